@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace brisk {
+
+/// The device's web browser.
+class Web {
+public:
+    virtual ~Web() = default;
+
+    /// Shows an http or https page. Any other address, and an empty one, opens nothing and logs a warning.
+    virtual void OpenPage(std::string_view address) = 0;
+};
+
+}  // namespace brisk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brisk {
+
+struct SaveData;
+
+/// What is saved of an item.
+struct SavedItem {
+    std::string tag;
+    int column = 0;
+    int row = 0;
+    int hitPoints = 0;
+    int greyPoints = 0;
+    int greyPointsOriginal = 0;
+    bool isLeft = false;
+};
+
+/// What is saved of a creature. The three numbers stay 0 for one without a body on the board.
+struct SavedCreature {
+    std::string tag;
+    bool isSleeping = false;
+    int column = 0;
+    int row = 0;
+    int actionPoints = 0;
+};
+
+/// The castle as `GameData` sees it. The board implements this.
+class CastleSnapshotSource {
+public:
+    virtual ~CastleSnapshotSource() = default;
+
+    /// Every item, column by column and within a column row by row. Nothing while the castle is not built yet,
+    /// which leaves the saved items as they are.
+    virtual std::optional<std::vector<SavedItem>> SnapshotItems() const = 0;
+    /// The roster in order. Nothing while it has not been restored, which leaves the saved creatures as they are.
+    virtual std::optional<std::vector<SavedCreature>> SnapshotCreatures() const = 0;
+    virtual bool HasCreatureHouse() const = 0;
+
+    struct Cell {
+        int column = 0;
+        int row = 0;
+    };
+    /// For the layout export: the blank tiles, in any order.
+    virtual std::vector<Cell> BlankCells() const = 0;
+    /// For the layout export: the room that a tile belongs to, or -1.
+    virtual int RoomOfCell(int column, int row) const = 0;
+};
+
+void StoreItems(SaveData& save, const std::vector<SavedItem>& items);
+void StoreCreatures(SaveData& save, const std::vector<SavedCreature>& creatures);
+
+}  // namespace brisk

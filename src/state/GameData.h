@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "state/SaveData.h"
+
+namespace brisk {
+
+struct ContentTables;
+struct World;
+
+/// The fixed ids of the game's reminders.
+enum class Reminder { gold = 1, lives, tree, sleep, come_back2, come_back1, quest };
+
+/// Owns the player's record for the whole run, and decides when it is written. It survives scene loads.
+class GameData : public Component {
+public:
+    static constexpr std::string_view objectTag = "Castle_GameData";
+
+    GameData();
+    ~GameData() override;
+
+    /// Loaded, or new, from the moment the service is created.
+    brisk::SaveData saveData;
+    int numberOfLevels = 3000;
+    bool isInternetPopupShown = false;  ///< this run only
+
+    /// The content tables, read when first asked for.
+    const ContentTables& Tables();
+    /// The level list, read when first asked for.
+    const World& Levels();
+
+    /// Asks for a write: at once when idle, otherwise one trailing write, at most one a second, carries every request.
+    void SaveData();
+    /// Asks for a write, and calls back once one has put everything changed so far safely on the disk.
+    void WhenSaved(std::function<void()> callback);
+
+    /// Copy the castle into the record and ask for a write. Within 0.1 s of the last copy, it is made when that time is
+    /// up.
+    void SaveMoveables();
+    void SaveCreatures();
+    /// Both copies, however recent the last ones: for when the castle is about to be left.
+    void SaveCastleNow();
+
+    void SaveCollections(int collectionSize);
+    void SaveDailyQuests() { SaveData(); }
+    void SaveDailyQuests(int questsSize);
+    void SaveCampaignQuests() { SaveData(); }
+    void SaveCampaignQuests(int questsSize);
+
+    /// Registers the notification channel and refreshes the reminders, once a run.
+    void StartMainRutines();
+    void RefreshNotifications();
+    /// Schedules a reminder `notificationTime` seconds from now. Asking the player's consent is up to the caller.
+    void SetNotification(int requestId, int notificationTime, std::string notificationTitle,
+                         std::string notificationText);
+    /// The same with the reminder's own translated title and text.
+    void SetNotification(Reminder reminder, int notificationTime);
+    void CancelNotification(int requestId);
+    void CancelNotification(Reminder reminder) { CancelNotification(static_cast<int>(reminder)); }
+    bool NotificationsGranted() const { return saveData.notificationsConcent == brisk::SaveData::consentGiven; }
+
+    // For the developer panel.
+    void RestartGame();
+    /// Deletes the save. The run goes on, but writes nothing more.
+    void DeleteDataFile();
+    void SaveCSVMoveables();
+};
+
+}  // namespace brisk

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "castle/rules/TileCastle.h"
+
+namespace brisk {
+
+struct DataLayoutRoom;
+
+/// The values of `SaveData::roomStates`. Anything below `locked` is out of reach.
+namespace RoomState {
+constexpr int outOfReach = -2;
+constexpr int locked = -1;  ///< roofed, and its door takes keys
+constexpr int fogged = 0;   ///< its crystal takes castle score
+constexpr int open = 1;
+}  // namespace RoomState
+
+/// The castle's ground: where each tile lies in the world, whose room it is, and where there is space.
+class CastleFloor {
+public:
+    static constexpr int noRoom = -1;
+
+    /// Lays out a floor with every tile of every room empty. `roomStates` is read anew at each query.
+    void LayFloor(Footprint size, const std::vector<DataLayoutRoom>& rooms, const std::vector<int>& roomStates);
+    /// Takes the floor away from a tile.
+    void MakeBlank(TileCastle tile);
+
+    TileBlock AllTiles() const { return {{}, {width, height}}; }
+    /// The rectangle of a room; an empty one for an unknown room.
+    TileBlock RoomBlock(int roomID) const;
+    /// The tiles of a room's rectangle that no earlier room has claimed, blank ones included.
+    std::vector<TileCastle> TilesOfRoom(int roomID) const;
+    /// The first room whose rectangle holds the tile, or `noRoom`.
+    int GetRoomNumber(TileCastle tile) const { return roomOfTile.At(tile, noRoom); }
+    /// An unknown room is out of reach.
+    int StateOfRoom(int roomID) const;
+    int StateAt(TileCastle tile) const { return StateOfRoom(GetRoomNumber(tile)); }
+
+    /// The world position of a tile's centre.
+    glm::vec2 TilePosition(TileCastle tile) const;
+    /// The opposite of `TilePosition`: a world point in columns and rows, fractions kept.
+    glm::vec2 ToLattice(glm::vec2 point) const;
+    /// The tile under a world point, which may be off the board.
+    TileCastle TileAt(glm::vec2 point) const;
+    /// What stands nearer the bottom of the screen draws later.
+    int OrderAt(TileCastle tile) const { return height + width - tile.column - tile.row; }
+
+    bool HasFloor(TileCastle tile) const { return !blankTiles.At(tile, true); }
+    /// Under a building, outside the rooms, or in a room that is not open.
+    bool IsTileLocked(TileCastle tile) const;
+    bool IsTileInFog(TileCastle tile) const;
+    /// All empty and all in one room.
+    bool TilesEmpty(TileBlock block) const;
+    bool TilesLocked(TileBlock block) const;
+    bool HasSpaceFor(TileBlock block) const { return TilesEmpty(block) && !TilesLocked(block); }
+    void SetEmpty(TileBlock block, bool empty);
+
+    /// The first free place, column by column.
+    std::optional<TileCastle> FindEmptyPlaceOnAllBoard(Footprint size = {}) const;
+    /// The free place nearest a tile, or else the first on the board.
+    std::optional<TileCastle> FindEmptyPlaceNear(TileCastle centre, Footprint size = {}) const;
+
+    /// The nearest floor tile within 1,000 world units that `accept` says yes to.
+    template <class Accept>
+    std::optional<TileCastle> FindTileNear(TileCastle centre, Accept accept) const {
+        for (TileCastle step : stepsOutward) {
+            if (HasFloor(centre + step) && accept(centre + step)) return centre + step;
+        }
+        return std::nullopt;
+    }
+
+    int width = 0;
+    int height = 0;
+    glm::vec2 boardOffset{284, 418};
+    glm::vec2 tileHorDelta{35.2f, 16.6f};   ///< one column
+    glm::vec2 tileVerDelta{-35.2f, 16.6f};  ///< one row
+
+    CastleGrid<int> tileRoomNumber;  ///< `noRoom` for a blank tile
+    CastleGrid<bool> blankTiles;
+    CastleGrid<bool> emptyTiles;    ///< an item may stand here
+    CastleGrid<bool> blockedTiles;  ///< under a building
+
+private:
+    void SortStepsOutward();
+
+    std::vector<TileBlock> roomBlocks;
+    CastleGrid<int> roomOfTile;
+    const std::vector<int>* roomStates = nullptr;
+    std::vector<TileCastle> stepsOutward;
+};
+
+}  // namespace brisk

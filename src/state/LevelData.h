@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,11 +97,6 @@ struct Level {
     std::vector<BlankGoal> levelGoals;
 };
 
-/// Every level by its index: 0 to 9 are the coin levels, 101 and up the campaign.
-struct World {
-    std::vector<std::optional<Level>> levels;
-};
-
 /// The guided first move of a level.
 struct TutorialLevel {
     int tutorialItemX = 0;
@@ -111,9 +108,28 @@ struct TutorialLevel {
     std::string tutorialHintSprite;                       ///< picture name
 };
 
-/// Guided moves by level index.
-struct TutorialLevels {
-    std::vector<std::optional<TutorialLevel>> tutorialLevels;
+/// What one level file holds.
+struct LevelEntry {
+    Level level;
+    std::optional<TutorialLevel> tutorial;
+};
+
+/// Every level by its index: 0 to 9 are the coin levels, 101 and up the campaign. Each is read when first asked for.
+struct World {
+    using Reader = std::function<std::optional<LevelEntry>(int index)>;
+
+    World() = default;
+    World(int count, Reader reader) : count(count), reader(std::move(reader)) {}
+
+    /// The length of the list, absent entries included.
+    int Count() const { return count; }
+    /// Null outside the list and for a level that is absent or broken.
+    const LevelEntry* Find(int index) const;
+
+private:
+    int count = 0;
+    Reader reader;
+    mutable std::map<int, std::optional<LevelEntry>> entries;
 };
 
 }  // namespace brisk

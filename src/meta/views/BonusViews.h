@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/kit/Kit.h"
+
+namespace brisk {
+
+struct BonusView {
+    kit::Popup popup;
+    Ref<Object> panelGrid;
+    Ref<Text> textNextDailyBonus, textGiftWaiting;
+};
+
+/// One day of the calendar.
+struct BonusInstPanel {
+    void StateDefault() const;
+    void StateAvailabeToCollect() const;
+    void StateCollected() const;
+
+    Ref<Image> backgroundColor;
+    Ref<Object> itemImage, checkMark, sunRays, textDay;
+    kit::TextButton bottonCollect;  ///< named "BonusCollect_<day>"
+};
+
+BonusView BuildBonusView(Object& parent);
+/// Days count from 1.
+BonusInstPanel BuildBonusCell(Object& grid, int dayNumber, std::string_view giftPicture);
+
+}  // namespace brisk

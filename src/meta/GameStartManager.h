@@ -1,0 +1,300 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "castle/CastleHosts.h"
+#include "level/LevelHost.h"
+#include "meta/MetaHosts.h"
+#include "meta/rules/Rewards.h"
+#include "meta/views/CastlePopups.h"
+#include "meta/views/Hud.h"
+#include "meta/views/ItemInfoView.h"
+#include "meta/views/TreasuryView.h"
+#include "platform/engine/Component.h"
+
+namespace brisk {
+
+class BoardCastle;
+class BonusesManager;
+class BuyingConsumables;
+class Camera;
+class CollectionManager;
+class ConfirmPanel;
+class CreaturePanelManager;
+class EventManager;
+class GameData;
+class QuestManager;
+class RewardedAds;
+class ShopManager;
+class UISoundManager;
+class WorldClockBuilder;
+struct SaveData;
+
+/// The castle scene's controller. It lives for the whole run, owns the castle's interface, and takes the player into a
+/// level and back. Each section below has a source file of its own in `controller/`. Public operations return at once.
+class GameStartManager final : public Component, public CastleCounters, public CastlePanels, public CastleInterface {
+public:
+    static constexpr std::string_view objectTag = "Castle_GameStartManager";
+
+    explicit GameStartManager(Hud hud);
+
+    const Hud hud;
+    const ItemInfoPanel itemInfoPanel;
+    const NoticePopup internetPopup;
+
+    bool isActive = true;  ///< false while a level runs
+    bool isCheatsOn = false;
+    int timerServer = 2;             ///< with 1, a failed network clock shows as "No internet"
+    std::string creatureHouseTimer;  ///< as passed on to the house
+
+    // Start, and the timers' texts.
+    void LoadCameraPosition();
+    void SaveCameraPosition();
+
+    // Scene changes.
+    void PlayGame() override;
+    /// Closes the curtain and loads the level with that index. Calls after the first are ignored.
+    void LeaveForLevel(int levelToStart);
+    bool IsLeaving() const { return isLeaving; }
+    void DisableMainUI() override;
+    /// Wakes the castle after a level.
+    void LoadReferences();
+
+    // Panels.
+    bool isUIOpen = false;  ///< a popup or a panel covers the castle
+    bool popupClosedJustNow = false;
+    Ref<Object> panelCurrentlyOpen;  ///< the full-screen panel that the back button closes
+    bool IsUIOpen() const override { return isUIOpen; }
+    bool PopupClosedJustNow() const override { return popupClosedJustNow; }
+    /// Shows a full-screen panel, in place of the one that is open, and swaps the settings button for the back button.
+    void ShowPanel(Object& panel);
+    /// Undoes `ShowPanel`, without a sound.
+    void ClosePanel();
+    void BackButton() override;
+    /// A popup has gone: frees the castle, unless a full-screen panel still covers it, after a short grace.
+    void ClosePopup();
+    void OpenTreasury() override;
+    void OpenCreaturesPanel() override;
+    void CoinsButton() override;
+    void ItemShopButton();
+    void OpenQuestsPopup();
+    void GoQuest(QuestType type);
+    void OpenCrystalPopup() override;
+    void UpdateCrystalPopupBar(int points, int required) override;
+    void OpenCollectionPanel(std::string tag);
+    void OpenCollectionPanelNewItem();
+    void OpenBonusesMenu() override;
+    void UpdateCreatureButtonBadge() override;
+    void ButtonShowHint();
+
+    // The banner.
+    void ShowFloatingText(std::string text) override;
+    void ShowFloatingTerm(std::string_view term) { ShowFloatingText(Tr(term)); }
+
+    // Counters. They only show: change the record first. The point (0, 0) means the middle of the screen.
+    void UpdateCoinsNumber();
+    void UpdateGemsNumber();
+    void UpdateCurrencyNumber() override;
+    void UpdateManaNumber() override;
+    void UpdateLivesNumber();
+    void UpdateKeysNumber() override;
+    void ShowCoinsAnimation(Vec2 point, int amount, bool isUiAnimation) override;
+    void ShowGemsAnimation(Vec2 point, int amount, bool isUiAnimation);
+    void ShowManaAnimation(Vec2 point, int amount, bool isUiAnimation) override;
+
+    // Rewards. Each grant adds to the record, saves, and shows one popup for each kind.
+    void ShowRewardImage(RewardKind kind, int amount);
+    /// Grants the kinds from coins to crowns; the set's other kinds are only shown.
+    void GiveRewards(const RewardSet& rewards);
+    void GiveBonusCodeRewards(int coins, int hardCurrency, int powerUps, int spells, int crowns, int keys, int mana);
+    void GiveIAPRewardsConsumables(int coins, int hardCurrency, int powerUps, int crowns);
+    /// The number of crowns also chooses the pack.
+    void GiveIAPRewardsCreatures(int coins, int hardCurrency, int crowns);
+    /// The set's super eggs are placed in the castle.
+    void GiveIAPRewardsOffers(const RewardSet& rewards);
+
+    // The treasury.
+    void SetDailyCoinsLevelText(const std::string& text) override;
+    void CoinLevelReward(bool isCurrencyCoins);
+
+    // The money tree and the paid rooms.
+    void OpenTreeMoneyPopup() override;
+    void GiveIAPRewardsTreeMoney();
+    void TreeMoneyCollect() override;
+    void OpenPayedRoomPopup(int roomID) override;
+    void PayedRoomIAPSuccess(int roomID);
+
+    // Lives and waking, for gems or for a video.
+    void LivesButton();
+    void VideoHeartsCompleted(bool result);
+    void OpenWakeUpPopup(int gems, std::string picture) override;
+    void WakeUpVideoCompleted(bool result);
+
+    // The selected item.
+    void UpdateItemInfoPanel(std::string itemTag) override;
+    void HideItemInfoPanel() override;
+    void ShowLuckyEggInfo() override;
+    void ShowBasketInfo(std::string itemTag) override;
+
+    // Prompts.
+    void RateMe();
+    void ShowNotificationPrompt();
+    void OpenTermsButton();
+
+private:
+    /// A counter of the top bar, with what it counts from.
+    struct Counter {
+        const HudCounter* view;
+        int current = 0;
+        int added = 0;  ///< the sum that the "+N" label shows while it is up
+        RoutineHandle counting{}, labelling{};
+    };
+    using Refresh = void (GameStartManager::*)();
+
+    SaveData& record() const;
+    void PlayButtonSound() const;
+
+    // Start, and the timers' texts.
+    void OnCreate() override;
+    void OnFirstRun() override;
+    void OnFrame() override;
+    void OnPause(bool paused) override;
+    void FindManagers();
+    void ResetInterface();
+    void TopBottomPanelsPos();
+    void RelayTimers();
+    bool IsClockMissing() const;
+    Routine CheckInternet();
+    Ref<GameData> gameData;
+    Ref<BoardCastle> boardCastle;
+    Ref<Camera> mainCamera;
+    Ref<UISoundManager> uiSoundManager;
+    Ref<BonusesManager> bonusesManager;
+    Ref<EventManager> eventManager;
+    Ref<QuestManager> questManager;
+    Ref<CollectionManager> collectionManager;
+    Ref<CreaturePanelManager> creaturePanelManager;
+    Ref<ShopManager> shopManager;
+    Ref<BuyingConsumables> buyingConsumables;
+    Ref<RewardedAds> rewardedAds;
+    Ref<ConfirmPanel> confirmPanel;
+    Ref<WorldClockBuilder> worldClock;
+    Ref<MetaTutorial> tutorialManager;
+    Ref<MetaCinematics> cinematicManager;
+
+    // Scene changes.
+    void UpdateLevelButton();
+    void SetCastleShown(bool shown);
+    Routine CloudsCloseAnimation(int levelToStart);
+    Routine CloudsOpenAnimation();
+    void CheckKeys();
+    void PayWonLevel();
+    bool isLeaving = false;
+
+    // Panels.
+    void BindPanels();
+    void ShowPopup(const kit::Popup& popup);
+    void HidePopup(const kit::Popup& popup);
+    /// Makes a button close its popup with `PopupCancel`.
+    void BindCancel(Button& button, const kit::Popup& popup);
+    /// The same for a popup that lies over another, and so leaves the flags to that one.
+    void BindDismiss(Button& button, const kit::Popup& popup);
+    Routine ClosePopupDelay();
+    const CrystalPopup crystalPopup;
+
+    // The banner.
+    Routine FloatText(std::string text);
+    Routine FloatingTextQueueResolver();
+    std::deque<std::string> floatingTextQueue;
+    bool floatingTextON = false;
+
+    // Counters.
+    void CountTo(Counter& counter, int value);
+    Routine IncreaseUINumberAnimation(Ref<Text> label, int startNumber, int endNumber);
+    Routine ClickAnimation(Ref<Object> objectToAnimate);
+    Routine UpdateWinStreakNumber(float delta);
+    void ShowWonKeys(int count);
+    void UpdateKeysNumberPlusOne();
+    Routine FlyingKeyAnimation(Ref<Object> key, float delta);
+    Routine HideKeyPanel();
+    Routine ShowCurrencyAnimation(Vec2 point, int amount, Counter* counter, Refresh refresh, bool isUiAnimation);
+    Routine FlyingCurrencyAnimation(Vec2 point, Vec2 firstMove, const HudCounter* target, bool isUiAnimation);
+    Routine AddedCurrencyAnimation(Counter* counter);
+    Routine WhilePanelIsOpen();
+    Counter coins{&hud.coins}, gems{&hud.gems}, mana{&hud.mana}, lives{&hud.lives};
+    int levelChestKeys = 0;
+
+    // Rewards.
+    void ButtonCloseReward();
+    Routine CloseReward();
+    Routine ShowMultipleRewards(RewardSet rewards);
+    const RewardPopup rewardPopup;
+    RoutineHandle rewardClosing;
+    bool isWaitingToCollect = false;
+
+    // The treasury.
+    void BindTreasury();
+    void UpdateTreasury();
+    void TreasuryUpgradeButton();
+    void BuyTreasuryUpgradeButton();
+    bool IsCoinLevelReady() const;
+    void ButtonDailyCoins();
+    Routine CheckCoinLevel();
+    void ButtonCoinLevelRewardSC();
+    void ButtonCoinLevelRewardHC();
+    const TreasuryPanel treasuryPanel;
+    const TreasuryUpgradePopup treasuryUpgradePopup;
+    const CoinExchangePopup coinExchaingePopup;
+
+    // The money tree and the paid rooms.
+    void BindPaidBuildings();
+    void BuyIAP_MoneyTree_Button();
+    void BuyIAP_UnlockRoom_Button();
+    const TreeMoneyPopup treeMoneyPopup;
+    const PayedRoomPopup payedRoomPopup;
+    int payedRoomID = -1;
+
+    // Lives and waking.
+    void BindLivesAndWaking();
+    void CheckHeartsVideo();
+    void BuyLivesPopup();
+    void WatchRewardedVideosHeartsButton();
+    void CheckWakeUpVideo();
+    void WakeUpVideosButton();
+    void WakeUpGemsButton();
+    void WakeUpCancelButton();
+    const LivesPopup notEnoughLivesPopup;
+    const WakeUpPopup wakeUpPopup;
+
+    // The selected item.
+    void BindItemInfo();
+    void MinimizeItemInfoPanel();
+    void MaximizeItemInfoPanel();
+    void OpenMoveableChest();
+    Routine HoldOpening();
+    void OpenRoyaleChest();
+    void ButtonOpenRoyaleChest();
+    void SellMoveableItem();
+    void ButtonRotateMoveable();
+    void ButtonCancelMovableSelection();
+    const DropRatesPopup dropRatesPopup;
+    const RoyaleChestPopup royaleChestPopup;
+    std::string itemInfoTag;
+    bool openningMoveableItem = false;
+
+    // Prompts.
+    void BindPrompts();
+    Routine OpenSocialPage(QuestType page);
+    Routine UntilScreenIsFree();
+    Routine RateMeCo();
+    void ButtonRatePrompt();
+    Routine RequestReviewsGoogle();
+    Routine ShowNotificationPromptCo();
+    void NotificationPermissionGranted();
+    void ButtonNotificationsPrompt();
+    const NoticePopup ratePopup, notificationsPopup;
+};
+
+}  // namespace brisk

@@ -39,6 +39,8 @@ public:
     /// The roster in order. Nothing while it has not been restored, which leaves the saved creatures as they are.
     virtual std::optional<std::vector<SavedCreature>> SnapshotCreatures() const = 0;
     virtual bool HasCreatureHouse() const = 0;
+    /// The castle is about to be left: whatever is still on its way to the board arrives now.
+    virtual void DeliverPending() {}
 
     struct Cell {
         int column = 0;

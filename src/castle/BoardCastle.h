@@ -1,0 +1,367 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "castle/CastleHosts.h"
+#include "castle/creatures/Creature.h"
+#include "castle/rules/CastleFloor.h"
+#include "castle/rules/Families.h"
+#include "platform/engine/Component.h"
+#include "state/CastleData.h"
+#include "state/CastleSnapshot.h"
+
+namespace brisk {
+
+class BoardHintManager;
+class Camera;
+class ClickableInCastle;
+class GameData;
+class MoveableInCastle;
+class NPCInCastle;
+class Scenery;
+class TapManager;
+class UISoundManager;
+struct ContentTables;
+struct SaveData;
+
+enum class CastleState {
+    boardLocked,        ///< a cut-scene holds the board
+    boardAvailable,     ///< taps, drags and the camera act
+    boardMovingObject,  ///< an item or a creature is held
+    pause,
+};
+
+/// How a new item comes into the castle.
+struct Arrival {
+    bool isAddingScore = false;
+    bool isFromShop = false;  ///< the camera goes to it
+};
+
+/// The castle: its floor, rooms, items, buildings and creatures, all of them below the board's object. It is built
+/// once a run and outlives every level. Each topic below has the source file named beside it. Operations return at
+/// once; those that take time run on by themselves.
+class BoardCastle final : public Component, public CastleFloor, public CastleSnapshotSource {
+public:
+    static constexpr std::string_view objectTag = "BoardMainMenu";
+    using ItemGroup = std::vector<MoveableInCastle*>;
+
+    explicit BoardCastle(Camera& camera);
+    ~BoardCastle() override;
+
+    // The board's life (BoardCastle.cpp)
+
+    /// Stops items and creatures for a level; `isActive` turns false two frames later.
+    void MakeBoardIdle();
+    /// Wakes the castle after a level.
+    void LoadReferences();
+    /// Warns of every tile that lies in no room.
+    void CheckRoomsLayout() const;
+    bool TakesPresses() const {
+        return currentState == CastleState::boardAvailable || currentState == CastleState::boardMovingObject;
+    }
+    /// The finger has let go. A cut-scene keeps its hold on the board.
+    void EndMovingObject();
+    /// Where the finger is, or last was, in the world.
+    Vec2 PointerInWorld() const;
+    SaveData& Save() const;
+    const ContentTables& Tables() const;
+
+    std::optional<std::vector<SavedItem>> SnapshotItems() const override;
+    bool HasCreatureHouse() const override { return creatureHouse != nullptr; }
+    std::vector<Cell> BlankCells() const override;
+    int RoomOfCell(int column, int row) const override { return GetRoomNumber({column, row}); }
+
+    bool isActive = true;
+    bool isBuilt = false;
+    CastleState currentState = CastleState::boardAvailable;
+    float itemsMovementSpeed = 15;     ///< share of the way to go, a second
+    float creatuesMovementSpeed = 60;  ///< world units a second
+    std::vector<RoomCastleTypeClass> castleRoomLayout;
+    Families families;
+
+    Ref<GameData> gameData;
+    Ref<UISoundManager> uiSoundManager;
+    Ref<Camera> cameraMain;
+    Ref<TapManager> tapManager;
+    Ref<BoardHintManager> boardHintManager;
+    Ref<CastleCounters> counters;
+    Ref<CastlePanels> panels;
+    Ref<CastleQuests> quests;
+    Ref<CastleCollection> collection;
+    Ref<CastleShop> shop;
+    Ref<CastleEvents> events;
+    Ref<CastleTutorial> tutorial;
+    Ref<CastleCinematics> cinematics;
+
+    // Walls, doors and roofs (Architecture.cpp)
+
+    /// Nothing inside such a room is drawn.
+    bool IsUnderRoof(int roomID) const;
+
+    /// The closed doors: left ones, then right ones.
+    CastleGrid<Ref<ClickableInCastle>> doorsLeftDown, doorsRightDown;
+
+    // Items (Items.cpp)
+
+    /// Puts a new item at the free place nearest the tile. On a full board it goes to the reserve, and this gives none.
+    MoveableInCastle* CreateNewMoveableNear(TileCastle tile, const std::string& tag, Arrival arrival = {});
+    /// None for a tag that is not an item.
+    const ItemTemplate* ChoseObjectTypeByTag(std::string_view tag) const { return families.TemplateOf(tag); }
+    /// The name of the item's picture; empty for a tag that is not an item.
+    std::string ChoseMoveableImageByTag(std::string_view tag) const;
+    /// Column by column.
+    ItemGroup AllItems() const;
+    /// Neither ruins nor cursed items are among them.
+    ItemGroup GetMoveabalesInUnlockedRooms() const;
+    Tags GetMoveabaleTagsInUnlockedRooms() const;
+    /// The item that has the tile anywhere in its footprint, or none.
+    MoveableInCastle* ItemCovering(TileCastle tile) const;
+    /// Adds to the castle score, with mana flying up from the point.
+    void AddScore(int score, Vec2 point);
+
+    CastleGrid<Ref<MoveableInCastle>> allBoardItems;  ///< each at its anchor only
+
+    // The selected item (Selection.cpp)
+
+    /// Selects the item in place of any other, and lays the marker under it.
+    void StartSelectAnimation(MoveableInCastle& item);
+    void CancelSelectAnimation();
+    /// The selected item is over another tile, or has turned: moves the marker and shows what would merge there.
+    void UpdateSelection();
+    void ShowItemInfoPanel(const MoveableInCastle& item);
+
+    Ref<MoveableInCastle> itemToMove;
+
+    // Merging (Merging.cpp)
+
+    /// The item, and the alike items that it would touch if it stood on the tile.
+    ItemGroup CheckMatchesNear(MoveableInCastle& item, TileCastle tile) const;
+    /// Merges the group if it is large enough and can advance, and says whether it did.
+    bool ConvertMatches(TileCastle centre, const ItemGroup& group);
+    /// Takes an item off the board; its likeness flies to the tile.
+    void DestroyMatchesAt(MoveableInCastle& item, TileCastle centre);
+    bool HasNextTag(const std::string& tag) const;
+    /// What a merge makes of the tag, drawn anew where there is a choice; the tag itself when it cannot advance.
+    std::string GetNextTag(const std::string& tag);
+    std::string RandomMoveableTagOfLevel(int level);
+    std::string RandomCreatureTagOfLevel(int level);
+
+    // What is on its way (Deliveries.cpp)
+
+    /// Calls `delivery` after the wait, or sooner if the castle is saved for a level or a quit. Whatever the player
+    /// has earned and not yet been given waits here, so that it cannot be lost.
+    void DeliverAfter(float seconds, std::function<void()> delivery);
+    void DeliverPending() override;
+    /// The first lands 0.4 s after `delay` and the others 0.1 s apart, each with its score.
+    void CreateNewMoveables(TileCastle tile, int newItems, const std::string& tag, float delay = 0);
+
+    // Buildings (Buildings.cpp)
+
+    /// Column by column.
+    std::vector<ClickableInCastle*> BuildingsOfKind(ClickableObjectType kind) const;
+    void RemoveBuyRoomUI(int roomID);
+    void MoneyTreeTapped();
+    /// These pass a timer's text on to its building.
+    void UpdateTreasury(const std::string& text);
+    void UpdateCreatureHouse(const std::string& text);
+    void UpdateMoneyTree(const std::string& text);
+    void UpdateMoneyTreeStatus();
+    void UpdateUnlockRoomStatus();
+    void UpdateBallVideos(bool isBonusWaiting);
+
+    CastleGrid<Ref<ClickableInCastle>> allBoardClickables;  ///< each at its anchor only
+    Ref<ClickableInCastle> treasury, creatureHouse, ballVideos, treeMoney, reserveItem;
+
+    // Opening rooms (Rooms.cpp)
+
+    /// Spends the keys and lifts the roof.
+    void UnlockRoom(int roomID);
+    /// Spends the score and clears the fog.
+    void StopRoomFog(int roomID);
+    /// To be called after every change of the castle score, and of the keys.
+    void UpdateCrystals();
+    void UpdateDoors();
+    /// The first that the player can afford, or none.
+    ClickableInCastle* FindActiveCrystal() const;
+    ClickableInCastle* FindActiveDoor() const;
+    bool NeedMoreMana() const;
+    /// 0 when there is no next door.
+    int GetNextDoorKeys() const;
+
+    // Ruins, curses, chests, baskets and cages (SpecialItems.cpp)
+
+    void ConvertRuins(MoveableInCastle& ruin);
+    void CreateGarbageFromDamagedRuins(TileCastle tile, int damage);
+    void CreateCursedEssenceFromGreyMoveable(TileCastle tile);
+    void CreateBoxFromMerlin(TileCastle tile);
+    void CurseMoveableItem(MoveableInCastle* item, int cursePoints);
+    /// These three open the selected item.
+    void OpenMoveableChest();
+    void OpenRoyaleChest();
+    void OpenMoveableBasket();
+    void OpenMoveableCage(MoveableInCastle* prison);
+    /// Removes every item of the tag and gives the coins that the player is owed for them.
+    int CleanUpEventMoveables(const std::string& tag);
+
+    // Buying, selling and the reserve (Trade.cpp)
+
+    /// Pays for a good and brings it in; false, with a word to the player, when money or space is short.
+    bool CreateShopItem(const std::string& tag, int priceCoins, int priceGems);
+    /// These two bring something in near the camera.
+    void CreateNewMoveableFromShop(const std::string& tag, bool isFromShop);
+    void CreateNewCreatureFromShop(const std::string& tag);
+    void CreateItemFromReserve();
+    /// These three act on the selected item.
+    void SellMoveableItem();
+    void RemoveMoveable();
+    void RotateMoveableItem();
+
+    // Floating texts and camera effects (Messages.cpp)
+
+    void ShowBonusCreatureText() { ShowText("floating_bonus_creature"); }
+    void ShowMatchFiveText() { ShowText("floating_five_matches"); }
+    void ShowGoingHomeText() { ShowText("floating_tired"); }
+    void ShowTreeMoneyLastText() { ShowText("floating_collected"); }
+    void ShowItemLockedText() { ShowText("floating_play_unlock"); }
+    void ShowPlayMoreText() { ShowText("floating_unlock_merge"); }
+    void ShowCreaturesAsleepText() { ShowText("floating_sleeping"); }
+    void ShowNoAvailableCreaturesText() { ShowText("floating_no_creatures"); }
+    void ShowNoAvailableDragonsText() { ShowText("floating_dragons"); }
+    void ShowNotEnoughGemsText() { ShowText("floating_no_gems"); }
+    void ShowNotEnoughCoinsText() { ShowText("floating_no_coins"); }
+    void ShowNotReadyForWorkText() { ShowText("floating_cant_work"); }
+    void ShowTreeMoneyNoText() { ShowText("floating_later_gems"); }
+    void ShowDoorLockedText();
+    void ShowShopCreatedText(std::string_view nameTerm);
+    /// At most once in two seconds.
+    void ShowNoSpaceText();
+    void ShowLuckyEggInfo() { panels->ShowLuckyEggInfo(); }
+    void ShowBasketInfo(const std::string& tag) { panels->ShowBasketInfo(tag); }
+    void ShakeCameraAfterDelay();
+    void StompCameraAfterDelay() { cinematics->PlayCameraStomp(); }
+
+    // Creatures and story characters (creatures/)
+
+    /// Puts a new creature in the roster and on the board near the tile, with its score.
+    void AddCreatureNear(TileCastle tile, const std::string& tag);
+    void CreateNewCreatures(TileCastle tile, int newItems, const std::string& tag, bool noDelay);
+    void CreateCreateFromHouse(Creature& creature);
+    int CountSleepingCreatures() const;
+    /// These two wake `creatureToWakeUp`.
+    void WakeUpCreatureForGems();
+    void WakeUpCreature();
+    std::string ChoseCreatureImageByTag(std::string_view tag) const;
+    std::optional<std::vector<SavedCreature>> SnapshotCreatures() const override;
+
+    std::vector<std::shared_ptr<Creature>> creatures;
+    std::shared_ptr<Creature> creatureToWakeUp;
+    CastleGrid<Ref<CreatureInCastle>> allBoardCreatures;
+    Ref<CreatureInCastle> creatureToMove;
+    Ref<NPCInCastle> merlinNPC, morganaNPC, evelinaNPC, balloonNPC;
+
+private:
+    // BoardCastle.cpp
+    void OnFirstRun() override;
+    void OnFrame() override;
+    void FindNeighbours();
+    bool ReadCastleData();
+    void SetUpCastle();
+    void CreateBlankTiles();
+    void StartNewGame();
+    Routine GoIdle();
+
+    std::vector<TileCastleTypeClass> castleLayout;
+    std::unique_ptr<Scenery> scenery;
+
+    // Architecture.cpp
+    void DrawRooms();
+    void DrawFloorInRoom(int roomID);
+    void DrawFrameInRoom(int roomID);
+    void DrawFrameNearTile(TileCastle tile);
+    void DrawDoorsInRoom(int roomID);
+    void OpenDoorways();
+    void DrawWindowsAndDecorInRoom(int roomID);
+    void DrawDecorationsAndRoofInRoom(int roomID);
+    void RemoveRoomConstructions(int roomID);
+    Object& AddConstruction(std::string_view kind, TileCastle tile, std::string_view piece, std::string_view offset,
+                            int order, float depth);
+
+    std::array<CastleGrid<Ref<Object>>, 4> walls;         ///< by side
+    std::vector<std::vector<Ref<Object>>> constructions;  ///< by room: all that goes when its door opens
+    std::vector<Ref<Object>> roofs;                       ///< by room
+
+    // Items.cpp
+    void CreateMoveablesFromLayout();
+    std::vector<SavedItem> SavedItems() const;
+    std::vector<SavedItem> FirstLayout() const;
+    void FixPositionsOfMisplacedMoveables(const std::vector<SavedItem>& misplaced);
+    MoveableInCastle& CreateMoveable(const SavedItem& item);
+    Footprint FootprintOf(std::string_view tag, bool isLeft) const;
+    void AddToReserve(const std::string& tag);
+
+    // Selection.cpp
+    void PreviewMerge(const ItemGroup& group);
+
+    Ref<Object> itmeSelection;           ///< the marker
+    Ref<MoveableInCastle> itemNotAlone;  ///< has stepped aside for the item that is dragged over it
+    std::vector<Ref<MoveableInCastle>> potentialMatches;
+
+    // Merging.cpp
+    void HatchEggs(TileCastle centre, const std::string& tag, std::string creatureTag, int count);
+    void RestoreOldMoveables(TileCastle tile, int oldItems, const std::string& tag);
+
+    // Deliveries.cpp
+    Routine AwaitDelivery(int ticket, float seconds);
+    void Deliver(int ticket);
+
+    std::map<int, std::function<void()>> pendingDeliveries;
+    int lastTicket = 0;
+
+    // Buildings.cpp
+    void CreateClickableObjects();
+    void CreateClickableInRoom(int roomID, const ClickableInCastleTypeClass& record);
+
+    // Rooms.cpp
+    void DrawFogInRoom(int roomID);
+    void RevealRoom(int roomID);
+    void UpdateFurtherRooms(int unlockedRoomID);
+    std::vector<ClickableInCastle*> DoorsTakingKeys() const;
+    std::vector<ClickableInCastle*> CrystalsTakingScore() const;
+    Routine BlowFogAway(int roomID);
+
+    CastleGrid<Ref<Object>> fogTiles;
+
+    // SpecialItems.cpp
+    std::string GetPreviousTag(const std::string& ruinTag) const;
+    std::string RandomMoveableEgg(std::string_view basketTag = itemTag::firstBasket);
+    Routine EmptyBasket(Ref<MoveableInCastle> basket);
+    Routine ShakeEggs();
+
+    // Trade.cpp
+    TileCastle TileAtCamera() const;
+
+    // Messages.cpp
+    void ShowText(std::string_view term);
+    Routine ShakeCameraNextFrame();
+
+    double noSpaceTextUntil = 0;
+
+    // creatures/
+    void CreateCreatures();
+    void SetUpNPCs();
+    /// Before a level, and after it.
+    void StopCreatures();
+    void RestoreCreatures();
+};
+
+/// Builds the board, its camera and its helpers into the scene, unless they have outlived a level.
+void BuildCastle(Engine& engine);
+
+}  // namespace brisk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace brisk {
+
+class BoardCastle;
+class MoveableInCastle;
+
+/// Puts bubbles over items that deserve a look: five alike that could merge, and chests that wait to be opened.
+class BoardHintManager final : public Component {
+public:
+    void FindMergeFiveHint();
+    void PlaceHintsOnMergeableItem(MoveableInCastle& item);
+    void RemoveHintsFromMergeableItems();
+    /// A new item that is like the hinted ones gets their bubble too.
+    void OnItemCreated(MoveableInCastle& item);
+    /// After a second.
+    void ShowChestOpenHints();
+
+    std::vector<Ref<MoveableInCastle>> mergeFiveCombination;
+
+private:
+    void OnFirstRun() override;
+    Routine KeepListUpdated();
+    Routine HintAtChests();
+
+    Ref<BoardCastle> board;
+};
+
+}  // namespace brisk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace brisk {
+
+class BoardCastle;
+class Camera;
+
+/// The one way in for touches on the castle. It hands each press and release to what lies under the finger, and
+/// otherwise pans and zooms the camera.
+class CameraDragAndZoom final : public Component {
+public:
+    static constexpr std::string_view objectTag = "MainCamera";
+
+    /// True when the pointer belongs to the interface.
+    bool UIClickCheck() const;
+    /// The creature, item, building or story character that a press on the world point would go to, or none.
+    Component* FindPressTarget(Vec2 point) const;
+
+    // A finger can pull the camera as far as the hard limits; let go, it settles back inside the soft ones.
+    float cameraZoomInLimit = 130, cameraZoomOutLimit = 980;
+    float cameraZoomInSoftLimit = 155, cameraZoomOutSoftLimit = 900;
+    Rect cameraBox;
+    float softBoxMargin = 60;
+    float cameraZoomInertia = 0.25f, cameraCoordinatesInertia = 0.25f;  ///< share of the way back, a frame
+    float orthoZoomSpeed = 0.5f;
+
+private:
+    enum class Panning { idle, pressed, dragging };
+
+    void OnFirstRun() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnDisable() override;
+
+    void Press(Vec2 point);
+    void Release(Vec2 point);
+    void TapGround(Vec2 point);
+    void Pinch();
+    void Pan();
+    void Settle();
+
+    Ref<BoardCastle> board;
+    Ref<Camera> cameraMain;
+    bool pinching = false;  ///< until the last finger lifts
+    Panning panning = Panning::idle;
+    Vec2 mouseClickPos{};  ///< the world point that stays under the panning finger
+    bool pressedBoard = false, pressedGround = false;
+};
+
+}  // namespace brisk

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <string>
+
+#include "castle/TapManager.h"
+#include "castle/rules/TileCastle.h"
+#include "castle/views/ItemView.h"
+#include "platform/engine/Component.h"
+
+namespace brisk {
+
+class BoardCastle;
+class CreatureInCastle;
+struct SavedItem;
+
+enum class HintBubble { mergeFive, open, tapTwice };
+
+/// An item in the castle: furniture, a chest, an egg, a ruin. It takes part in frames only while it moves.
+/// Only the board creates and removes items.
+class MoveableInCastle final : public Component, public TapListener {
+public:
+    MoveableInCastle(BoardCastle& board, const SavedItem& saved, Footprint size);
+
+    const std::string& Tag() const { return object().Tag(); }
+    TileBlock Block() const { return {tile, size}; }
+    bool IsGrey() const { return greyPoints > 0; }
+    /// It has a picture for each way of facing.
+    bool CanRotate() const;
+
+    // Standing and moving (MoveableInCastle.cpp)
+
+    void OccupyTiles();
+    void ReleaseOccupiedTiles();
+    bool TilesEmptyOrOccupiedByThis(TileCastle anchor) const;
+    /// Moves to the nearest place that is free, and stays when there is none.
+    void FindClosestEmptySlot();
+    /// Faces the other way; false when the turned item would fit nowhere.
+    bool Rotate();
+    /// Makes way for an item that is dragged over it.
+    void SetNotAlone(bool stepsAside);
+    /// Pops up at a world point and drifts to its tile.
+    void Appear(Vec2 from);
+    void SetVisible(bool visible);
+    /// Takes part in frames again, until it has come to rest.
+    void Wake();
+
+    // Under the finger (ItemDragging.cpp)
+
+    void OnMoveableMouseDown();
+    void OnMoveableMouseUp();
+    void OnTapDetected(bool isDoubleTap) override;
+    /// The player has tapped the floor while this is selected.
+    void CheckMoveEmptySlot(TileCastle target);
+
+    // Shine, bubbles, curses and work (ItemStates.cpp)
+
+    void RiseandShine();
+    void StopRiseandShine();
+    /// Shines for as long as the creature is dragged over it.
+    void HighlightFor(CreatureInCastle& creature);
+    void ShowHintBubble(HintBubble kind, int mergeCount = 0);
+    void HideHintBubble();
+    void ShakePrison();
+    void ShakeEgg();
+    void MakeGrey();
+    /// A curse or a ruin on an open tile.
+    bool IsAvailableForWork() const;
+    /// One round of work. The curse wears off before a ruin loses strength.
+    void Damage(int damage);
+
+    TileCastle tile;      ///< its anchor
+    TileCastle tempTile;  ///< the anchor that it would be dropped on
+    Footprint size;
+    bool isLeft = true;
+    bool canMove = true;
+    int levelFurniture = 0;
+    int score = 0;
+    int hitPoints = 0, hitPointsOriginal = 0;    ///< a ruin's strength
+    int greyPoints = 0, greyPointsOriginal = 0;  ///< a curse's
+
+    bool isStopped = false;  ///< while a level is played
+    bool isMoving = false;   ///< held by the finger
+    bool isTappedOnce = false;
+    bool isHighlightedPotentialMatch = false;
+    Ref<CreatureInCastle> takenByCreature;
+    ItemView view;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    /// The tiles there must be free, and its own released.
+    void PlaceAt(TileCastle anchor);
+    void UpdateOrderInLayer();
+    Vec2 RestPosition() const;
+    void ReleaseCreature();
+
+    Vec2 FollowFinger();
+    bool AcceptsDrop(TileCastle anchor) const;
+    void SelectThis();
+    void Drop();
+    void MakeRoomFor(MoveableInCastle& other);
+    void TryMatching();
+    Routine TryMatchingOnArrival();
+
+    void OrderCreatureToWork();
+    Routine UpdateHPBar(int oldPoints, int newPoints, int originalPoints, bool isGrey);
+    Routine MakeUnGrey();
+
+    Ref<BoardCastle> board;
+    Ref<MoveableInCastle> otherMoveable;  ///< what was selected when this was pressed
+    Ref<CreatureInCastle> highlightingCreature;
+    Vec2 firstTouchCoordinates{};
+    double normalSpeedAt = 0;  ///< a new item glides slowly until then
+    bool isDragged = false;    ///< the finger has left the spot that it pressed
+    bool isNotAlone = false;
+    RoutineHandle barRoutine;
+};
+
+}  // namespace brisk

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+// The bars, buttons and bubbles that float over the castle. Positions are in world units from the parent.
+
+namespace brisk {
+
+class Image;
+class Text;
+
+/// Sorting orders for what is not sorted by its tile.
+namespace castleOrder {
+constexpr int marker = -50, characters = 7000, creatures = 10000, effects = 40000, signs = 41000;
+}
+
+enum class BarColor { green, blue, gold };
+
+struct ValueBar {
+    Ref<Object> root;
+    Ref<Image> fill;
+    Ref<Text> label;
+};
+
+/// It starts hidden. The icon may be left out.
+ValueBar AddValueBar(Object& parent, Vec2 position, BarColor color, std::string_view icon = {});
+/// Slides a bar's fill between two shares in 0.3 s.
+Routine SlideBar(Ref<Image> fill, float from, float to);
+
+/// A green button that bobs for attention. It starts hidden.
+Object& AddCallButton(Object& parent, Vec2 position, const std::string& caption, std::string_view icon);
+/// A speech bubble whose tail points down at the position.
+Object& AddBubble(Object& parent, Vec2 position, const std::string& text);
+/// An icon that bobs for attention. It starts hidden.
+Object& AddFloatingIcon(Object& parent, Vec2 position, std::string_view icon);
+
+}  // namespace brisk

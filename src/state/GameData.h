@@ -1,17 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/engine/Component.h"
 #include "state/SaveData.h"
 
 namespace brisk {
 
+class SaveFile;
 struct ContentTables;
 struct World;
 
@@ -31,6 +29,9 @@ public:
     int numberOfLevels = 3000;
     bool isInternetPopupShown = false;  ///< this run only
 
+    /// The save that was found could not be read, so this is a new game.
+    bool SaveWasDamaged() const;
+
     /// The content tables, read when first asked for.
     const ContentTables& Tables();
     /// The level list, read when first asked for.
@@ -38,8 +39,8 @@ public:
 
     /// Asks for a write: at once when idle, otherwise one trailing write, at most one a second, carries every request.
     void SaveData();
-    /// Asks for a write, and calls back once one has put everything changed so far safely on the disk.
-    void WhenSaved(std::function<void()> callback);
+    /// Copies the castle and writes at once, for what must not be lost. True when the record is on the disk.
+    bool SaveNow();
 
     /// Copy the castle into the record and ask for a write. Within 0.1 s of the last copy, it is made when that time is
     /// up.
@@ -67,10 +68,42 @@ public:
     bool NotificationsGranted() const { return saveData.notificationsConcent == brisk::SaveData::consentGiven; }
 
     // For the developer panel.
+    /// Saves, ends everything that survives scene loads and starts again from the first scene.
     void RestartGame();
     /// Deletes the save. The run goes on, but writes nothing more.
     void DeleteDataFile();
     void SaveCSVMoveables();
+
+private:
+    /// Keeps a burst of requests from copying the castle over and over.
+    struct SnapshotGuard {
+        void (GameData::*copy)();
+        bool takenRecently = false;
+        bool isOwed = false;
+    };
+
+    void OnCreate() override;
+    void OnFocus(bool focused) override;
+    void OnQuit() override { SaveNow(); }
+
+    void Load();
+    bool Write();
+    Routine SaveDataToFile();
+    void RequestSnapshot(SnapshotGuard& guard);
+    Routine TakeSnapshots(SnapshotGuard* guard);
+    void CopyMoveables();
+    void CopyCreatures();
+    void CopyCastle();
+
+    std::unique_ptr<SaveFile> file;
+    std::unique_ptr<ContentTables> tables;
+    std::unique_ptr<World> world;
+    SnapshotGuard moveablesGuard{&GameData::CopyMoveables};
+    SnapshotGuard creaturesGuard{&GameData::CopyCreatures};
+    bool saveInProgress = false;       ///< a write was made less than a second ago
+    bool saveToFileScheduled = false;  ///< and another is to follow it
+    bool isDeleted = false;
+    bool gameDataStarted = false;
 };
 
 }  // namespace brisk

@@ -118,4 +118,7 @@ struct SaveData {
 /// The record of a player who has never played. `numberOfLevels` is the length of `dialogs`.
 SaveData NewGameSave(int numberOfLevels = 3000);
 
+/// Fills up arrays that are missing or short with a new game's entries, so that the game may index them freely.
+void CompleteArrays(SaveData& save, int numberOfLevels = 3000);
+
 }  // namespace brisk

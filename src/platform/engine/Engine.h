@@ -47,6 +47,8 @@ public:
     void DefineScene(std::string name, std::function<void(Engine&)> build);
     /// At the end of this frame: destroys what does not survive and builds the scene.
     void LoadScene(std::string name);
+    /// The same, but nothing survives.
+    void LoadSceneAfresh(std::string name);
     const std::string& SceneName() const;
     /// The scene was built at the end of the last frame, so its components have not run yet.
     bool SceneIsNew() const;

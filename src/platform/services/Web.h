@@ -4,6 +4,9 @@
 
 namespace brisk {
 
+/// An http or https address without spaces or control characters.
+bool IsWebAddress(std::string_view address);
+
 /// The device's web browser.
 class Web {
 public:

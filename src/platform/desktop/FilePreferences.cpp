@@ -1,0 +1,47 @@
+#include "platform/desktop/FilePreferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/Files.h"
+#include "platform/services/Json.h"
+#include "platform/services/Log.h"
+
+namespace brisk {
+
+FilePreferences::FilePreferences(Files& files, Log& log)
+    : files(files), log(log), path(files.FilesDirectory() + "/preferences.json") {
+    const auto text = files.Read(path);
+    if (!text) return;
+    try {
+        for (const auto& [key, value] : Json::Parse(*text, path).Members()) {
+            entries[key] = value.IsText() ? Value(value.Text()) : Value(value.Int());
+        }
+    } catch (const DataError& error) {
+        log.Warning(error.what());
+    }
+}
+
+void FilePreferences::Set(std::string_view key, Value value) {
+    const auto found = entries.find(key);
+    if (found == entries.end()) {
+        entries.emplace(key, std::move(value));
+    } else if (found->second != value) {
+        found->second = std::move(value);
+    } else {
+        return;
+    }
+    hasChanged = true;
+}
+
+void FilePreferences::DeleteKey(std::string_view key) { hasChanged |= entries.erase(std::string(key)) > 0; }
+
+void FilePreferences::Flush() {
+    if (!hasChanged) return;
+    auto object = nlohmann::json::object();
+    for (const auto& entry : entries) std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
+    const FileResult written = files.Write(path, object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (!written) log.Error("The preferences could not be saved: " + written.error);
+    hasChanged = !written;
+}
+
+}  // namespace brisk

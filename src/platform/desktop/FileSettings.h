@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/services/Settings.h"
+
+namespace brisk {
+
+class Assets;
+class Files;
+class Log;
+
+/// The assets' "settings.json", and over it whatever a "settings.json" in the data folder names.
+class FileSettings final : public Settings {
+public:
+    FileSettings(Assets& assets, Files& files, Log& log);
+
+    std::string Get(std::string_view name) const override;
+
+private:
+    void Take(const std::optional<std::string>& text, const std::string& source, Log& log);
+
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+}  // namespace brisk

@@ -1,0 +1,33 @@
+#include "platform/desktop/LocalServices.h"
+
+namespace brisk {
+
+LocalServices::LocalServices(const std::string& dataDirectory, Assets& assets, Clock& clock, Log& log,
+                             Durability durability)
+    : lock(dataDirectory),
+      files(dataDirectory, durability),
+      preferences(files, log),
+      settings(assets, files, log),
+      notifications(files, clock, log),
+      analytics(files, clock, log),
+      device(log),
+      services{
+          .log = log,
+          .assets = assets,
+          .clock = clock,
+          .files = files,
+          .preferences = preferences,
+          .settings = settings,
+          .web = device,
+          .application = device,
+          .notifications = notifications,
+          .http = http,
+          .analytics = analytics,
+          .gameAnalytics = analytics,
+          .attribution = analytics,
+          .review = device,
+      } {}
+
+void LocalServices::Poll() { http.Poll(); }
+
+}  // namespace brisk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/FileAnalytics.h"
+#include "platform/desktop/FileNotifications.h"
+#include "platform/desktop/FilePreferences.h"
+#include "platform/desktop/FileSettings.h"
+#include "platform/services/Services.h"
+
+namespace brisk {
+
+/// Every service of one run on this machine. Destroying it writes nothing, just as a kill would not.
+class LocalServices {
+public:
+    /// Throws `DataFolderError` when the folder cannot be used, or another copy of the game has it.
+    LocalServices(const std::string& dataDirectory, Assets& assets, Clock& clock, Log& log,
+                  Durability durability = Durability::powerCut);
+
+    Services& Get() { return services; }
+    /// Call it once a frame.
+    void Poll();
+
+    DataFolderLock lock;
+    DiskFiles files;
+    FilePreferences preferences;
+    FileSettings settings;
+    FileNotifications notifications;
+    FileAnalytics analytics;
+    DesktopDevice device;
+    CurlHttp http;
+
+private:
+    Services services;
+};
+
+}  // namespace brisk

@@ -1,0 +1,174 @@
+#include "state/GameData.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/Services.h"
+#include "state/CastleSnapshot.h"
+#include "state/ContentTables.h"
+#include "state/LayoutExport.h"
+#include "state/LevelFile.h"
+#include "state/save/SaveFile.h"
+#include "state/save/SaveUpgrade.h"
+
+namespace brisk {
+namespace {
+
+constexpr double writeHoldSeconds = 1;
+constexpr double snapshotGuardSeconds = 0.1;
+
+template <class... Arrays>
+void Resize(int size, Arrays&... arrays) {
+    (arrays.resize(std::max(size, 0)), ...);
+}
+
+}  // namespace
+
+GameData::GameData() = default;
+GameData::~GameData() = default;
+
+void GameData::OnCreate() {
+    log().Info("this is android");
+    if (FindAny<GameData>() != this) return object().Destroy();
+    object().SetTag(objectTag);
+    object().Survive();
+    Load();
+}
+
+void GameData::Load() {
+    file = std::make_unique<SaveFile>(services().files, log());
+    if (auto loaded = file->Load()) {
+        saveData = std::move(*loaded);
+        CompleteArrays(saveData, numberOfLevels);
+        if (CheckGameVersion(saveData, log())) SaveData();
+    } else {
+        saveData = NewGameSave(numberOfLevels);
+        SaveData();
+    }
+}
+
+bool GameData::SaveWasDamaged() const { return file->WasDamaged(); }
+
+const ContentTables& GameData::Tables() {
+    if (!tables) tables = std::make_unique<ContentTables>(services().assets, log());
+    return *tables;
+}
+
+const World& GameData::Levels() {
+    if (!world) world = std::make_unique<World>(LoadWorld(services().assets, log()));
+    return *world;
+}
+
+void GameData::SaveData() {
+    if (saveInProgress) {
+        saveToFileScheduled = true;
+    } else {
+        StartRoutine(SaveDataToFile());
+    }
+}
+
+Routine GameData::SaveDataToFile() {
+    saveInProgress = true;
+    do {
+        Write();
+        co_await Seconds(writeHoldSeconds);
+    } while (saveToFileScheduled);
+    saveInProgress = false;
+}
+
+bool GameData::SaveNow() {
+    CopyCastle();
+    return Write();
+}
+
+bool GameData::Write() {
+    saveToFileScheduled = false;
+    const bool written = !isDeleted && file->Write(saveData);
+    services().preferences.Flush();
+    return written;
+}
+
+void GameData::SaveMoveables() { RequestSnapshot(moveablesGuard); }
+void GameData::SaveCreatures() { RequestSnapshot(creaturesGuard); }
+
+void GameData::SaveCastleNow() {
+    CopyCastle();
+    SaveData();
+}
+
+void GameData::RequestSnapshot(SnapshotGuard& guard) {
+    guard.isOwed = true;
+    if (!guard.takenRecently) StartRoutine(TakeSnapshots(&guard));
+}
+
+Routine GameData::TakeSnapshots(SnapshotGuard* guard) {
+    guard->takenRecently = true;
+    while (guard->isOwed) {
+        guard->isOwed = false;
+        (this->*guard->copy)();
+        SaveData();
+        co_await Seconds(snapshotGuardSeconds);
+    }
+    guard->takenRecently = false;
+}
+
+void GameData::CopyCastle() {
+    if (auto* castle = FindAny<CastleSnapshotSource>()) castle->DeliverPending();
+    CopyCreatures();
+    CopyMoveables();
+}
+
+void GameData::CopyMoveables() {
+    const auto* castle = FindAny<CastleSnapshotSource>();
+    if (!castle) return;
+    if (const auto items = castle->SnapshotItems()) StoreItems(saveData, *items);
+}
+
+void GameData::CopyCreatures() {
+    const auto* castle = FindAny<CastleSnapshotSource>();
+    if (!castle) return;
+    // Until the roster is restored, the old time must stand: it tells how long the creatures have rested.
+    const auto creatures = castle->SnapshotCreatures();
+    if (!creatures) return;
+    if (castle->HasCreatureHouse()) saveData.saveTime = services().clock.Now();
+    StoreCreatures(saveData, *creatures);
+}
+
+void GameData::SaveCollections(int collectionSize) {
+    saveData.collectionTypeTag.resize(std::max(collectionSize, 0), "");
+    SaveData();
+}
+
+void GameData::SaveDailyQuests(int questsSize) {
+    Resize(questsSize, saveData.dailyQuestTypeTag, saveData.dailyQuestLevel, saveData.dailyQuestTimesDone);
+    SaveData();
+}
+
+void GameData::SaveCampaignQuests(int questsSize) {
+    Resize(questsSize, saveData.campaignQuestTypeTag, saveData.campaignQuestLevel, saveData.campaignQuestTimesDone);
+    SaveData();
+}
+
+void GameData::RestartGame() {
+    SaveNow();
+    engine().LoadSceneAfresh("Start");
+}
+
+void GameData::DeleteDataFile() {
+    isDeleted = true;
+    log().Info("File Deleted!");
+    file->Delete();
+}
+
+void GameData::SaveCSVMoveables() {
+    const auto* castle = FindAny<CastleSnapshotSource>();
+    if (!castle) return;
+    CastleCSVManager exporter(services().files, log());
+    const FileResult exported = exporter.Export(*castle, Tables().layoutRooms.dataLayoutRooms);
+    if (!exported) log().Error("The layout could not be exported: " + exported.error);
+}
+
+}  // namespace brisk

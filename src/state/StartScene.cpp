@@ -1,0 +1,76 @@
+#include "state/StartScene.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/services/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
+#include "platform/services/Web.h"
+#include "state/GameData.h"
+#include "state/views/StartView.h"
+
+namespace brisk {
+namespace {
+
+class AppInitManager final : public Component {
+public:
+    explicit AppInitManager(StartView view) : view(std::move(view)) {}
+
+private:
+    void OnFirstRun() override {
+        view.terms->onClick = [this] { OpenPage("termsUrl", view.termsText); };
+        view.privacy->onClick = [this] { OpenPage("privacyUrl", view.privacyText); };
+        view.ok->onClick = [this] { OKButton(); };
+        for (const NoticeView& notice : {view.damagedSave, view.termsText, view.privacyText}) {
+            notice.ok->onClick = [root = notice.root] { root->Hide(); };
+        }
+        StartRoutine(Greet());
+    }
+
+    Routine Greet() {
+        const Ref<GameData> gameData = Find<GameData>();
+        if (gameData->SaveWasDamaged()) {
+            view.damagedSave.root->Show();
+            while (view.damagedSave.root->IsActive()) co_await NextFrame();
+        }
+        if (gameData->saveData.tutorialStep > 1) {
+            co_await EnterCastle();
+        } else {
+            log().Info("Not iOS, so showing popup right away.");
+            view.startPopup->Show();
+        }
+    }
+
+    /// A build that names no page shows the short text that it carries.
+    void OpenPage(std::string_view setting, const NoticeView& ownText) {
+        if (const std::string address = services().settings.Get(setting); !address.empty()) {
+            services().web.OpenPage(address);
+        } else {
+            ownText.root->Show();
+        }
+    }
+
+    void OKButton() {
+        view.startPopup->Hide();
+        services().preferences.SetInt("CurrentLevel", SaveData::firstCampaignLevel);
+        StartRoutine(EnterCastle());
+    }
+
+    Routine EnterCastle() {
+        view.loading->Show();
+        co_await Seconds(0.2);  // the picture stands still while the castle is built, so let the panels settle first
+        engine().LoadScene("MainMenu");
+    }
+
+    StartView view;
+};
+
+}  // namespace
+
+void BuildStartScene(Engine& engine) {
+    engine.Create("GameData").Add<GameData>();
+    Object& start = engine.Create("AppInitManager");
+    start.Add<AppInitManager>(BuildStartView(start));
+}
+
+}  // namespace brisk

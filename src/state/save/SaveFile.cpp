@@ -1,0 +1,65 @@
+#include "state/save/SaveFile.h"
+
+#include <fmt/core.h>
+
+#include "platform/services/Files.h"
+#include "platform/services/Log.h"
+#include "state/save/SaveStream.h"
+
+namespace brisk {
+namespace {
+
+constexpr const char* fileName = "/playerData.dat";
+
+}  // namespace
+
+std::string SaveFile::PrimaryPath() const { return files.FilesDirectory() + fileName; }
+std::string SaveFile::FallbackPath() const { return files.PersistentDirectory() + fileName; }
+
+std::optional<SaveData> SaveFile::Load() {
+    for (const std::string& path : {PrimaryPath(), FallbackPath()}) {
+        if (files.Exists(path)) return LoadDataFromPath(path);
+    }
+    return {};
+}
+
+std::optional<SaveData> SaveFile::LoadDataFromPath(const std::string& path) {
+    const auto bytes = files.Read(path);
+    DecodedSave decoded = bytes ? DecodeSave(*bytes) : DecodedSave{std::nullopt, "it cannot be opened"};
+    if (!decoded.save) {
+        log.Error(fmt::format("The save {} cannot be read: {}", path, decoded.error));
+        wasDamaged = true;
+        damagedFileInTheWay = !SetAside(path) && path == PrimaryPath();
+    }
+    return std::move(decoded.save);
+}
+
+bool SaveFile::SetAside(const std::string& path) {
+    std::string keptPath = path + ".damaged";
+    for (int copy = 2; files.Exists(keptPath); ++copy) keptPath = fmt::format("{}.damaged{}", path, copy);
+    const FileResult moved = files.Rename(path, keptPath);
+    if (moved) {
+        log.Warning("The unreadable save is kept as " + keptPath);
+    } else {
+        log.Error("The unreadable save could not be set aside: " + moved.error);
+    }
+    return static_cast<bool>(moved);
+}
+
+bool SaveFile::Write(const SaveData& save) {
+    if (damagedFileInTheWay && files.Exists(PrimaryPath()) && !SetAside(PrimaryPath())) return false;
+    damagedFileInTheWay = false;
+
+    EncodeSave(save, stream);
+    const FileResult written = files.Write(PrimaryPath(), stream);
+    if (!written) log.Error("The game could not be saved: " + written.error);
+    return static_cast<bool>(written);
+}
+
+void SaveFile::Delete() {
+    for (const std::string& path : {FallbackPath(), PrimaryPath()}) {
+        if (const FileResult removed = files.Remove(path); !removed) log.Error(removed.error);
+    }
+}
+
+}  // namespace brisk

@@ -1,0 +1,66 @@
+#include "state/views/StartView.h"
+
+#include "platform/engine/Engine.h"
+
+namespace brisk {
+namespace {
+
+using namespace kit;
+
+void AddTitle(Object& canvas) {
+    AddImage(canvas, "title/scene", Fill()).fit = Image::Fit::cover;
+
+    Object& crest = AddBox(canvas, "Crest", {{0, -230}, {660, 400}, anchor::top});
+    AddImage(crest, "title/crest", Fill());
+    AddLabel(crest, canvas.engine().Tr("start_title"), {{0, -60}, {480, 100}}, Outlined(76, Hue::night));
+    crest.Add<Animator>(Animations().State("float", Clip(4).Y("", Swing(-5, 5)).Loop()));
+}
+
+/// It stands low and has no shade, to leave the castle in sight.
+void AddFirstRunPanel(Object& canvas, StartView& view) {
+    const Engine& engine = canvas.engine();
+    view.startPopup = AddBox(canvas, "StartPopup", {{0, 215}, {660, 380}, anchor::bottom});
+    Object& body = AddBox(*view.startPopup, "body", Fill());
+    AddImage(body, "ui/panel", Fill());
+    AddLabel(body, engine.Tr("start_welcome"), {{0, 92}, {570, 120}}, Brown(26));
+    view.terms =
+        AddButton(body, "TermsButton", engine.Tr("start_terms_title"), {{-145, -10}, {276, 72}}, Hue::blue).button;
+    view.privacy =
+        AddButton(body, "PrivacyButton", engine.Tr("start_privacy_title"), {{145, -10}, {276, 72}}, Hue::blue).button;
+    view.ok = AddButton(body, "OKButton", engine.Tr("start_ok"), {{0, -108}, {300, 96}}).button;
+    view.startPopup->Add<Animator>(PopupAnimations());
+    view.startPopup->Hide();
+}
+
+Object& AddLoadingPanel(Object& canvas) {
+    Object& panel = AddBlocker(canvas, "Loading");
+    Object& strip = AddImage(panel, "ui/banner", {{0, 140}, {420, 96}, anchor::bottom}).object();
+    AddLabel(strip, canvas.engine().Tr("start_loading"), Fill(20), Outlined(34));
+    panel.Hide();
+    return panel;
+}
+
+/// The terms are `term` + "_title" and + "_text".
+NoticeView AddNotice(Object& canvas, const std::string& name, const std::string& term) {
+    const Engine& engine = canvas.engine();
+    const Popup popup = AddPopup(canvas, name, engine.Tr(term + "_title"), {620, 560}, Closing::byOwnButtons);
+    AddLabel(*popup.body, engine.Tr(term + "_text"), Fill(50, 90, 50, 160), Brown(26));
+    const Place buttonPlace{{0, 95}, {260, 96}, anchor::bottom};
+    return {popup.root, AddButton(*popup.body, name + "OK", engine.Tr("start_ok"), buttonPlace).button};
+}
+
+}  // namespace
+
+StartView BuildStartView(Object& root) {
+    Object& canvas = AddCanvas(root, "StartCanvas", order::hud);
+    StartView view;
+    AddTitle(canvas);
+    AddFirstRunPanel(canvas, view);
+    view.loading = AddLoadingPanel(canvas);
+    view.damagedSave = AddNotice(canvas, "DamagedSave", "start_damaged");
+    view.termsText = AddNotice(canvas, "TermsText", "start_terms");
+    view.privacyText = AddNotice(canvas, "PrivacyText", "start_privacy");
+    return view;
+}
+
+}  // namespace brisk

@@ -5,15 +5,21 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/engine/Texture.h"
+
 namespace brisk::TextureScale {
 namespace {
 
-glm::vec4 Lerp(glm::vec4 from, glm::vec4 to, float share) { return from + (to - from) * share; }
+struct Pixels {
+    int width;
+    int height;
+    std::vector<Color> pixels;
+};
 
 /// One resize. Its slices read the source, write rows of their own, and share nothing but the count.
 class Resize {
 public:
-    Resize(const FloatTexture& source, FloatTexture& result, bool useBilinear)
+    Resize(const Pixels& source, Pixels& result, bool useBilinear)
         : source(source),
           result(result),
           useBilinear(useBilinear),
@@ -40,12 +46,12 @@ private:
     }
 
     /// Clamped, because a picture one pixel wide or high has no neighbour to blend with.
-    glm::vec4 At(int x, int y) const {
+    Color At(int x, int y) const {
         return source.pixels[static_cast<std::size_t>(std::min(y, source.height - 1) * source.width +
                                                       std::min(x, source.width - 1))];
     }
 
-    glm::vec4 Sample(float x, float y) const {
+    Color Sample(float x, float y) const {
         const int left = static_cast<int>(x);
         const int low = static_cast<int>(y);
         if (!useBilinear) return At(left, low);
@@ -54,8 +60,8 @@ private:
                     Lerp(At(left, low + 1), At(left + 1, low + 1), across), y - static_cast<float>(low));
     }
 
-    const FloatTexture& source;
-    FloatTexture& result;
+    const Pixels& source;
+    Pixels& result;
     bool useBilinear;
     float ratioX;
     float ratioY;
@@ -73,21 +79,20 @@ std::vector<ThreadData> Slices(int rows, int cores) {
     return slices;
 }
 
-void ThreadedScale(FloatTexture& texture, int newWidth, int newHeight, bool useBilinear) {
-    if (texture.pixels.empty() || newWidth <= 0 || newHeight <= 0) {
-        texture = {};
+void ThreadedScale(Texture& texture, int newWidth, int newHeight, bool useBilinear) {
+    const Pixels source{texture.Width(), texture.Height(), texture.GetPixels()};
+    if (source.pixels.empty() || newWidth <= 0 || newHeight <= 0) {
+        texture.SetPixels(0, 0, {});
         return;
     }
-    FloatTexture result{newWidth, newHeight, std::vector<glm::vec4>(static_cast<std::size_t>(newWidth * newHeight))};
-    {
-        Resize resize(texture, result, useBilinear);
-        const auto slices = Slices(newHeight, static_cast<int>(std::thread::hardware_concurrency()));
-        std::vector<std::jthread> workers;
-        for (std::size_t i = 0; i + 1 < slices.size(); ++i) workers.emplace_back(&Resize::Run, &resize, slices[i]);
-        resize.Run(slices.back());
-        while (resize.FinishCount() < slices.size()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    texture = std::move(result);
+    Pixels result{newWidth, newHeight, std::vector<Color>(static_cast<std::size_t>(newWidth * newHeight))};
+    Resize resize(source, result, useBilinear);
+    const auto slices = Slices(newHeight, static_cast<int>(std::thread::hardware_concurrency()));
+    std::vector<std::jthread> workers;
+    for (std::size_t i = 0; i + 1 < slices.size(); ++i) workers.emplace_back(&Resize::Run, &resize, slices[i]);
+    resize.Run(slices.back());
+    while (resize.FinishCount() < slices.size()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    texture.SetPixels(newWidth, newHeight, result.pixels);
 }
 
 }  // namespace brisk::TextureScale

@@ -1,17 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <glm/vec4.hpp>
 #include <vector>
 
 namespace brisk {
 
-/// A small picture in memory: rows of red, green, blue and alpha from 0 to 1.
-struct FloatTexture {
-    int width = 0;
-    int height = 0;
-    std::vector<glm::vec4> pixels;
-};
+class Texture;
 
 /// Resizes pictures, sharing the rows among the processor's cores. No thread outlives a call.
 namespace TextureScale {
@@ -27,15 +20,13 @@ struct ThreadData {
 /// Equal slices, never more than there are rows. The last, which the calling thread takes, gets the remainder.
 std::vector<ThreadData> Slices(int rows, int cores);
 
-void ThreadedScale(FloatTexture& texture, int newWidth, int newHeight, bool useBilinear);
+void ThreadedScale(Texture& texture, int newWidth, int newHeight, bool useBilinear);
 
-inline void Bilinear(FloatTexture& texture, int newWidth, int newHeight) {
+inline void Bilinear(Texture& texture, int newWidth, int newHeight) {
     ThreadedScale(texture, newWidth, newHeight, true);
 }
 
-inline void Point(FloatTexture& texture, int newWidth, int newHeight) {
-    ThreadedScale(texture, newWidth, newHeight, false);
-}
+inline void Point(Texture& texture, int newWidth, int newHeight) { ThreadedScale(texture, newWidth, newHeight, false); }
 
 }  // namespace TextureScale
 }  // namespace brisk

@@ -1,0 +1,51 @@
+#include "level/GoalControler.h"
+
+#include "level/Board.h"
+#include "level/EndGameControler.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "state/SoundManager.h"
+
+namespace brisk {
+
+void GoalControler::OnFirstRun() {
+    endGameControler = Find<EndGameControler>();
+    const Level& level = Find<Board>()->LevelData();
+    countsUp = level.endGameRequirements.gameType == GameType::CoinsTime;
+    levelGoals = level.levelGoals;
+    AddGoalCells(*goalIntroParent, levelGoals);
+    currentGoals = AddGoalCells(*goalGameParent, levelGoals);
+}
+
+void GoalControler::GoalCompare(std::string_view goalToCompare, Vec2 position) {
+    for (std::size_t i = 0; i < levelGoals.size(); ++i) {
+        if (levelGoals[i].matchValue != goalToCompare) continue;
+        ++levelGoals[i].numberCollected;
+        if (!currentGoals[i].IsDone())
+            currentGoals[i].FlyIn(*flightParent, engine().MainCamera()->WorldToScreen(position));
+    }
+}
+
+void GoalControler::UpdateGoals() {
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < levelGoals.size(); ++i) {
+        const BlankGoal& goal = levelGoals[i];
+        const GoalPanel& cell = currentGoals[i];
+        if (countsUp)
+            cell.thisText->SetNumber(goal.numberCollected);
+        else if (goal.numberCollected < goal.numberNeeded)
+            cell.thisText->SetNumber(goal.numberNeeded - goal.numberCollected);
+        else if (!cell.IsDone())
+            StartRoutine(GoalCompleteCheckMark(i));
+        if (cell.IsDone()) ++done;
+    }
+    if (done == levelGoals.size()) endGameControler->WinGame();
+}
+
+Routine GoalControler::GoalCompleteCheckMark(std::size_t goalNumber) {
+    currentGoals[goalNumber].MarkDone();
+    co_await Seconds(0.5f);
+    Find<SoundManager>()->GoalComplete();
+}
+
+}  // namespace brisk

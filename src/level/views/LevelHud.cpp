@@ -1,0 +1,206 @@
+#include "level/views/LevelHud.h"
+
+#include "level/rules/SpellBook.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Localization.h"
+#include "state/LevelData.h"
+
+namespace brisk {
+namespace {
+
+using namespace kit;
+
+constexpr float flightSeconds = 0.55f;
+
+/// In the order in which they unlock.
+constexpr SpellNumber shelfOrder[]{lightningSpell, dragonBreathSpell, shootingStarSpell, shuffleSpell, fireballSpell};
+constexpr std::string_view spellKnobs[]{"ui/round_teal", "ui/round_violet", "ui/round_green", "ui/round_blue",
+                                        "ui/round_red"};
+
+Clip SlideAway(float distance) {
+    return Clip(0.45f).Y("", {{0, 0}, {0.3f, -distance * 0.06f}, {1, distance, Ease::in}});
+}
+
+Text& AddTag(Object& box, float width) {
+    Object& tag = AddImage(box, "ui/tag", {{0, -2}, {width, 44}, anchor::top}).object();
+    return AddLabel(tag, "", Fill(12, 2, 12, 6), Outlined(24, Hue::red));
+}
+
+void AddTopBar(LevelHud& hud) {
+    Object& bar = AddBox(*hud.canvas, "TopBar", {{0, -98}, {720, 140}, anchor::top});
+    hud.topBar = bar.Add<Animator>(Animations().Flag("EndOfGameplay", SlideAway(220)));
+
+    Object& counter = AddImage(bar, "ui/moves_box", {{-264, 0}, {156, 132}}).object();
+    hud.counterLabel = AddTag(counter, 128);
+    hud.movesTimeCounter = AddLabel(counter, "", {{0, -2}, {116, 84}}, Outlined(58));
+    hud.counterBox = hud.movesTimeCounter->object().Add<Animator>(
+        Animations()
+            .State("rest", Clip(0))
+            .State("tick", Clip(0.25f).Scale("", {{0, 1.25f}, {1, 1, Ease::out}}))
+            .Flag("isShort",
+                  Clip(0.8f).Scale("", Swing(1, 1.12f)).Tint("", Color::Hex(0xff8a7a), Swing(0.3f, 1)).Loop()));
+
+    Object& goals = AddImage(bar, "ui/goals_frame", {{28, 0}, {410, 128}}).object();
+    hud.goalGameParent = AddBox(goals, "Goals", {{0, -4}, {366, 78}});
+    hud.goalsLabel = AddTag(goals, 150);
+    hud.pauseButton = AddRoundButton(bar, "LevelPause", "icons/pause", {{294, 2}, {94, 94}});
+}
+
+SpellButton AddSpellButton(Object& bar, SpellNumber number, float x) {
+    SpellButton spell;
+    spell.number = number;
+    spell.button = AddPictureButton(bar, "Spell" + std::to_string(number), "", {{x, 22}, {114, 114}});
+    Object& knob = spell.button->object();
+    spell.animator =
+        knob.Add<Animator>(Animations()
+                               .Flag("isChosen", Clip(0.9f).Scale("", Swing(1.14f, 1.22f)).Y("", Swing(10, 14)).Loop())
+                               .Flag("EndOfGamePlay", SlideAway(-220)));
+    spell.face = AddImage(knob, "ui/round_night", Fill());
+    spell.icon = AddImage(knob, "icons/lock", {{0, 2}, {74, 74}});
+    spell.counter = AddImage(knob, "ui/badge", {{42, -38}, {48, 48}}).object();
+    spell.charges = AddLabel(*spell.counter, "", {{0, 2}, {38, 38}}, Outlined(25, Hue::red));
+    spell.lockPlate = AddImage(knob, "ui/pill_dark", {{0, -50}, {112, 40}}).object();
+    spell.lockLabel = AddLabel(*spell.lockPlate, "", Fill(12, 2, 12, 4), Outlined(19));
+    spell.counter->Hide();
+    spell.lockPlate->Hide();
+    return spell;
+}
+
+void AddSpellBar(LevelHud& hud) {
+    hud.spellBar = AddBox(*hud.canvas, "SpellBar", {{0, 68}, {720, 92}, anchor::bottom});
+    hud.shelf = AddImage(*hud.spellBar, "ui/shelf", {{0, 0}, {700, 92}})
+                    .object()
+                    .Add<Animator>(Animations().Flag("EndOfGamePlay", SlideAway(-160)));
+    float x = -264;
+    for (SpellNumber number : shelfOrder) {
+        hud.spellButtons.push_back(AddSpellButton(*hud.spellBar, number, x));
+        x += 132;
+    }
+}
+
+void AddBanner(LevelHud& hud) {
+    hud.banner = AddImage(*hud.canvas, "ui/ribbon", {{0, 395}, {620, 110}}).object();
+    hud.bannerText = AddLabel(*hud.banner, "", {{0, 10}, {430, 64}}, Outlined(38, Hue::red));
+    hud.banner->Add<Animator>(
+        Animations().State("sweep", Clip(2.2f)
+                                        .X("", {{0, -900}, {0.18f, 0, Ease::overshoot}, {0.85f, 0}, {1, 900, Ease::in}})
+                                        .Alpha("", {{0.9f, 1}, {1, 0}})));
+    hud.banner->Hide();
+}
+
+}  // namespace
+
+void GoalPanel::MarkDone() const {
+    thisText->SetText(" ");
+    checkMark->Show();
+}
+
+void GoalPanel::FlyIn(Object& canvas, Vec2 from) const {
+    Object& flier = AddImage(canvas, thisImage->PictureName(), {{}, {64, 64}}).object();
+    flier.SetPosition(from);
+    const Vec2 way = thisImage->object().Position() - from;
+    flier.Add<Animator>(Animations().State("fly", Clip(flightSeconds)
+                                                      .X("", {{0, 0}, {1, way.x}})
+                                                      .Y("", {{0, 0}, {0.25f, -26, Ease::out}, {1, way.y, Ease::in}})
+                                                      .Scale("", {{0, 1}, {0.25f, 1.25f}, {1, 0.85f}})));
+    flier.DestroyAfter(flightSeconds);
+    animator->Play("catch");
+}
+
+std::vector<GoalPanel> AddGoalCells(Object& container, std::span<const BlankGoal> goals) {
+    constexpr float gap = 8;
+    const auto count = static_cast<float>(goals.size());
+    const float height = container.Size().y;
+    const float step = std::min(container.Size().x / count, height * 2.7f);
+    const bool isRoomy = step > height * 1.5f;
+    const Vec2 picturePlace = isRoomy ? Vec2(-step * 0.23f, 0) : Vec2(-step * 0.08f, height * 0.05f);
+    const Place numberPlace = isRoomy ? Place{{step * 0.2f, 0}, {step * 0.45f, height * 0.8f}}
+                                      : Place{{step * 0.17f, -height * 0.24f}, {step * 0.6f, height * 0.55f}};
+
+    std::vector<GoalPanel> cells;
+    float x = -step * (count - 1) / 2;
+    for (const BlankGoal& goal : goals) {
+        Object& well = AddImage(container, "ui/inset", {{x, 0}, {step - gap, height}}).object();
+        GoalPanel& cell = cells.emplace_back();
+        cell.thisImage = AddImage(well, goal.goalSprite, {picturePlace, Vec2(height * 0.78f)});
+        cell.animator = cell.thisImage->object().Add<Animator>(
+            Animations()
+                .State("rest", Clip(0))
+                .State("catch", Clip(0.8f).Scale("", {{0.65f, 1}, {0.78f, 1.3f}, {1, 1}})));
+        cell.thisText = AddLabel(well, std::to_string(goal.numberNeeded), numberPlace,
+                                 Outlined(height * (isRoomy ? 0.5f : 0.38f), Hue::violet));
+        cell.checkMark =
+            AddImage(well, "icons/check", {numberPlace.position, Vec2(numberPlace.size.y * 0.9f)}).object();
+        cell.checkMark->Add<Animator>(
+            Animations().State("pop", Clip(0.4f).Scale("", {{0, 0}, {0.6f, 1.4f, Ease::out}, {1, 1}})));
+        cell.checkMark->Hide();
+        x += step;
+    }
+    return cells;
+}
+
+void SpellButton::ShowCharges(int count) const {
+    face->SetPicture(spellKnobs[number - 1]);
+    icon->SetPicture(SpellOf(number).picture);
+    charges->SetNumber(count);
+    counter->Show();
+    lockPlate->Hide();
+}
+
+void SpellButton::ShowLocked(std::string_view label) const {
+    lockLabel->SetText(label);
+    lockPlate->Show();
+    icon->object().SetScale(0.75f);
+}
+
+void SpellButton::SetChosen(bool isChosen) const {
+    animator->SetFlag("isChosen", isChosen);
+    if (isChosen) button->object().MakeLastSibling();
+}
+
+void LevelHud::ShowCounter(std::string_view text, bool isShort) const {
+    if (text != movesTimeCounter->GetText()) counterBox->Play("tick");
+    movesTimeCounter->SetText(text);
+    counterBox->SetFlag("isShort", isShort);
+}
+
+void LevelHud::ShowBanner(std::string_view text) const {
+    bannerText->SetText(text);
+    banner->Hide();
+    banner->Show();
+}
+
+LevelHud AddLevelHud(Object& parent) {
+    LevelHud hud;
+    hud.canvas = AddCanvas(parent, "LevelHud", order::hud);
+    AddTopBar(hud);
+    AddSpellBar(hud);
+    AddBanner(hud);
+    return hud;
+}
+
+void HintPanel::Show(std::string_view words, std::string_view picture) const {
+    text->SetText(words);
+    image->SetPicture(picture);
+    const bool hasPicture = !picture.empty();
+    text->object().SetLocalPosition({hasPicture ? 52 : 0, 2});
+    text->object().SetSize({hasPicture ? 490 : 590, 100});
+    root->Show();
+}
+
+HintPanel AddHintPanel(Object& canvas, std::string name, float height) {
+    HintPanel panel;
+    panel.root = AddImage(canvas, "ui/goals_frame", {{0, height}, {680, 144}}).object();
+    panel.root->SetName(std::move(name));
+    panel.image = AddImage(*panel.root, "", {{-260, 2}, {84, 84}});
+    const bool isRightToLeft = canvas.engine().localization().IsRightToLeft();
+    panel.text = AddLabel(*panel.root, "", {}, Brown(26, isRightToLeft ? Align::right : Align::left));
+    panel.root->Add<Animator>(
+        Animations()
+            .State("open", Clip(0.3f).Scale("", {{0, 0.7f}, {1, 1, Ease::overshoot}}).Alpha("", {{0, 0}, {0.5f, 1}}))
+            .Exit(Clip(0.15f).Alpha("", {{0, 1}, {1, 0}})));
+    panel.root->Hide();
+    return panel;
+}
+
+}  // namespace brisk

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <span>
+
+#include "platform/kit/Kit.h"
+
+namespace brisk {
+
+struct BlankGoal;
+
+/// One goal's picture and number.
+struct GoalPanel {
+    Ref<Animator> animator;
+    Ref<Image> thisImage;
+    Ref<Text> thisText;
+    Ref<Object> checkMark;
+
+    bool IsDone() const { return checkMark->IsActiveSelf(); }
+    void MarkDone() const;
+    /// Sends a copy of the picture here from a point of the screen.
+    void FlyIn(Object& canvas, Vec2 from) const;
+};
+
+/// Shares the container's width among the goals.
+std::vector<GoalPanel> AddGoalCells(Object& container, std::span<const BlankGoal> goals);
+
+struct SpellButton {
+    int number = 0;
+    Ref<Button> button;
+    Ref<Animator> animator;
+    Ref<Image> face, icon;
+    Ref<Object> counter, lockPlate;
+    Ref<Text> charges, lockLabel;
+
+    void ShowCharges(int count) const;
+    void ShowLocked(std::string_view label) const;
+    void SetChosen(bool isChosen) const;
+};
+
+/// The bars above and below the board.
+struct LevelHud {
+    static constexpr float barHeight = 170;  ///< of the screen that each of the two takes
+
+    Ref<Object> canvas;
+    Ref<Animator> topBar, counterBox, shelf;
+    Ref<Text> counterLabel, movesTimeCounter, goalsLabel;
+    Ref<Object> goalGameParent;
+    Ref<Button> pauseButton;
+    Ref<Object> spellBar;
+    std::vector<SpellButton> spellButtons;
+    Ref<Object> banner;
+    Ref<Text> bannerText;
+
+    /// A counter that is short throbs.
+    void ShowCounter(std::string_view text, bool isShort) const;
+    /// Sweeps a line of text across the board.
+    void ShowBanner(std::string_view text) const;
+};
+
+LevelHud AddLevelHud(Object& parent);
+
+/// A picture and a few words of advice.
+struct HintPanel {
+    Ref<Object> root;
+    Ref<Image> image;
+    Ref<Text> text;
+
+    void Show(std::string_view words, std::string_view picture) const;
+};
+
+/// It starts hidden. `height` counts from the middle of the screen.
+HintPanel AddHintPanel(Object& canvas, std::string name, float height);
+
+}  // namespace brisk

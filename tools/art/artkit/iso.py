@@ -89,7 +89,7 @@ def board(d, shape, plane, thickness, material, outline=OUTLINE, edge=None):
     face = path(shape).mapped(d.matrix @ plane)
     dx, dy = d.matrix.vector(math.copysign(thickness, plane.b), -SLOPE * thickness)
     edge = edge or material
-    corners = face.points(10)
+    corners = face.points(10 if thickness < 20 else 24)
     sides = list(zip(corners, corners[1:] + corners[:1]))
     winding = math.copysign(1, sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in sides))
     strips = []

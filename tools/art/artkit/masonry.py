@@ -171,3 +171,23 @@ def flame(d, x, y, size):
         d.piece("M0 2C-17 0 -13 -15 -7 -20C-6 -16 -4 -15 -3 -15C-5 -23 -1 -30 3 -34C3 -24 13 -20 12 -10C12 -3 7 2 0 2Z",
                 ORANGE, 2.4, "flat", d.linear("#ff5a2a", "#ff9422", "#ffc52e"))
         d.fill("M0 0C-8 -1 -6 -10 1 -18C2 -12 8 -8 6 -4Q4 0 0 0Z", CREAM.light)
+
+
+def crown_of_leaves(d, x, y, rx, ry, material, rng):
+    """A mass of foliage: overlapping clumps, lighter towards the upper left."""
+
+    def clump(cx, cy, radius):
+        lobes = ring_points(cx, cy, radius * 0.74, radius * 0.68, 8, rng.uniform(0, 45))
+        return sum(circle(lx, ly, radius * rng.uniform(0.28, 0.36)) for lx, ly in lobes) + circle(cx, cy, radius * 0.74)
+
+    size = 0.52 * min(rx, ry * 1.25)
+    centres = sorted(ring_points(x, y, rx - size * 0.9, ry - size * 0.85, 7, 70), key=lambda centre: -centre[1])
+    centres.append((x - rx * 0.12, y - ry * 0.1))
+    clumps = [clump(cx, cy, size * rng.uniform(0.95, 1.1)) for cx, cy in centres]
+    d.piece(sum(clumps), material, 5, "flat", material.shade)
+    for (cx, cy), shape in zip(centres, clumps):
+        light = -0.75 * (cx - x) / rx - 1.0 * (cy - y) / ry - 0.1
+        d.fill(shape, d.linear(material.tone(light + 0.55), material.tone(light - 0.55), start=(0.3, 0), end=(0.6, 1)))
+        for _ in range(3 if size > 30 else 1):
+            lx, ly = cx + size * rng.uniform(-0.55, 0.25), cy + size * rng.uniform(-0.6, 0.1)
+            d.line(f"M{lx} {ly}q{size * 0.1} {-size * 0.11} {size * 0.22} -1", material.tone(light + 1.1), 2.6, 0.8)

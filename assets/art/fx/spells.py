@@ -1,6 +1,6 @@
 """The coloured effects of spells and power-ups."""
 
-from artkit import BLUE, CREAM, GOLD, ORANGE, PINK, TEAL, WHITE, circle, ellipse, polygon, polyline, star, taper
+from artkit import BLUE, GOLD, PINK, WHITE, circle, polygon, polyline, star
 from motifs import dragon, magic
 from motifs.easel import ACROSS, paint
 from motifs.outlines import polar, ring_of_lobes
@@ -33,25 +33,6 @@ def explosion(e):
            e.radial((0.5, "#fff3a0"), (1, "#ff9422")))
     for radius, lobe, inner, outer in ((62, 26, "#ff9422", "#ee3a34"), (44, 21, "#ffd84a", "#ffa224"), (24, 16, WHITE, "#fff3a0")):
         e.fill(ring_of_lobes(radius, radius, 9, lobe).at(turn=radius), e.radial((0.55, inner), (1, outer)))
-
-
-def flying_dragon(e):
-    with e.at(flip=True):
-        with e.at(-4, 0, 0.85, -32):
-            dragon.wing(e, TEAL.shifted(-0.4), ORANGE.shifted(-0.4))
-        e.piece("M106 22L112 -8L128 16Q120 26 106 22Z", ORANGE)
-        e.piece(taper("M40 40C76 66 104 54 114 18", 34, 18, 7), TEAL)
-        e.piece(taper("M-22 46Q-30 66 -46 68", 17, 14), TEAL.shifted(-0.4))
-        body = e.piece(ellipse(10, 34, 54, 34, 12), TEAL)
-        with e.clipped(body):
-            e.fill(ellipse(-4, 58, 52, 22, 14), CREAM)
-            e.line("M-30 36Q-34 48 -28 58M-12 38Q-16 54 -10 66M8 42Q4 56 10 70M26 50Q24 60 28 70", CREAM.shade, 2)
-        e.piece(taper("M38 46Q44 74 64 80", 26, 15), TEAL)
-        e.piece(taper("M-4 46Q-8 72 -26 78", 18, 14), TEAL)
-        with e.at(16, 14, 0.95, -6):
-            dragon.wing(e)
-        with e.at(-58, -10, 1.05, 4):
-            dragon.head(e)
 
 
 def shooting_star(e):
@@ -97,7 +78,7 @@ def drawings():
     yield "fireball", paint(fireball, 220, 120, (-160, -60))
     yield "fire", paint(fire, 80, 100)
     yield "explosion", paint(explosion, 256, 256)
-    yield "dragon", paint(flying_dragon, 270, 200)
+    yield "dragon", paint(dragon.flying, 270, 200)
     yield "shooting_star", paint(shooting_star, 120, 300, (-60, -240))
     yield "rocket", paint(rocket, 150, 70, (-116, -35))
     yield "rainbow", paint(rainbow, 400, 210, scale=1)

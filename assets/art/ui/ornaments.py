@@ -41,15 +41,17 @@ def rays(e):
 
 def curtain_cloud(e):
     banks = (
-        ([(-235, 10, 105), (-130, -85, 110), (20, -100, 118), (160, -60, 105), (250, 25, 92), (0, 30, 150)], "#e6e2fc"),
-        ([(-250, 70, 85), (-140, 20, 100), (-10, 10, 92), (115, 35, 100), (235, 85, 88)], "#dcdafa"),
+        ([(-235, 10, 105), (-130, -85, 110), (20, -100, 118), (160, -60, 105), (250, 25, 92), (0, 30, 150)], "#d2d2f8"),
+        ([(-250, 70, 85), (-140, 20, 100), (-10, 10, 92), (115, 35, 100), (235, 85, 88)], "#cccdf6"),
         ([(-175, 130, 72), (-65, 120, 96), (65, 132, 82), (165, 140, 62)], "#cfd0f6"),
     )
     for circles, shade in banks:
         outline = lobes(circles)
-        e.fill(outline, shade, blur=2)
+        with e.group(filter=e.blur(1.5)):
+            e.fill(outline, e.linear((0, "#fff"), (0.25, "#fff"), (0.7, shade)))
         with e.clipped(outline):
-            e.fill(lobes((x - r * 0.1, y - r * 0.24, r * 0.92) for x, y, r in circles), "#fff", blur=12)
+            for x, y, r in circles:
+                e.light(x - r * 0.2, y - r * 0.4, r, "#fff")
 
 
 def victory(e):
@@ -62,7 +64,7 @@ def victory(e):
     for x, y, scale, turn in ((-98, 52, 1.15, -18), (98, 52, 1.15, 18), (0, 30, 1.9, 0)):
         e.put(gold_star, x, y, scale, turn)
     e.put(crown, 0, -98, 1.3)
-    for x, y, radius in ((-92, -122, 16), (96, -108, 12), (44, 8, 14)):
+    for x, y, radius in ((-92, -122, 16), (96, -108, 12)):
         e.shine(x, y, radius)
 
 

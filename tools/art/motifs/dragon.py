@@ -1,6 +1,6 @@
 """The game's little dragon, and eggs."""
 
-from artkit import CREAM, GOLD, ORANGE, TEAL, WHITE, WOOD, circle, ellipse, path, star
+from artkit import CREAM, GOLD, ORANGE, TEAL, WHITE, WOOD, circle, ellipse, path, star, taper
 
 from .outlines import EGG, lobes
 
@@ -46,7 +46,7 @@ def wing(e, skin=TEAL, frill=ORANGE):
 
 
 def hatchling(e, skin=TEAL, frill=ORANGE):
-    with e.placed(0, 47, 0.68):
+    with e.placed(scale=0.68), e.at(0, 69):
         for _ in e.both_sides():
             with e.at(26, -42, 0.42):
                 wing(e, skin, frill)
@@ -55,7 +55,28 @@ def hatchling(e, skin=TEAL, frill=ORANGE):
         e.piece("M-44 -48L-30 -36L-20 -48L-6 -33L8 -47L20 -35L32 -50L44 -42C48 -10 26 4 0 4C-28 4 -48 -12 -44 -48Z", CREAM)
         e.fill(lobes([(-20, -18, 6.5), (18, -12, 5.5), (30, -27, 4)]), skin.base, 0.75)
         e.piece(ellipse(-27, -43, 9, 7, 30) + ellipse(13, -42, 9, 7, -30), skin, size="s")
-        e.put(head, 2, -94, 0.88, 6, skin=skin, frill=frill)
+        with e.at(2, -94, 0.88, 6):
+            head(e, skin, frill)
+
+
+def flying(e):
+    """About 250 across, heading right."""
+    with e.at(flip=True):
+        with e.at(-8, 4, 0.8, -48):
+            wing(e, TEAL.shifted(-0.4), ORANGE.shifted(-0.4))
+        e.piece("M106 22L112 -8L128 16Q120 26 106 22Z", ORANGE)
+        e.piece(taper("M40 40C76 66 104 54 114 18", 34, 18, 7), TEAL)
+        e.piece(taper("M-22 46Q-30 66 -46 68", 17, 14), TEAL.shifted(-0.4))
+        body = e.piece(ellipse(10, 34, 54, 34, 12), TEAL)
+        with e.clipped(body):
+            e.fill(ellipse(-4, 58, 52, 22, 14), CREAM)
+            e.line("M-30 36Q-34 48 -28 58M-12 38Q-16 54 -10 66M8 42Q4 56 10 70M26 50Q24 60 28 70", CREAM.shade, 2)
+        e.piece(taper("M38 46Q44 74 64 80", 26, 15), TEAL)
+        e.piece(taper("M-4 46Q-8 72 -26 78", 18, 14), TEAL)
+        with e.at(20, 14, 0.95, -20):
+            wing(e)
+        with e.at(-58, -10, 1.05, 4):
+            head(e)
 
 
 def egg(e, shell=TEAL, spots=GOLD):

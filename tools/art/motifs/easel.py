@@ -40,8 +40,10 @@ class Easel(Drawing):
         """Gives everything inside one soft shadow."""
         return self.group(filter=self.define(
             "filter", ' x="-.3" y="-.3" width="1.6" height="1.7" color-interpolation-filters="sRGB"',
-            f'<feDropShadow dx="{drop / 3:.1f}" dy="{drop}" stdDeviation="{drop / 2}" flood-color="{SHADOW}" '
-            'flood-opacity=".42"/>'))
+            f'<feGaussianBlur in="SourceAlpha" stdDeviation="{drop / 2}"/>'
+            f'<feOffset dx="{drop / 3:.1f}" dy="{drop}" result="cast"/>'
+            f'<feFlood flood-color="{SHADOW}" flood-opacity=".5"/><feComposite in2="cast" operator="in" result="shadow"/>'
+            '<feComposite in="SourceGraphic" in2="shadow" operator="over"/>'))
 
 
 def paint(motif, width, height, corner=None, place=INTERFACE, **settings):

@@ -1,7 +1,7 @@
 """Power-ups and spells."""
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, NAVY, NIGHT, ORANGE, PINK, RED, TEAL, VIOLET, WHITE, circle, ellipse,
-                    polygon, rect, star)
+                    path, polygon, rect, star, taper)
 
 from . import dragon
 from .easel import ACROSS
@@ -101,17 +101,18 @@ def spell_lightning(e):
 
 
 def spell_dragon(e):
-    with e.placed(-10, -4, 0.62, -6), e.at(flip=True):
+    with e.placed(-6, -9, 0.64, -8), e.at(flip=True):
         dragon.head(e)
-    e.put(fireball, 34, 29, 0.36, 24)
+    breath = path("M0 -3C12 -6 22 -16 38 -15L33 -8Q42 -8 50 -1Q42 2 37 4L44 14C26 18 14 7 0 4Z").at(3, 13, 1.05, 30)
+    e.fill(breath, e.linear("#ff9422", "#ee3a24", **ACROSS), edge=RED.outline, width=4)
+    e.fill(breath.at(1.5, 4.6, 0.66), "#ffe04a")
 
 
 def spell_star(e):
-    for offset, length, material in ((-15, 62, PINK), (15, 58, BLUE), (0, 78, CREAM)):
-        with e.at(-12, 14, turn=40):
-            e.piece(polygon([(offset - 10, 0), (offset * 1.15, -length), (offset + 10, 0)], 3), material, 4, "s")
-    e.put(gold_star, -12, 12, 0.72, -12)
-    e.shine(34, 16, 8)
+    for spine, material in (("M-22 4Q-8 -32 26 -44", PINK), ("M-2 24Q12 -6 44 -16", BLUE), ("M-12 14Q4 -24 44 -36", CREAM)):
+        e.piece(taper(spine, 24, 15, 5), material, 4, "s")
+    e.put(gold_star, -12, 12, 0.74, -12)
+    e.shine(36, 14, 9)
 
 
 def spell_fireball(e):

@@ -22,12 +22,12 @@ def coin(e, gleam=True):
         e.shine(-24, -25, 12)
 
 
-def flat_coin(e, x, y, radius=20, turn=0):
+def flat_coin(e, x, y, radius=20, turn=0, metal=GOLD):
     with e.at(x, y, radius / 20, turn):
         e.fill("M-20 0A20 9 0 0 1 20 0V6A20 9 0 0 1 -20 6Z", e.linear(GOLD.base, GOLD.shade, "#c8700e", **ACROSS),
-               edge=GOLD.outline, width=min(3.5, radius / 5))
-        e.fill(ellipse(0, 0, 20, 9), GOLD.shifted(0.35))
-        e.fill(ellipse(0, 0, 13, 5.4), GOLD.tone(-0.35), edge=GOLD.light, width=1.2)
+               edge=metal.outline, width=min(3.5, radius / 5))
+        e.fill(ellipse(0, 0, 20, 9), metal.tone(0.45))
+        e.fill(ellipse(0, 0, 13, 5.4), metal.tone(-0.1), edge=GOLD.light, width=1.2)
 
 
 def coin_stack(e, x, y, count, radius=20):
@@ -43,19 +43,20 @@ def coins(e):
 
 def gold_mound(e, width=100, height=40, jewels=()):
     """A slope of loose coins whose foot is at y = 0."""
-    w = width / 2
-    e.piece(f"M{-w} 0C{-w * 0.7} {-height * 0.5} {-w * 0.4} {-height} 0 {-height}C{w * 0.4} {-height} {w * 0.7} "
-            f"{-height * 0.5} {w} 0Q0 {height * 0.2} {-w} 0Z", GOLD.shifted(-0.4), 4)
     chance = random.Random(width)
-    for y in range(5 - int(height), 1, 8):
-        reach = (w - 9) * ((y + height) / height) ** 0.66
-        count = int(reach / 8) + 1
-        for step in range(count):
-            x = reach * (2 * (step + 0.5) / count - 1)
-            flat_coin(e, x + chance.uniform(-3, 3), y + chance.uniform(-3, 2), 9.5, chance.uniform(-22, 22) + x / w * 22)
+    rows = [(y, (width / 2 - 6) * ((y + height) / height) ** 0.8) for y in range(5 - int(height), 1, 7)]
+    e.fill([(reach, y) for y, reach in rows] + [(-reach, y) for y, reach in reversed(rows)], GOLD.shade)
+    for y, reach in rows:
+        count = int(reach / 7.5) + 1
+        for step in sorted(range(count), key=lambda _: chance.random()):
+            across = 2 * (step + 0.5) / count - 1
+            tone = GOLD.shifted(chance.uniform(-0.2, 0.3) - across * 0.35)._replace(outline="#a4540e")
+            flat_coin(e, reach * across + chance.uniform(-3, 3), y + chance.uniform(-3, 2), 10,
+                      chance.uniform(-24, 24) + across * 20, tone)
     for index, stone in enumerate(jewels):
-        x = w * 0.6 * math.sin(index * 2.4 + 0.9)
-        e.put(gem, x, -(height - abs(x) / w * height) * (0.3, 0.7)[index % 2], 0.24, x, stone=stone)
+        across = 0.62 * math.sin(index * 2.4 + 0.9)
+        e.put(gem, across * width / 2, -height * (1 - abs(across)) * (0.25, 0.75, 0.5)[index % 3], 0.24, across * 50, stone=stone)
+    e.shine(-width * 0.1, -height * 0.7, 9)
 
 
 def gem_pile(e, rows=3, size=0.4):

@@ -1,0 +1,153 @@
+#include "platform/desktop/LocalServices.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <optional>
+#include <thread>
+
+#include "platform/desktop/Clocks.h"
+#include "support/Fixtures.h"
+
+namespace brisk {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+using namespace fixtures;
+
+struct Desktop : Test {
+    Desktop() { Restart(); }
+    void Restart() { local.emplace(folder.path, assets, clock, log); }
+
+    TemporaryFolder folder;
+    MemoryAssets assets;
+    SimulatedClock clock{DateTime::From({2026, 12, 26, 12})};
+    RecordingLog log;
+    std::optional<LocalServices> local;
+};
+
+/// Answers one request on the loopback interface.
+class OneShotServer {
+public:
+    explicit OneShotServer(std::string answer) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(listener, 1);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/time";
+        if (answer.empty()) return;  // a server that never answers
+        thread = std::jthread([this, answer] {
+            const int client = accept(listener, nullptr, nullptr);
+            char request[1024];
+            if (recv(client, request, sizeof request, 0) > 0) send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+            close(client);
+        });
+    }
+    ~OneShotServer() {
+        shutdown(listener, SHUT_RDWR);
+        thread = {};
+        close(listener);
+    }
+
+    std::string url;
+
+private:
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::jthread thread;
+};
+
+TEST_F(Desktop, ASecondCopyIsKeptOutOfTheDataFolder) {
+    EXPECT_THAT([&] { LocalServices second(folder.path, assets, clock, log); },
+                ThrowsMessage<DataFolderError>(HasSubstr("already running")));
+    EXPECT_NO_THROW(Restart());
+}
+
+TEST_F(Desktop, PreferencesReachTheDiskOnlyWhenFlushedAndAFailedFlushIsTriedAgain) {
+    local->preferences.SetInt("Sound", 1);
+    local->preferences.SetString("Timer", "CLAIM");
+    std::filesystem::create_directory(folder / "preferences.json.new");
+    local->preferences.Flush();
+    EXPECT_THAT(log.errors, SizeIs(1));
+    std::filesystem::remove(folder / "preferences.json.new");
+    local->preferences.Flush();
+    local->preferences.SetInt("Sound", 0);
+
+    Restart();
+    EXPECT_EQ(local->preferences.GetInt("Sound"), 1);
+    EXPECT_EQ(local->preferences.GetString("Timer"), "CLAIM");
+    EXPECT_EQ(local->preferences.GetInt("Timer"), 0);
+}
+
+TEST_F(Desktop, DamagedFilesAreReportedAndDoNotStopTheStart) {
+    for (const char* name : {"preferences.json", "notifications.json", "settings.json"})
+        PutBytes(folder / name, "[{\"id\":");
+    Restart();
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("preferences.json"), HasSubstr("notifications.json")));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("settings.json")));
+}
+
+TEST_F(Desktop, SettingsInTheDataFolderGoOverTheBuildsOwn) {
+    assets.files["settings.json"] = R"({"a": "build", "b": "build"})";
+    PutBytes(folder / "settings.json", R"({"b": 3})");
+    Restart();
+    EXPECT_EQ(local->settings.Get("a"), "build");
+    EXPECT_EQ(local->settings.Get("b"), "3");
+}
+
+TEST_F(Desktop, ScheduledNotificationsOutliveTheRun) {
+    Notification notification;
+    for (notification.id = 1; notification.id <= 3; ++notification.id) {
+        notification.fireTime = clock.Now() + notification.id * 1h;
+        local->notifications.Send(notification);
+    }
+    local->notifications.Cancel(3);
+    clock.Advance(5400);
+    Restart();
+    local->notifications.RemoveShown();
+    EXPECT_THAT(local->notifications.Scheduled(),
+                ElementsAre(Pair(2, Field(&Notification::fireTime, clock.Now() + 30min))));
+}
+
+TEST_F(Desktop, OnlyWebAddressesReachTheBrowser) {
+    std::vector<std::string> opened;
+    local->device.openBrowser = [&](const std::string& address) { return !opened.emplace_back(address).empty(); };
+    for (const char* address : {"", "file:///etc/passwd", "--help", "https://a b", "https://example.org/terms"}) {
+        local->device.OpenPage(address);
+    }
+    EXPECT_THAT(opened, ElementsAre("https://example.org/terms"));
+}
+
+TEST_F(Desktop, TheAnalyticsFileStaysBounded) {
+    for (int event = 0; event < 1000; ++event) local->analytics.Transaction(std::string(1000, 'x'), 4.99, "USD");
+    local->analytics.LevelComplete(101);
+    EXPECT_THAT(BytesOf(folder / "analytics.log"),
+                AllOf(SizeIs(Le(FileAnalytics::mostBytes)), EndsWith("levelComplete 101\n")));
+    EXPECT_LE(BytesOf(folder / "analytics.log.old").size(), FileAnalytics::mostBytes);
+}
+
+TEST_F(Desktop, EveryHttpRequestEndsWithATextOrAnError) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    const OneShotServer good("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nnoon");
+    const OneShotServer broken("HTTP/1.1 503 Away\r\nContent-Length: 0\r\n\r\n");
+    const OneShotServer silent("");
+    const auto answered = local->http.Get(good.url);
+    const auto failing = {local->http.Get(broken.url), local->http.Get(silent.url),
+                          local->http.Get("file:///etc/passwd")};
+    EXPECT_FALSE(answered->isDone);
+
+    const auto waitFor = [&](const HttpReply& reply) {
+        for (; !reply.isDone; std::this_thread::sleep_for(1ms)) local->Poll();
+        return reply;
+    };
+    EXPECT_THAT(waitFor(*answered), FieldsAre(true, "", "noon"));
+    for (const auto& reply : failing) EXPECT_THAT(waitFor(*reply), FieldsAre(true, Not(IsEmpty()), ""));
+}
+
+}  // namespace
+}  // namespace brisk

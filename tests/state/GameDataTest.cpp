@@ -1,0 +1,200 @@
+#include "state/GameData.h"
+
+#include "state/CastleSnapshot.h"
+#include "state/EngineRun.h"
+#include "state/save/SaveFile.h"
+#include "state/save/SaveStream.h"
+
+namespace brisk {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+using namespace fixtures;
+
+struct TinyCastle final : Component, CastleSnapshotSource {
+    std::optional<std::vector<SavedItem>> SnapshotItems() const override { return items; }
+    std::optional<std::vector<SavedCreature>> SnapshotCreatures() const override { return creatures; }
+    bool HasCreatureHouse() const override { return true; }
+    std::vector<Cell> BlankCells() const override { return {{11, 20}, {0, 0}}; }
+    int RoomOfCell(int column, int) const override { return column >= 10 ? 0 : -1; }
+
+    std::optional<std::vector<SavedItem>> items;
+    std::optional<std::vector<SavedCreature>> creatures;
+};
+
+struct GameDataTest : EngineRun {
+    /// Leaves the service idle, with the hold of its first write over.
+    void Start() {
+        Launch();
+        gameData = &engine->Create("GameData").Add<GameData>();
+        castle = &engine->Create("Castle").Add<TinyCastle>();
+        Wait(1.2);
+    }
+
+    void SaveCoins(int coins) {
+        gameData->saveData.coins = coins;
+        gameData->SaveData();
+    }
+
+    SaveData OnDisk() const { return DecodeSave(BytesOf(savePath)).save.value(); }
+
+    const std::string savePath = folder / "playerData.dat";
+    GameData* gameData = nullptr;
+    TinyCastle* castle = nullptr;
+};
+
+TEST_F(GameDataTest, ANewGameIsWrittenAtOnceAndUpgradedByTheNextStart) {
+    Start();
+    EXPECT_TRUE(OnDisk() == NewGameSave());
+    SaveCoins(77);
+    Start();
+    EXPECT_EQ(gameData->saveData.coins, 77);
+    EXPECT_EQ(OnDisk().gameVersion, 1600);
+}
+
+TEST_F(GameDataTest, RequestsDuringTheHoldShareOneTrailingWrite) {
+    Start();
+    SaveCoins(1);
+    SaveCoins(2);
+    Wait(0.9);
+    SaveCoins(3);
+    EXPECT_EQ(OnDisk().coins, 1);
+    Wait(0.2);
+    EXPECT_EQ(OnDisk().coins, 3);
+
+    gameData->saveData.coins = 4;  // without a request
+    Wait(3);
+    EXPECT_EQ(OnDisk().coins, 3);
+}
+
+TEST_F(GameDataTest, ASnapshotThatTheGuardHoldsBackIsMadeUp) {
+    Start();
+    castle->items = {{"Chair", 1, 2, 3, 4, 5, true}, {"Bed"}};
+    gameData->SaveMoveables();
+    castle->items = {{"Throne", 6, 7, 3, 4, 5, true}};
+    gameData->SaveMoveables();
+    EXPECT_EQ(gameData->saveData.moveableTag[0], "Chair");
+
+    Wait(1.2);
+    const SaveData save = OnDisk();
+    EXPECT_EQ(save.moveableTag[0], "Throne");
+    EXPECT_EQ(std::ranges::count(save.moveableTag, SavedText("")), 9999);
+    EXPECT_THAT((std::array{save.moveableColumn[0], save.moveableRow[0], save.moveableHitPoints[0],
+                            save.moveableGreyPoints[0], save.moveableGreyPointsOrig[0]}),
+                ElementsAre(6, 7, 3, 4, 5));
+}
+
+TEST_F(GameDataTest, QuittingWritesEverythingWhateverTheGuardsSay) {
+    Start();
+    castle->creatures.emplace();
+    gameData->SaveCreatures();
+    castle->creatures = {{"Mage", true, 1, 2, 3}};
+    local->preferences.SetInt("CurrentLevel", 105);
+    engine->Quit();
+
+    Start();
+    EXPECT_EQ(gameData->saveData.creatureTag[0], "Mage");
+    EXPECT_EQ(gameData->saveData.saveTime, clock.Now());
+    EXPECT_EQ(local->preferences.GetInt("CurrentLevel"), 105);
+}
+
+TEST_F(GameDataTest, ACastleThatIsNotBuiltYetErasesNothing) {
+    Start();
+    gameData->saveData.moveableTag[0] = "Chair";
+    gameData->saveData.creatureTag[0] = "Mage";
+    const SaveData before = gameData->saveData;
+    EXPECT_TRUE(gameData->SaveNow());
+    EXPECT_TRUE(OnDisk() == before);
+}
+
+TEST_F(GameDataTest, AFailedWriteLeavesTheOldSaveAndTheNextRequestTriesAgain) {
+    Start();
+    std::filesystem::create_directory(savePath + ".new");
+    gameData->saveData.coins = 99;
+    EXPECT_FALSE(gameData->SaveNow());
+    EXPECT_EQ(OnDisk().coins, 10);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("could not be saved")));
+
+    std::filesystem::remove(savePath + ".new");
+    gameData->SaveData();
+    EXPECT_EQ(OnDisk().coins, 99);
+}
+
+TEST_F(GameDataTest, EveryDamagedSaveIsKeptAndANewGameBegins) {
+    for (const char* junk : {"first", "second"}) {
+        PutBytes(savePath, junk);
+        Start();
+        EXPECT_TRUE(gameData->SaveWasDamaged());
+        EXPECT_TRUE(OnDisk() == NewGameSave());
+    }
+    EXPECT_EQ(BytesOf(savePath + ".damaged"), "first");
+    EXPECT_EQ(BytesOf(savePath + ".damaged2"), "second");
+}
+
+TEST_F(GameDataTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
+    struct StuckFiles : DiskFiles {
+        using DiskFiles::DiskFiles;
+        FileResult Rename(const std::string& from, const std::string& to) override {
+            return to.ends_with(".damaged") ? FileResult{"stuck"} : DiskFiles::Rename(from, to);
+        }
+    } files(folder.path, Durability::kill);
+    PutBytes(savePath, "junk");
+    SaveFile file(files, log);
+    EXPECT_FALSE(file.Load());
+    EXPECT_FALSE(file.Write(NewGameSave()));
+    EXPECT_EQ(BytesOf(savePath), "junk");
+}
+
+TEST_F(GameDataTest, ADeletedSaveStaysDeleted) {
+    Start();
+    gameData->DeleteDataFile();
+    SaveCoins(5);
+    engine->Quit();
+    EXPECT_FALSE(std::filesystem::exists(savePath));
+}
+
+TEST_F(GameDataTest, ResizingKeepsTheEntriesThatFit) {
+    Start();
+    SaveData& save = gameData->saveData;
+    save.collectionTypeTag = {"Chair", std::nullopt};
+    gameData->SaveCollections(3);
+    EXPECT_THAT(save.collectionTypeTag, ElementsAre("Chair", std::nullopt, ""));
+
+    save.dailyQuestLevel[9] = 4;
+    gameData->SaveDailyQuests(12);
+    EXPECT_EQ(save.dailyQuestLevel[9], 4);
+    EXPECT_EQ(save.dailyQuestTypeTag.at(11), std::nullopt);
+    EXPECT_EQ(save.dailyQuestTimesDone.size(), 12u);
+}
+
+TEST_F(GameDataTest, ComingBackPushesTheRemindersForwardOnceTheyAreGranted) {
+    Start();
+    gameData->StartMainRutines();
+    EXPECT_THAT(local->notifications.Scheduled(), IsEmpty());
+
+    gameData->saveData.notificationsConcent = SaveData::consentGiven;
+    for (int visit = 0; visit < 2; ++visit) {
+        engine->SetFocused(false);
+        clock.Advance(3600);
+        engine->SetFocused(true);
+    }
+    const auto firesIn = [&](TimeSpan span) { return Field(&Notification::fireTime, clock.Now() + span); };
+    EXPECT_THAT(local->notifications.Scheduled(), ElementsAre(Pair(5, firesIn(120h)), Pair(6, firesIn(48h))));
+
+    for (int id = 1; id <= 7; ++id) gameData->SetNotification(static_cast<Reminder>(id), 60);
+    EXPECT_THAT(log.errors, IsEmpty()) << "every reminder needs its two terms";
+}
+
+TEST_F(GameDataTest, TheLayoutIsExportedRelativeToItsRooms) {
+    assets.files["tables/dataLayoutRooms.csv"] = "header\n0,10,20,5,4\n";
+    Start();
+    castle->items = {{"Chair", 10, 20, 0, 1, 6, true}, {"Bed", 12, 23}, {"Outside", 3, 3}};
+    gameData->SaveCSVMoveables();
+    gameData->SaveCSVMoveables();
+    EXPECT_EQ(BytesOf(folder / "Resources/dataLayoutMoveables.csv"),
+              "tag,roomID,column,row,greyPoints,isLeft\nChair,0,0,0,6,True\nBlank,0,1,0,0,FALSE\nBed,0,2,3,0,False\n");
+}
+
+}  // namespace
+}  // namespace brisk

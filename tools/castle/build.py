@@ -68,24 +68,32 @@ def layout_rows(room):
         yield "Blank", room.number, c - column, r - row, 0, False
 
 
-def composition_rows(template, pieces, origin=(0, 0)):
+def piece_lines(pieces, origin):
     for piece in pieces:
         x, y, scale = (f"{round(value, 2) + 0:g}" for value in (piece.x - origin[0], piece.y - origin[1], piece.scale))
-        yield template, piece.picture, x, y, piece.order, scale
+        yield f'["{piece.picture}",{x},{y},{piece.order},{scale}]'
+
+
+def write_compositions(templates):
+    """Each template's pieces, a line each: picture, x, y, sorting order and scale."""
+    lists = ",\n".join(f'"{name}": [\n' + ",\n".join(piece_lines(pieces, origin)) + "\n]"
+                       for name, (pieces, origin) in templates.items() if pieces)
+    (ASSETS / "castle" / "compositions.json").write_text(
+        f'{{\n"floorStyles": {json.dumps([room.floor for room in ROOMS])},\n"templates": {{\n{lists}\n}}\n}}\n',
+        encoding="utf-8")
 
 
 def main():
     decorations = {room: compose_decoration(room) for room in ROOMS}
-    compositions = list(composition_rows("landscape", compose_landscape()))
+    templates = {"landscape": (compose_landscape(), (0, 0))}
     for room in ROOMS:
-        compositions += composition_rows(f"roof_{room.number}", compose_roof(room) if room.roof else [], origin_of(room))
-        compositions += composition_rows(f"decoration_{room.number}", decorations[room], origin_of(room))
+        templates[f"roof_{room.number}"] = compose_roof(room) if room.roof else [], origin_of(room)
+        templates[f"decoration_{room.number}"] = decorations[room], origin_of(room)
     items = [row for room in ROOMS for row in layout_rows(room)]
     write_castle([room_record(room, bool(decorations[room])) for room in ROOMS])
     write_table("tables/dataLayoutRooms.csv", "roomID,column,row,width,height", ((room.number, *room.box) for room in ROOMS))
     write_table("tables/dataLayoutMoveables.csv", "tag,roomID,column,row,greyPoints,isLeft", items)
-    write_table("castle/floors.csv", "roomID,style", ((room.number, room.floor) for room in ROOMS))
-    write_table("castle/compositions.csv", "template,picture,x,y,order,scale", compositions)
+    write_compositions(templates)
 
 
 if __name__ == "__main__":

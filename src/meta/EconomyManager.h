@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/engine/Component.h"
 
 namespace brisk {
@@ -16,6 +14,11 @@ struct SaveData;
 /// moment of creation, because the board fills a new game's quests and prices before anything here has first run.
 class EconomyManager : public Component {
 protected:
+    /// One of the components that last as long as the run.
+    template <class T>
+    T& Require() const {
+        return *Ref<T>(FindAny<T>());
+    }
     GameData& gameData() const;
     SaveData& record() const;
     const ContentTables& tables() const;
@@ -23,12 +26,12 @@ protected:
     BoardCastle& board() const;
 
     void PlayButtonSound() const;
-    /// Puts a term's text on the floating banner.
-    void ShowMessage(std::string_view term) const;
     /// Shows a popup that covers the castle and takes the settings button's place.
     void OpenPopup(Object& popup) const;
     /// Does nothing, and so leaves another popup's claim on the screen alone, when this one is not shown.
     void ClosePopup(Object& popup) const;
+    /// False from the moment the curtain starts to close for a level until the board is awake again.
+    bool IsCastleShown() const;
     /// The castle is shown, and no panel, hint or cut-scene has the player's attention.
     bool IsScreenFree() const;
 };

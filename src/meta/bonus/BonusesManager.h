@@ -29,7 +29,8 @@ private:
     void TryCollectDailyBonus();
     void DailyBonusCollected();
     void UpdateInstances();
-    void TextDateUpdate();
+    void SetGiftWaiting(bool isWaiting);
+    void ButtonClose();
 
     BonusView view;
     std::vector<RewardKind> gifts;

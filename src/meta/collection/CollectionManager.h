@@ -30,7 +30,7 @@ public:
 
 private:
     void UpdateShopNewItems(const std::string& tag);
-    void PlaceItemInstances(std::string_view type);
+    void PlaceItemInstances(std::string_view type, std::string_view tagInFocus);
 
     CollectionView view;
     Ref<Object> collectionButton;

@@ -9,7 +9,6 @@
 #include "meta/EconomyManager.h"
 #include "meta/rules/Events.h"
 #include "meta/views/EventViews.h"
-#include "meta/views/SideButton.h"
 
 namespace brisk {
 
@@ -19,7 +18,7 @@ class EventPanelManager;
 /// It looks at the calendar when it first runs, when the game regains focus and after a level; never on a timer.
 class EventManager final : public EconomyManager, public CastleEvents, public LevelEvents {
 public:
-    EventManager(EventPanelView panel, EventOverView overPopup, SideButton eventButton, std::vector<EventData> events);
+    EventManager(EventViews views, std::vector<EventData> events);
 
     void UpdateEvents();
     /// The current event while that phase of it runs; otherwise none.
@@ -39,17 +38,13 @@ private:
     Routine Update();
     void ResolveEventConflicts();
     int CleanUp(EventPhase phase);
-    Routine OfferCompensation();
-    Routine AnnouncePhase();
-    void SaveStatus();
+    Routine TellPlayer();
     void UpdateEventUI();
     void ShowEventPanel();
     void OpenEventPanel();
     void ButtonOKCompensationPopup();
 
-    EventPanelView panelView;
-    EventOverView eventOverPopup;
-    SideButton eventButton;
+    EventViews views;
     Ref<EventPanelManager> eventPanel;
     RoutineHandle updating, telling;
     int goldCompensation = 0;  ///< in the record already, but not yet shown to the player

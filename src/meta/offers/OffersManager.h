@@ -25,6 +25,8 @@ private:
     void BeginNextPeriod(DateTime now);
     Routine IntrestitialSpecial();
     const SpecialOffer* CurrentOffer() const;
+    DateTime OfferEnd() const;
+    void ButtonBanner();
     void ButtonIAP();
     void ButtonClose();
 

@@ -20,7 +20,7 @@ public:
 
     const QuestCardView view;
     const std::string questTag;
-    const int questLevel, timesToDo, timesDone, rewardSC, rewardHC;
+    const int rewardSC, rewardHC;
 };
 
 /// One tab of the quests popup: its cards, and what their buttons do. It stays switched on while its tab is hidden, so
@@ -40,7 +40,7 @@ public:
 private:
     void OnFrame() override;
     QuestList Quests() const;
-    QuestInstPanel& AddQuest(int slot, bool isNew);
+    QuestInstPanel& AddQuest(int slot);
     std::string QuestPicture(const DataQuest& quest) const;
     void SortCampaignQuests();
     void GoQuest(std::string tag);

@@ -15,19 +15,10 @@ Collectible Describe(const Row& row) {
 
 }  // namespace
 
-std::optional<Collectible> FindItem(const ContentTables& tables, std::string_view tag) {
-    if (!tables.moveables.TagExists(tag)) return std::nullopt;
-    return Describe(tables.moveables.Get(tag));
-}
-
-std::optional<Collectible> FindCreature(const ContentTables& tables, std::string_view tag) {
-    if (!tables.creatures.TagExists(tag)) return std::nullopt;
-    return Describe(tables.creatures.Get(tag));
-}
-
 std::optional<Collectible> FindCollectible(const ContentTables& tables, std::string_view tag) {
-    const auto item = FindItem(tables, tag);
-    return item ? item : FindCreature(tables, tag);
+    if (tables.moveables.TagExists(tag)) return Describe(tables.moveables.Get(tag));
+    if (tables.creatures.TagExists(tag)) return Describe(tables.creatures.Get(tag));
+    return std::nullopt;
 }
 
 std::vector<Collectible> CollectionOfType(const ContentTables& tables, std::string_view type) {

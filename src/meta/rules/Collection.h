@@ -21,12 +21,11 @@ struct Collectible {
     int score = 0;
     bool isCreature = false;
 
+    std::string Picture() const { return (isCreature ? "creatures/" : "items/") + std::string(tag); }
     /// The tables mark "no description" with a short placeholder.
     bool HasDescription() const { return description.size() > 5; }
 };
 
-std::optional<Collectible> FindItem(const ContentTables& tables, std::string_view tag);
-std::optional<Collectible> FindCreature(const ContentTables& tables, std::string_view tag);
 /// Looks among the items, then among the creatures.
 std::optional<Collectible> FindCollectible(const ContentTables& tables, std::string_view tag);
 /// Every level of a type: its items, then its creatures.

@@ -14,6 +14,9 @@ constexpr int tutorialSkippedStep = 100;
 constexpr bool IsPlayOpen(int step) { return step == firstLevelStep || step >= menusOpenStep; }
 constexpr bool IsCreaturesPanelOpen(int step) { return step == 6 || step >= menusOpenStep; }
 constexpr bool IsQuestsPopupOpen(int step) { return step == 9 || step == 10 || step >= menusOpenStep; }
+constexpr bool CanLeaveQuests(int step) { return step > 10; }
+constexpr bool IsCreatureShopOpen(int step) { return step >= 11; }
+constexpr bool IsCollectionButtonOpen(int step) { return step >= 13; }
 constexpr bool IsBankOpen(int step) { return step >= menusOpenStep; }
 constexpr bool IsSellingOpen(int step) { return step >= 13; }
 constexpr bool IsHintOpen(int step, int room5State) { return step >= 14 && room5State >= 0; }

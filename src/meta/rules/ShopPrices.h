@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace brisk {
@@ -41,5 +42,7 @@ private:
 
 /// The discount is rounded down, never the price.
 constexpr int DiscountedPrice(int price, int percent) { return price - percent * price / 100; }
+
+inline std::string DiscountText(int percent) { return "-" + std::to_string(percent) + "%"; }
 
 }  // namespace brisk

@@ -12,8 +12,6 @@
 
 namespace brisk {
 
-class GameplayIAPControler;
-
 /// The game's side of the store: prices, purchases, grants and their reports. Products go by their suffix.
 ///
 /// A purchase waits until there is someone to grant it, and is acknowledged only once its grant is on disk. Until
@@ -28,6 +26,9 @@ public:
     void BuyIAP(std::string_view IAP_ID);
     /// "000" until the store has reported.
     std::string PriceText(std::string_view suffix) const;
+
+    /// A purchase has been started, and has neither failed nor been granted.
+    bool IsBusy() const { return isCheckingOut || !waiting.empty(); }
 
     bool IsIAPConnectionOn() const override { return isIAPConnectionOn; }
     std::string PriceTextOf(std::string_view suffix) const override { return PriceText(suffix); }
@@ -44,7 +45,7 @@ private:
     const Product* ProductWithId(std::string_view id) const;
 
     void OnInitializeFailed(std::string_view reason, std::string_view message) override;
-    void OnPurchaseCompleted(const Purchase& purchase) override { waiting.push_back(purchase); }
+    void OnPurchaseCompleted(const Purchase& purchase) override;
     void OnPurchaseFailed(std::string_view productId, std::string_view reason) override;
     void OnInitialized(const std::vector<StoreProduct>& catalogue) override;
     void OnInitializeFailed(std::string_view reason) override;
@@ -52,14 +53,14 @@ private:
     /// False when the purchase has to wait.
     bool SuccessfulPurchaseProcess(const Purchase& purchase);
     bool Grant(const Product& product);
-    void GrantInCastle(const Product& product);
-    bool GrantInLevel(const Product& product, GameplayIAPControler& level);
+    Routine AcknowledgeOnceSaved(Purchase purchase);
     void UpdateAnalytics(const Purchase& purchase, int usdCents);
     void SendBusinessEvent(const Purchase& purchase, int usdCents);
     void SendAttributionPurhaseEvent(const std::string& name, double amount);
 
     std::map<std::string, std::string, std::less<>> priceTexts;  ///< by suffix
-    std::vector<Purchase> waiting;
+    std::vector<Purchase> waiting;                               ///< paid for, but not yet granted
+    bool isCheckingOut = false, isUnreachable = false;
 };
 
 }  // namespace brisk

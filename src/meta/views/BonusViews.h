@@ -19,8 +19,9 @@ struct BonusInstPanel {
     void StateCollected() const;
 
     Ref<Image> backgroundColor;
-    Ref<Object> itemImage, checkMark, sunRays, textDay;
-    kit::TextButton bottonCollect;  ///< named "BonusCollect_<day>"
+    Ref<Object> itemImage, checkMark, sunRays;
+    Ref<Object> textDay, textDayNumber;  ///< "Day 3", and the bare number that stays once it is collected
+    kit::TextButton bottonCollect;       ///< named "BonusCollect_<day>"
 };
 
 BonusView BuildBonusView(Object& parent);

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "meta/rules/Events.h"
+#include "meta/views/SideButton.h"
 #include "platform/kit/Kit.h"
 
 namespace brisk {
 
 struct EventTabView {
-    Ref<Object> root, chain;
+    Ref<Object> root;
+    Ref<Object> stage;  ///< holds the pictures
     Ref<Text> description, timeText;
 };
 
@@ -17,8 +19,8 @@ struct EventPanelView {
     kit::Popup popup;
     kit::Tabs tabs;
     PerPhase<EventTabView> pages;
-    std::vector<Ref<Image>> eventEggImages, eventShellImages, eventCreatureImages;
-    Ref<Image> basketImage;
+    std::vector<Ref<Image>> eventEggImages;
+    Ref<Image> eventCreatureImage, basketImage, extraCreatureImage;
     Ref<Object> extraCreaturePanel;
     Ref<Text> eggDiscountText, basketDiscountText;
 };
@@ -29,9 +31,14 @@ struct EventOverView {
     kit::TextButton ok;
 };
 
-EventPanelView BuildEventPanel(Object& parent);
+struct EventViews {
+    SideButton eventButton;
+    EventPanelView panel;
+    EventOverView eventOverPopup;
+};
+
+EventViews BuildEventViews(Object& popups, Object& sideColumn);
 /// Lays out the pictures of a merge chain, from its first level to its prize.
-void ShowChain(Object& chain, const std::vector<std::string>& pictures);
-EventOverView BuildEventOverPopup(Object& parent);
+void ShowChain(Object& stage, const std::vector<std::string>& pictures);
 
 }  // namespace brisk

@@ -26,7 +26,7 @@ struct QuestsView {
 struct QuestCardView {
     Ref<Object> root;
     Ref<Animator> animator;
-    Ref<Image> face, icon;
+    Ref<Image> icon;
     Ref<Text> description;
     kit::Bar progress;
     Ref<Image> rewardImage;
@@ -37,6 +37,6 @@ struct QuestCardView {
 
 QuestsView BuildQuestsView(Object& parent);
 /// The buttons are named "QuestGo_<tag>" and "QuestCollect_<tag>".
-QuestCardView BuildQuestCard(Object& parent, const std::string& tag);
+QuestCardView BuildQuestCard(Object& parent, const std::string& tag, bool isDone);
 
 }  // namespace brisk

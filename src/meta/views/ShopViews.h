@@ -1,8 +1,7 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "platform/kit/Kit.h"
 
@@ -25,7 +24,12 @@ struct CollectionView {
 
 /// A good of the shop, or a level of a collection.
 struct ShopCardView {
+    /// Turns the secret into a good with a name and a picture.
+    void Reveal(const std::string& name, std::string_view picture, bool isNew) const;
+    void ShowPrice(int price, std::string_view currencyPicture) const;
+
     Ref<Object> root;
+    Ref<Animator> animator;  ///< with the states "bought" and "touched"
     Ref<Button> cardButton;  ///< the whole card
     Ref<Image> face, itemInstanceImage;
     Ref<Text> itemInstanceName, itemInstanceLevel, description;
@@ -34,6 +38,8 @@ struct ShopCardView {
     Ref<Button> infoButton;
     Ref<Object> badge, sunRays, discountImage;
     Ref<Text> discountText;
+    Vec2 pictureSize{};  ///< once revealed
+    float detailsY = 0;
 };
 enum class CardUse { selling, showing };
 

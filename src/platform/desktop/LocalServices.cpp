@@ -11,6 +11,8 @@ LocalServices::LocalServices(const std::string& dataDirectory, Assets& assets, C
       notifications(files, clock, log),
       analytics(files, clock, log),
       device(log),
+      store(files, settings, log),
+      ads(settings),
       services{
           .log = log,
           .assets = assets,
@@ -26,6 +28,8 @@ LocalServices::LocalServices(const std::string& dataDirectory, Assets& assets, C
           .gameAnalytics = analytics,
           .attribution = analytics,
           .review = device,
+          .store = store,
+          .ads = ads,
       } {}
 
 void LocalServices::Poll() { http.Poll(); }

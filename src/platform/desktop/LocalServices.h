@@ -9,6 +9,8 @@
 #include "platform/desktop/FileNotifications.h"
 #include "platform/desktop/FilePreferences.h"
 #include "platform/desktop/FileSettings.h"
+#include "platform/desktop/LocalAds.h"
+#include "platform/desktop/LocalStore.h"
 #include "platform/services/Services.h"
 
 namespace brisk {
@@ -32,6 +34,8 @@ public:
     FileAnalytics analytics;
     DesktopDevice device;
     CurlHttp http;
+    LocalStore store;
+    LocalAds ads;
 
 private:
     Services services;

@@ -2,6 +2,7 @@
 
 namespace brisk {
 
+class Ads;
 class Analytics;
 class Application;
 class Assets;
@@ -15,6 +16,7 @@ class Notifications;
 class Preferences;
 class Review;
 class Settings;
+class Store;
 class Web;
 
 /// Everything the game asks of the device. The services outlive the run that uses them.
@@ -33,6 +35,8 @@ struct Services {
     GameAnalytics& gameAnalytics;
     Attribution& attribution;
     Review& review;
+    Store& store;
+    Ads& ads;
 };
 
 }  // namespace brisk

@@ -1,0 +1,106 @@
+#include "meta/bonus/BonusesManager.h"
+
+#include "castle/BoardCastle.h"
+#include "meta/GameStartManager.h"
+#include "meta/rules/DailyBonus.h"
+#include "meta/videos/RewardedAds.h"
+#include "meta/views/DateLabel.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Localization.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Services.h"
+#include "state/GameData.h"
+#include "state/UISoundManager.h"
+
+namespace brisk {
+
+BonusesManager::BonusesManager(BonusView view, std::vector<RewardKind> gifts)
+    : view(std::move(view)), gifts(std::move(gifts)) {}
+
+void BonusesManager::OnFirstRun() {
+    for (int day = 0; day < dailyBonusDays; ++day) {
+        cells.push_back(BuildBonusCell(*view.panelGrid, day + 1, GetRewardSprite(gifts[day])));
+        cells.back().bottonCollect.button->OnClick(this, &BonusesManager::TryCollectDailyBonus);
+    }
+    view.popup.close->OnClick(this, &BonusesManager::ButtonClose);
+    UpdateInstances();
+    StartRoutine(CheckDailyBonus());
+}
+
+int BonusesManager::Today() const { return std::clamp(record().dailyBonusDay, 0, dailyBonusDays - 1); }
+
+DateTime BonusesManager::NextGiftTime() const {
+    return NextDailyBonusTime(services().clock.FromText(record().dailyBonusDate.value_or("")));
+}
+
+bool BonusesManager::CostsAVideo() const { return record().spenderLevel <= 0 && Require<RewardedAds>().IsAdLoaded(); }
+
+Routine BonusesManager::CheckDailyBonus() {
+    while (true) {
+        co_await Seconds(1);
+        if (!dailyBonusActive && services().clock.Now() > NextGiftTime()) SetGiftWaiting(true);
+    }
+}
+
+void BonusesManager::SetGiftWaiting(bool isWaiting) {
+    dailyBonusActive = isWaiting;
+    UpdateInstances();
+    board().UpdateBallVideos(isWaiting);
+}
+
+void BonusesManager::UpdateInstances() {
+    const int today = Today();
+    for (int day = 0; day < dailyBonusDays; ++day) {
+        if (day < today) {
+            cells[day].StateCollected();
+        } else if (day == today && dailyBonusActive) {
+            cells[day].StateAvailabeToCollect();
+        } else {
+            cells[day].StateDefault();
+        }
+    }
+    view.textGiftWaiting->object().SetActive(dailyBonusActive);
+    view.textNextDailyBonus->object().SetActive(!dailyBonusActive);
+    view.textNextDailyBonus->SetText(DateLabel(engine().localization(), "Bonuses_Timer", NextGiftTime()));
+}
+
+void BonusesManager::OpenBonusesMenu() {
+    view.popup.title->SetText(Tr(CostsAVideo() ? "WATCH VIDEO" : "Bonuses_Header_Daily"));
+    UpdateInstances();
+    OpenPopup(*view.popup.root);
+}
+
+void BonusesManager::CloseBonusesMenu() { ClosePopup(*view.popup.root); }
+
+void BonusesManager::ButtonClose() {
+    PlayButtonSound();
+    CloseBonusesMenu();
+}
+
+void BonusesManager::TryCollectDailyBonus() {
+    if (!CostsAVideo()) return DailyBonusCollected();
+    if (auto* sounds = Find<UISoundManager>()) sounds->MenuMusicPause();
+    Require<RewardedAds>().ShowAd(RewardedAdsType::DailyBonus);
+}
+
+void BonusesManager::DailyBonusVideoWatched(bool result) {
+    if (auto* sounds = Find<UISoundManager>()) sounds->MenuMusicPlay();
+    if (result) return DailyBonusCollected();
+    CloseBonusesMenu();
+    controller().ShowFloatingTerm("floating_failed_ads");
+}
+
+void BonusesManager::DailyBonusCollected() {
+    if (!dailyBonusActive) return;
+    RewardSet gift;
+    gift[gifts[Today()]] = 1;
+
+    const Clock& clock = services().clock;
+    record().dailyBonusDay = NextDailyBonusDay(Today());
+    record().dailyBonusDate = clock.ToText(DailyBonusStamp(clock.Now()));
+    SetGiftWaiting(false);
+    // The grant's write carries the new day too, so the record never holds one without the other.
+    controller().GiveRewards(gift);
+}
+
+}  // namespace brisk

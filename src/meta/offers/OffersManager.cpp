@@ -1,0 +1,118 @@
+#include "meta/offers/OffersManager.h"
+
+#include "meta/GameStartManager.h"
+#include "meta/store/BuyingConsumables.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
+#include "state/GameData.h"
+
+namespace brisk {
+
+OffersManager::OffersManager(OfferView view, std::vector<SpecialOffer> specialOffers)
+    : view(std::move(view)), specialOffers(std::move(specialOffers)) {}
+
+void OffersManager::OnFirstRun() {
+    view.menuBanner.button->OnClick(this, &OffersManager::ButtonBanner);
+    view.buy.button->OnClick(this, &OffersManager::ButtonIAP);
+    view.popup.close->OnClick(this, &OffersManager::ButtonClose);
+    SetupOffers();
+    StartRoutine(CheckOffers());
+}
+
+const SpecialOffer* OffersManager::CurrentOffer() const {
+    return FindOffer(specialOffers, record().specialOfferTag.value_or(""));
+}
+
+void OffersManager::SetupOffers() {
+    if (HasText(record().specialOfferDate)) return;
+    record().specialOfferTag = specialOffers.front().offerTag;
+    record().specialOffersLeft = 1;
+    gameData().SaveData();
+    log().Info("setting up special offers, tag = " + specialOffers.front().offerTag);
+}
+
+Routine OffersManager::CheckOffers() {
+    while (!Require<BuyingConsumables>().isIAPConnectionOn) co_await NextFrame();
+    while (true) {
+        if (AreOffersOpen(record())) UpdateOffer();
+        co_await Seconds(1);
+    }
+}
+
+DateTime OffersManager::OfferEnd() const {
+    const SpecialOffer* offer = CurrentOffer();
+    const DateTime start = services().clock.FromText(record().specialOfferDate.value_or(""));
+    return offer ? start + std::chrono::hours(offer->offerTime) : DateTime{};
+}
+
+void OffersManager::UpdateOffer() {
+    const DateTime now = services().clock.Now();
+    if (!HasText(record().specialOfferDate)) {
+        record().specialOfferDate = services().clock.ToText(now);
+        gameData().SaveData();
+    }
+    // The offer that the player is paying for must still be the current one when the store answers.
+    if (now > OfferEnd() && !Require<BuyingConsumables>().IsBusy()) BeginNextPeriod(now);
+
+    const SpecialOffer* offer = CurrentOffer();
+    const bool isOnSale = offer && record().specialOffersLeft > 0;
+    view.menuBanner.root->SetActive(isOnSale);
+    if (!isOnSale) return;
+
+    const std::string timeLeft = now < OfferEnd() ? GetTimeLeft(OfferEnd() - now) : "";
+    view.menuBanner.image->SetPicture(GetRewardSprite(offer->bannerSpriteID));
+    view.menuBanner.text->SetText(timeLeft);
+    view.textOfferTimer->SetText(timeLeft);
+    if (!std::exchange(isInterstitialShown, true)) StartRoutine(IntrestitialSpecial());
+}
+
+void OffersManager::BeginNextPeriod(DateTime now) {
+    const int next = GetNextOffer(specialOffers, record().specialOfferTag.value_or(""));
+    if (next > 0) log().Info("Next offer should be " + specialOffers[next].offerTag);
+    record().specialOfferTag = specialOffers[next].offerTag;
+    record().specialOfferDate = services().clock.ToText(now);
+    record().specialOffersLeft = 1;
+    gameData().SaveData();
+    ClosePopup(*view.popup.root);
+}
+
+Routine OffersManager::IntrestitialSpecial() {
+    while (!IsScreenFree()) co_await NextFrame();
+    ButtonOfferPopup();
+}
+
+void OffersManager::ButtonBanner() {
+    PlayButtonSound();
+    ButtonOfferPopup();
+}
+
+void OffersManager::ButtonOfferPopup() {
+    const SpecialOffer* offer = CurrentOffer();
+    if (!offer || record().specialOffersLeft <= 0) return;
+    view.name->SetText(Tr("offer_" + offer->offerTag));
+    view.buy.label->SetText(Require<BuyingConsumables>().PriceText(offer->ProductSuffix()));
+    view.ShowContents(offer->contents);
+    OpenPopup(*view.popup.root);
+}
+
+void OffersManager::ButtonClose() {
+    PlayButtonSound();
+    ClosePopup(*view.popup.root);
+}
+
+void OffersManager::ButtonIAP() {
+    log().Info("Tapped on purchase button");
+    if (const SpecialOffer* offer = CurrentOffer()) Require<BuyingConsumables>().BuyButton(offer->ProductSuffix());
+}
+
+void OffersManager::IAPComplete() {
+    log().Info("Offer purchase complete");
+    const SpecialOffer* offer = CurrentOffer();
+    --record().specialOffersLeft;
+    view.menuBanner.root->Hide();
+    ClosePopup(*view.popup.root);
+    controller().GiveIAPRewardsOffers((offer ? *offer : specialOffers.front()).contents);
+}
+
+}  // namespace brisk

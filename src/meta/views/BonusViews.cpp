@@ -1,0 +1,69 @@
+#include "meta/views/BonusViews.h"
+
+#include "meta/views/Cheer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Localization.h"
+
+namespace brisk {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 cellSize{146, 124};
+constexpr Color backgroundColorDefault{0.55f, 0.35f, 0, 0.55f};
+constexpr Color backgroundColorAvailable{0, 0.5f, 0, 0.6f};
+constexpr Color backgroundColorCollected{0.55f, 0.4f, 0, 0.4f};
+
+enum class Day { ahead, available, collected };
+
+void Show(const BonusInstPanel& cell, Day day, Color color) {
+    cell.backgroundColor->color = color;
+    cell.itemImage->SetActive(day != Day::collected);
+    cell.checkMark->SetActive(day == Day::collected);
+    cell.sunRays->SetActive(day == Day::available);
+    cell.bottonCollect.root->SetActive(day == Day::available);
+    cell.textDay->SetActive(day != Day::collected);
+    cell.textDayNumber->SetActive(day == Day::collected);
+}
+
+}  // namespace
+
+void BonusInstPanel::StateDefault() const { Show(*this, Day::ahead, backgroundColorDefault); }
+void BonusInstPanel::StateAvailabeToCollect() const { Show(*this, Day::available, backgroundColorAvailable); }
+void BonusInstPanel::StateCollected() const { Show(*this, Day::collected, backgroundColorCollected); }
+
+BonusView BuildBonusView(Object& parent) {
+    BonusView view;
+    view.popup = AddPopup(parent, "BonusesPanel", "", {690, 1120});
+    Object& body = *view.popup.body;
+    view.panelGrid = AddBox(body, "days", {{0, 10}, {620, 0}});
+    view.panelGrid->Add<Grid>(cellSize, Vec2{8, 8}, 4);
+    const Place footer{{0, 70}, {580, 50}, anchor::bottom};
+    view.textNextDailyBonus = AddLabel(body, "", footer, Brown(26));
+    view.textGiftWaiting = AddLabel(body, parent.engine().Tr("Bonuses_Waiting"), footer, Brown(26));
+    return view;
+}
+
+BonusInstPanel BuildBonusCell(Object& grid, int dayNumber, std::string_view giftPicture) {
+    Engine& engine = grid.engine();
+    const std::string number = std::to_string(dayNumber);
+    BonusInstPanel cell;
+    Object& root = AddBox(grid, "Day" + number, {{}, cellSize});
+    cell.backgroundColor = AddImage(root, "ui/card", Fill());
+    cell.sunRays = AddRays(root, {{0, -6}, {170, 170}}, Color::Hex(0xfff3a0, 0.9f)).object();
+    cell.itemImage = AddImage(root, giftPicture, {{0, -14}, {78, 78}}).object();
+    cell.checkMark = AddImage(root, "icons/check", {{0, -14}, {70, 70}}).object();
+    cell.checkMark->Add<Animator>(Animations().State("stamp", Clip(0.35f).Scale("", {{0, 1.8f}, {1, 1, Ease::out}})));
+
+    const Place heading{{0, 42}, {130, 34}};
+    const std::string day = engine.localization().IsRightToLeft() ? number : engine.Tr("Bonuses_Day") + " " + number;
+    cell.textDay = AddLabel(root, day, heading, Outlined(21, Hue::orange)).object();
+    cell.textDayNumber = AddLabel(root, number, heading, Outlined(21, Hue::orange)).object();
+
+    cell.bottonCollect = AddButton(root, "BonusCollect_" + number, engine.Tr("Bonuses_Take"), {{0, -46}, {170, 70}});
+    cell.bottonCollect.root->SetScale(0.72f);
+    cell.bottonCollect.root->Add<Animator>(Pulse());
+    return cell;
+}
+
+}  // namespace brisk

@@ -1,0 +1,118 @@
+#include "meta/views/ShopViews.h"
+
+#include "meta/views/BankViews.h"
+#include "meta/views/Cheer.h"
+#include "platform/engine/Engine.h"
+
+namespace brisk {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 cardSize{300, 372};
+constexpr float tabsHeight = 96;
+
+const Animations& CardAnimations() {
+    static const Animations animations =
+        Animations()
+            .State("appear", Clip(0.25f).Scale("", {{0, 0.85f}, {1, 1, Ease::overshoot}}))
+            .State("touched", Clip(0.4f).Turn("picture", {{0, 0}, {0.25f, 7}, {0.6f, -5}, {1, 0}}))
+            .State("bought", Clip(0.45f)
+                                 .Scale("picture", {{0, 1}, {0.35f, 1.3f, Ease::out}, {1, 1}})
+                                 .Y("picture", {{0, 0}, {0.35f, 22, Ease::out}, {1, 0, Ease::in}}));
+    return animations;
+}
+
+/// A page's sunken well, in which a list scrolls.
+Object& AddWell(const Page& page, float top) {
+    return AddImage(*page.body, "ui/inset", Fill(10, top, 10, 14)).object();
+}
+
+constexpr float wellRim = 6;
+
+}  // namespace
+
+ShopView BuildShopView(Object& parent, float topMargin) {
+    Engine& engine = parent.engine();
+    ShopView view;
+    view.page = AddPage(parent, "ShopPanel", engine.Tr("Shop"), topMargin);
+    view.tabs = AddTabs(*view.page.body, {{0, 38 - tabsHeight}, {650, 84}, anchor::top},
+                        {{"ShopBankTab", engine.Tr("shop_tab_bank")},
+                         {"ShopItemsTab", engine.Tr("shop_tab_items")},
+                         {"ShopCreaturesTab", engine.Tr("shop_tab_creatures")}});
+    view.itemsBadge = AddBadge(*view.tabs.buttons[ShopView::itemsTab].root, {-22, -8}).root;
+    view.creaturesBadge = AddBadge(*view.tabs.buttons[ShopView::creaturesTab].root, {-22, -8}).root;
+
+    Object& well = AddWell(view.page, tabsHeight);
+    view.bankPanel = AddBox(well, "BankPanel", Fill(wellRim));
+    view.bankPanel->Add<Animator>(FadeIn());
+    view.bankList = AddList(*view.bankPanel, "BankList", Fill(), bankRowSize, 1);
+    view.shopWaitingText = AddBox(*view.bankPanel, "waiting", {});
+    AddImage(*view.shopWaitingText, "icons/hourglass", {{0, 90}, {130, 130}}).object().Add<Animator>(Hover());
+    AddLabel(*view.shopWaitingText, engine.Tr("shop_waiting"), {{0, -30}, {560, 90}}, Brown(32));
+    view.itemList = AddList(well, "ShopItemList", Fill(wellRim), cardSize);
+    view.creatureList = AddList(well, "ShopCreatureList", Fill(wellRim), cardSize);
+    return view;
+}
+
+CollectionView BuildCollectionView(Object& parent, float topMargin) {
+    CollectionView view;
+    view.page = AddPage(parent, "CollectionPanel", "", topMargin);
+    view.list = AddList(AddWell(view.page, 10), "CollectionList", Fill(wellRim), cardSize);
+    return view;
+}
+
+ShopCardView BuildShopCard(Object& parent, const std::string& tag, CardUse use) {
+    Engine& engine = parent.engine();
+    const bool isSelling = use == CardUse::selling;
+    ShopCardView card;
+    card.cardButton = AddPictureButton(parent, (isSelling ? "ShopCard_" : "CollectionCard_") + tag, "", {{}, cardSize});
+    card.cardButton->sinks = false;
+    Object& root = card.cardButton->object();
+    card.root = root;
+    card.face = AddImage(root, "ui/card_violet", Fill());
+
+    // Without a price below it, the picture has more room.
+    const Place picture = isSelling ? Place{{0, 42}, {190, 160}} : Place{{0, 8}, {230, 220}};
+    const float detailsY = isSelling ? -66 : -136;
+    card.sunRays = AddRays(root, {picture.position, {270, 270}}).object();
+    card.itemInstanceImage = AddImage(root, "icons/secret", {picture.position, {130, 130}});
+    card.itemInstanceImage->object().SetName("picture");
+    card.pictureSize = picture.size;
+    card.itemInstanceName = AddLabel(root, engine.Tr("SECRET"), {{0, 148}, {264, 48}}, Outlined(26, Hue::violet));
+    card.description = AddLabel(root, engine.Tr("play_more"), {{0, -126}, {260, 62}}, Outlined(20, Hue::violet));
+    card.detailsY = detailsY;
+    card.itemInstanceLevel = AddLabel(root, "", {{-62, detailsY}, {136, 44}}, Brown(22));
+    card.score = AddCounter(root, "score", "icons/mana", {{76, detailsY}, {112, 44}});
+
+    card.buyButton = AddButton(root, "ShopBuy_" + tag, "", {{0, -135}, {220, 72}}, Hue::green, "icons/gem");
+    card.infoButton = AddRoundButton(root, "ShopInfo_" + tag, "icons/info", {{-108, 84}, {52, 52}});
+    card.discountText = AddSticker(root, {{98, 72}, {96, 96}});
+    card.discountImage = card.discountText->object().Parent();
+    card.badge = AddBadge(root, {-16, -16}).root;
+    for (Object* optional : {card.sunRays.Get(), card.score.root.Get(), card.buyButton.root.Get(),
+                             &card.infoButton->object(), card.discountImage.Get()}) {
+        optional->Hide();
+    }
+    card.animator = root.Add<Animator>(CardAnimations());
+    return card;
+}
+
+void ShopCardView::Reveal(const std::string& name, std::string_view picture, bool isNew) const {
+    face->SetPicture(isNew ? "ui/card_gold" : "ui/card");
+    itemInstanceImage->SetPicture(picture);
+    itemInstanceImage->object().SetSize(pictureSize);
+    itemInstanceName->style = Brown(26);
+    itemInstanceName->SetText(name);
+    description->style = Brown(19);
+    description->object().SetLocalPosition({0, detailsY});
+    badge->SetActive(isNew);
+    sunRays->SetActive(isNew);
+}
+
+void ShopCardView::ShowPrice(int price, std::string_view currencyPicture) const {
+    buyButton.label->SetNumber(price);
+    buyButton.icon->SetPicture(currencyPicture);
+}
+
+}  // namespace brisk

@@ -1,0 +1,103 @@
+#include "platform/desktop/LocalStore.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/services/Files.h"
+#include "platform/services/Log.h"
+#include "platform/services/Settings.h"
+
+namespace brisk {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Purchase, productId, transactionId, receipt)
+
+namespace {
+
+/// Shaped like a real one, but it proves nothing.
+std::string Receipt(const std::string& productId, const std::string& transactionId) {
+    const nlohmann::json order{{"productId", productId}, {"orderId", transactionId}};
+    const nlohmann::json payload{{"json", order.dump()}, {"signature", "unsigned-" + transactionId}};
+    return nlohmann::json{{"Store", "local"}, {"TransactionID", transactionId}, {"Payload", payload.dump()}}.dump();
+}
+
+}  // namespace
+
+LocalStore::LocalStore(Files& files, const Settings& settings, Log& log)
+    : files(files), settings(settings), log(log), path(files.FilesDirectory() + "/purchases.json") {
+    const auto text = files.Read(path);
+    if (!text) return;
+    try {
+        const auto kept = nlohmann::json::parse(*text);
+        unacknowledged = kept.at("unacknowledged").get<std::vector<Purchase>>();
+        purchasesMade = std::clamp(kept.at("purchasesMade").get<int>(), 0, 1'000'000'000);
+    } catch (const nlohmann::json::exception& error) {
+        log.Warning(path + ": " + error.what());
+    }
+}
+
+void LocalStore::Initialize(std::vector<ProductListing> products) {
+    answers.Clear();
+    atCheckout.reset();
+    if (settings.Get("storeUnreachable") == "true") {
+        return answers.Send([](StoreListener& listener) { listener.OnInitializeFailed("PurchasingUnavailable"); });
+    }
+
+    listings = std::move(products);
+    std::vector<StoreProduct> catalogue;
+    for (const ProductListing& product : listings) catalogue.push_back({product.id, PriceText(product)});
+    answers.Send([catalogue](StoreListener& listener) { listener.OnInitialized(catalogue); });
+    for (const Purchase& purchase : unacknowledged) Deliver(purchase);
+}
+
+std::string LocalStore::PriceText(const ProductListing& product) const {
+    return fmt::format("${}.{:02}", product.usdCents / 100, product.usdCents % 100);
+}
+
+void LocalStore::InitiatePurchase(std::string_view productId) {
+    const auto listing = std::ranges::find(listings, productId, &ProductListing::id);
+    if (listing == listings.end()) {
+        Refuse(std::string(productId), listings.empty() ? "PurchasingUnavailable" : "ProductUnavailable");
+    } else if (atCheckout) {
+        Refuse(listing->id, "ExistingPurchasePending");
+    } else {
+        atCheckout = *listing;
+    }
+}
+
+void LocalStore::Confirm() {
+    const auto product = std::exchange(atCheckout, std::nullopt);
+    if (!product) return;
+    const std::string transactionId = fmt::format("local-{}", ++purchasesMade);
+    unacknowledged.push_back({product->id, transactionId, Receipt(product->id, transactionId)});
+    if (Write()) return Deliver(unacknowledged.back());
+    unacknowledged.pop_back();
+    Refuse(product->id, "PaymentDeclined");
+}
+
+void LocalStore::Cancel() {
+    if (const auto product = std::exchange(atCheckout, std::nullopt)) Refuse(product->id, "UserCancelled");
+}
+
+void LocalStore::Acknowledge(const Purchase& purchase) {
+    const auto isIt = [&](const Purchase& kept) { return kept.transactionId == purchase.transactionId; };
+    if (std::erase_if(unacknowledged, isIt) > 0) Write();
+}
+
+void LocalStore::Deliver(const Purchase& purchase) {
+    answers.Send([purchase](StoreListener& listener) { listener.OnPurchaseCompleted(purchase); });
+}
+
+void LocalStore::Refuse(std::string productId, std::string reason) {
+    answers.Send([productId, reason](StoreListener& listener) { listener.OnPurchaseFailed(productId, reason); });
+}
+
+bool LocalStore::Write() {
+    const nlohmann::json kept{{"purchasesMade", purchasesMade}, {"unacknowledged", unacknowledged}};
+    const FileResult written = files.Write(path, kept.dump(2));
+    if (!written) log.Error("The store's purchases could not be saved: " + written.error);
+    return static_cast<bool>(written);
+}
+
+}  // namespace brisk

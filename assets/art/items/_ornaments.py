@@ -72,8 +72,8 @@ def crown(d, x, y, scale=1, gem=RED):
 
 def wing(d, material=GOLD):
     """A right wing whose root is at 0,0."""
-    for feather in ("M0 8Q18 4 36 6C32 22 14 28 0 28Z", "M0 -14Q26 -14 47 -24C46 0 24 12 0 12Z",
-                    "M0 -36C20 -40 38 -46 50 -64C58 -28 32 -8 0 -6Z"):
+    for feather in ("M-8 6Q18 2 38 6C32 26 6 32 -8 18Z", "M-8 0Q24 -12 50 -22C48 4 20 18 -8 14Z",
+                    "M-10 8C-14 -40 30 -38 50 -66C60 -26 28 -4 -10 8Z"):
         d.piece(feather, material, size="s")
 
 

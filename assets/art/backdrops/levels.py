@@ -56,7 +56,8 @@ def forest(e):
     s.flowers(e, -200, (WHITE, "#ffe070", "#ff9cc0"), 100)
     s.great_trunks(e, "#9a6440", "#4c2c30")
     for x in (-380, -220, -40, 120):
-        e.fill([(x, -840), (x + 50, -840), (x + 420, 100), (x + 280, 100)], e.linear((0, "#fffbd0", 0.45), (1, "#fffbd0", 0)), blur=6)
+        e.fill([(x, -840), (x + 50, -840), (x + 420, 100), (x + 280, 100)],
+               e.linear((0, "#fffbd0", 0.45), (1, "#fffbd0", 0)), blur=6)
     s.canopy(e, leaves)
     s.undergrowth(e, leaves)
     for x, y, scale in ((-262, 640, 1.3), (258, 636, 1), (222, 650, 0.6)):
@@ -91,13 +92,15 @@ def lake(e):
             e.fill(ellipse(x + u * (1 + (y + 300) / 300), y, 14 + share * 34, 2.6), colour, 0.7 - (y + 300) / 700)
     for x, y, share in s.scatter(2, 60, -280, s.BOTTOM):
         e.fill(ellipse(x, y, 20 + share * 50, 2.2), "#a8d0ff", 0.25)
-    for index, (x, y, scale) in enumerate(((-390, -120, 0.7), (400, 40, 0.8), (-400, 300, 0.9), (380, 420, 1), (-230, 600, 1.2),
+    for index, (x, y, scale) in enumerate(((-390, -120, 0.7), (400, 40, 0.8), (-400, 300, 0.9), (380, 420, 1),
+                                           (-230, 600, 1.2),
                                            (30, 630, 0.8), (240, 590, 1.15), (-90, 800, 1.3), (170, 810, 1.1))):
         _water_lily(e, x, y, scale, index % 2 == 0)
     for _ in e.both_sides():
         for x, y, share in s.scatter(6, 14, 470, 680, 340, 490):
             tip = x - 20 - share * 40
-            e.fill(taper(f"M{x:.0f} 850Q{x:.0f} {y + 90:.0f} {tip:.0f} {y:.0f}", 16, 9, 2), "#1c5c68" if share > 0.5 else "#2c8078")
+            e.fill(taper(f"M{x:.0f} 850Q{x:.0f} {y + 90:.0f} {tip:.0f} {y:.0f}", 16, 9, 2),
+                   "#1c5c68" if share > 0.5 else "#2c8078")
             if share > 0.6:
                 e.fill(ellipse(tip + 6, y + 16, 8, 28, -20), "#7a4850")
     s.fireflies(e, "#b0f0ff", 30, -330)
@@ -118,7 +121,8 @@ def peaks(e):
     s.hill(e, (60, 130, 150, 90, 40), "#f0f4ff", "#a8b8ec", 420)
     s.hill(e, (520, 570, 600, 560, 510), "#f4f8ff", "#94a4e4")
     s.road(e, -340, "#d4e4fc", "#90a8e8", WHITE)
-    for x, foot, height in ((-430, -120, 300), (440, -90, 320), (-460, 330, 400), (465, 350, 420), (-400, 800, 420), (410, 820, 440)):
+    for x, foot, height in ((-430, -120, 300), (440, -90, 320), (-460, 330, 400), (465, 350, 420), (-400, 800, 420),
+                            (410, 820, 440)):
         s.pine(e, x, foot, height, "#28708c", "#f4f8ff")
     for x, y, scale in ((-240, 610, 0.8), (245, 620, 0.65)):
         e.light(x, y, 90, "#a0f0ff", 0.8)
@@ -143,7 +147,8 @@ def autumn(e):
     s.hill(e, (-420, -380, -410, -450, -410), "#d8a8b8", "#f0bc9c", 110)
     e.put(s.castle, 10, -352, 0.8, wall=("#fff4dc", "#f0cca8", "#b88c9c"), roof=("#58c8c0", "#2c9ca8", "#206080"))
     s.hill(e, (-375, -350, -356, -365, -380), "#e8bc58", "#d09048", 100)
-    for x, foot, height, tones in ((-310, -330, 170, rust), (215, -330, 110, rust), (320, -335, 160, gold), (-210, -325, 120, gold)):
+    for x, foot, height, tones in ((-310, -330, 170, rust), (215, -330, 110, rust), (320, -335, 160, gold),
+                                   (-210, -325, 120, gold)):
         s.tree(e, x, foot, height, tones)
     s.hill(e, (-285, -315, -340, -320, -290), "#ecd060", "#c8a044", 220)
     s.downs(e, "#e4cc5c", "#9a5430", rust)

@@ -13,7 +13,8 @@ def _crate(e, wood, braces=()):
     e.line("M-26 -22v12M-9 8v14M9 -26v10M25 10v12", wood.light, 1.2, 0.45)
     for turn in braces:
         e.piece(slab(102, 15).at(turn=turn), wood, 3, "s")
-    for board in (rect(-44, -44, 15, 88, 3), rect(29, -44, 15, 88, 3), rect(-44, -44, 88, 15, 4), rect(-44, 29, 88, 15, 4)):
+    for board in (rect(-44, -44, 15, 88, 3), rect(29, -44, 15, 88, 3), rect(-44, -44, 88, 15, 4),
+                  rect(-44, 29, 88, 15, 4)):
         e.piece(board, wood, 3, "s")
     e.line("M-22 -37H2M10 -35H22M-18 37H14", wood.shade, 1.2, 0.7)
 
@@ -160,7 +161,8 @@ def candle(e):
     e.piece(ellipse(0, 34, 36, 10), GOLD)
     e.fill(ellipse(0, 32, 27, 5.5), "#c8740e")
     e.piece("M-20 -10L-21 30Q0 39 21 30L20 -10Z", CREAM)
-    e.fill("M-22 -11Q0 -21 22 -11Q25 2 21 10Q15 14 14 5Q10 -1 7 5Q7 20 0 20Q-6 20 -6 6Q-9 0 -13 4Q-16 11 -22 6Z", "#fffef8",
+    e.fill("M-22 -11Q0 -21 22 -11Q25 2 21 10Q15 14 14 5Q10 -1 7 5Q7 20 0 20Q-6 20 -6 6Q-9 0 -13 4Q-16 11 -22 6Z",
+           "#fffef8",
            edge="#c89858", width=3)
     e.fill(ellipse(0, -10, 15, 4), "#ffd884")
     e.line("M0 -10Q-1 -16 2 -20", WOOD.outline, 2.8)

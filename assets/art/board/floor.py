@@ -50,7 +50,8 @@ def selection(e):
 def paper(e, colour=None):
     """Coloured paper carries its crystal's shape in each corner, where the piece on it leaves them in sight."""
     ink = CUTS[colour].paint if colour else None
-    sheet = Material(mix(ink.light, WHITE, 0.45), ink.tone(0.9), ink.tone(0.5), ink.tone(-1.4)) if ink else CREAM.shifted(-0.3)
+    sheet = Material(mix(ink.light, WHITE, 0.45), ink.tone(0.9), ink.tone(0.5),
+                     ink.tone(-1.4)) if ink else CREAM.shifted(-0.3)
     torn = [(-46, -46), (-8, -46), (-4, -42), (0, -46), (46, -46), (46, -4), (42, 1), (46, 6), (46, 46), (10, 46),
             (6, 42), (2, 46), (-46, 46), (-46, 12), (-41, 8), (-46, 3)]
     e.piece(polygon(torn, 4), sheet, 3, "s")
@@ -72,7 +73,8 @@ def grass(e, turf, blossom):
     e.piece(polygon(fringe, 2), turf, 3, "s")
     for row in range(5):
         for column in range(4):
-            with e.at(-33 + column * 20 + row % 2 * 8 + chance.uniform(-3, 3), -28 + row * 17, turn=chance.uniform(-12, 12)):
+            with e.at(-33 + column * 20 + row % 2 * 8 + chance.uniform(-3, 3), -28 + row * 17,
+                      turn=chance.uniform(-12, 12)):
                 e.fill("M-7 0Q-7 -6 -10 -10Q-4 -8 -3 -4Q-3 -10 0 -14Q3 -9 3 -4Q5 -8 10 -10Q7 -5 7 0Z",
                        turf.tone(0.9 if (row + column) % 2 else -0.7), 0.75)
     for x, y in ((-35, -35), (36, -34), (-35, 35), (35, 36)):

@@ -9,7 +9,8 @@ from motifs.treasure import gold_star
 
 def lightning(e):
     trunk = [(14, -480), (-22, -392), (24, -356), (-30, -250), (26, -214), (-18, -118), (16, -92), (0, 0)]
-    forks = polyline([(24, -356), (52, -318), (42, -290), (62, -256)]) + polyline([(-30, -250), (-56, -206), (-44, -186), (-62, -146)])
+    forks = polyline([(24, -356), (52, -318), (42, -290), (62, -256)]) + polyline([(-30, -250), (-56, -206),
+                                                                                   (-44, -186), (-62, -146)])
     for colour, width, blur in (("#6a5cff", 26, 7), ("#5fdcff", 16, 1.5), (WHITE, 8, 0)):
         e.line(polyline(trunk), colour, width, blur=blur)
         e.line(forks, colour, width * 0.45, blur=blur)
@@ -31,7 +32,8 @@ def explosion(e):
     e.light(0, 0, 128, "#ff9422")
     e.fill(polygon([polar((124, 62, 100, 62)[step % 4], step * 11.25) for step in range(32)]),
            e.radial((0.5, "#fff3a0"), (1, "#ff9422")))
-    for radius, lobe, inner, outer in ((62, 26, "#ff9422", "#ee3a34"), (44, 21, "#ffd84a", "#ffa224"), (24, 16, WHITE, "#fff3a0")):
+    for radius, lobe, inner, outer in ((62, 26, "#ff9422", "#ee3a34"), (44, 21, "#ffd84a", "#ffa224"),
+                                       (24, 16, WHITE, "#fff3a0")):
         e.fill(ring_of_lobes(radius, radius, 9, lobe).at(turn=radius), e.radial((0.55, inner), (1, outer)))
 
 

@@ -266,7 +266,8 @@ def arrow(e):
 
 
 DRAWN_HERE = (check, lock, secret, alert, no_connection, sleep, energy, clock, hourglass, heart_broken, door, shop,
-              quests, hint, calendar, event, offer, sell, video, merge, bell, mail, wrench, social_friends, social_photos,
+              quests, hint, calendar, event, offer, sell, video, merge, bell, mail, wrench, social_friends,
+              social_photos,
               extra_moves)
 BORROWED = (treasure.coin, treasure.coins, treasure.heart, treasure.mana, treasure.key, treasure.crown, treasure.gift,
             treasure.chest, treasure.trophy, crystals.gem, *magic.SPELLS)

@@ -75,8 +75,8 @@ def gems_050(e):
 
 
 def gems_100(e):
-    e.put(gem, 0, -58, 0.85)
-    e.put(gem_pile, 0, 12, rows=4, size=0.56)
+    e.put(gem_pile, 0, 8, rows=4, size=0.52)
+    e.put(gem, 0, -52, 0.95)
     e.put(_cart, 0, 4)
 
 
@@ -117,7 +117,8 @@ def creat_050(e):
     basket = e.piece(symmetric("M0 26H76Q70 82 40 82H0"), WOOD, size="m")
     with e.clipped(basket):
         for row in range(4):
-            e.line("".join(f"M{x + row % 2 * 12} {42 + row * 11}q8 5 16 0" for x in range(-80, 80, 24)), WOOD.tone(-1.3), 2.4)
+            e.line("".join(f"M{x + row % 2 * 12} {42 + row * 11}q8 5 16 0" for x in range(-80, 80, 24)),
+                   WOOD.tone(-1.3), 2.4)
     e.tube("M-78 25Q0 36 78 25", WOOD, 12)
     e.put(gold_star, 0, 38, 0.4)
 
@@ -145,7 +146,7 @@ def offer_002(e):
 def offer_005(e):
     e.put(gift, 26, 2, 1.6, paper=VIOLET)
     e.put(gift, -54, 40, 0.95, -6, paper=ORANGE, ribbon=TEAL)
-    e.put(magic.bomb, 70, 54, 0.68, halo=False)
+    e.put(magic.bomb, 66, 54, 0.68, halo=False)
     _spilled(e, (4, 70))
 
 

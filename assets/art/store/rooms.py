@@ -41,7 +41,8 @@ def _shell(e, stone, cloth):
     with e.mapped(Matrix(1, SLOPE, -1, SLOPE, 0, BACK)):
         for row in range(5):
             for column in range(5):
-                e.fill(rect(column * 38, row * 38, 38, 38), "#c4aec8" if (row + column) % 2 else "#ffefcc", stroke="#a88cb0", width=1)
+                e.fill(rect(column * 38, row * 38, 38, 38), "#c4aec8" if (row + column) % 2 else "#ffefcc",
+                       stroke="#a88cb0", width=1)
         e.fill(circle(100, 100, 66), cloth, edge=cloth.outline, width=4)
         e.line(circle(100, 100, 57), GOLD.base, 2.5)
     for side in (-1, 1):

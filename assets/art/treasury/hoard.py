@@ -2,7 +2,7 @@
 
 from functools import partial
 
-from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WHITE, WOOD, circle,
+from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WHITE, WOOD,
                     ellipse, polygon, rect, ring_points, star, symmetric)
 from motifs import dragon, vault
 from motifs.crystals import ROSE, gem
@@ -101,6 +101,7 @@ def mirror(e):
 
 
 def sceptre(e):
+    e.rests(28, 58)
     e.piece("M-52 4Q0 -8 52 4Q46 16 54 28Q0 38 -54 28Q-46 16 -52 4Z", VIOLET)
     for x in (-54, 54):
         e.bead(x, 28, 4.5, GOLD)
@@ -173,15 +174,15 @@ def great_crown(e):
         e.shine(x, y, 7)
 
 
-STANDS, HANGS = True, False
+# Each piece's motif, its size in the vault and whether it is given a shadow to stand on.
 PIECES = (
-    (coins, 0.85, STANDS), (goblet, 0.82, STANDS), (sack, 0.95, STANDS), (vase, 0.95, STANDS),
-    (partial(chest, contents=partial(gold_mound, width=78, height=26)), 1.2, STANDS),
-    (candelabra, 0.95, STANDS),
-    (partial(chest, wood=VIOLET, contents=partial(gem_pile, rows=3, size=0.3)), 1.25, STANDS),
-    (arms, 1.15, HANGS), (crystal_ball, 0.8, STANDS), (ingots, 0.95, STANDS), (mirror, 1.2, HANGS),
-    (sceptre, 0.85, STANDS), (harp, 1.25, STANDS), (pearl, 0.95, STANDS), (egg_on_stand, 1.25, STANDS),
-    (chandelier, 1.35, HANGS), (gold_mountain, 1, HANGS), (throne, 1.75, STANDS), (great_crown, 1.15, HANGS),
+    (coins, 0.85, True), (goblet, 0.82, True), (sack, 0.95, True), (vase, 0.95, True),
+    (partial(chest, contents=partial(gold_mound, width=78, height=26)), 1.2, True),
+    (candelabra, 0.95, True),
+    (partial(chest, wood=VIOLET, contents=partial(gem_pile, rows=3, size=0.3)), 1.25, True),
+    (arms, 1.15, False), (crystal_ball, 0.8, True), (ingots, 0.95, True), (mirror, 1.2, False),
+    (sceptre, 0.8, False), (harp, 1.25, True), (pearl, 0.95, True), (egg_on_stand, 1.25, True),
+    (chandelier, 1.35, False), (gold_mountain, 1, False), (throne, 1.75, True), (great_crown, 1.15, False),
 )
 
 
@@ -196,4 +197,4 @@ def drawings():
     yield "vault", paint(room, 600, 560, scale=1.2, trim=False)
     for number, (motif, scale, stands) in enumerate(PIECES, 1):
         size = (310, 200) if motif is gold_mountain else (156 * scale, 156 * scale)
-        yield f"piece_{number:02}", paint(partial(_piece, motif=motif, scale=scale, stands=stands), *size, scale=1.8)
+        yield f"piece_{number:02}", paint(partial(_piece, motif=motif, scale=scale, stands=stands), *size)

@@ -52,7 +52,8 @@ def hatchling(e, skin=TEAL, frill=ORANGE):
                 wing(e, skin, frill)
         e.piece(ellipse(0, -48, 30, 32), skin)
         e.fill(ellipse(-8, -46, 17, 20), CREAM.base)
-        e.piece("M-44 -48L-30 -36L-20 -48L-6 -33L8 -47L20 -35L32 -50L44 -42C48 -10 26 4 0 4C-28 4 -48 -12 -44 -48Z", CREAM)
+        e.piece("M-44 -48L-30 -36L-20 -48L-6 -33L8 -47L20 -35L32 -50L44 -42C48 -10 26 4 0 4C-28 4 -48 -12 -44 -48Z",
+                CREAM)
         e.fill(lobes([(-20, -18, 6.5), (18, -12, 5.5), (30, -27, 4)]), skin.base, 0.75)
         e.piece(ellipse(-27, -43, 9, 7, 30) + ellipse(13, -42, 9, 7, -30), skin, size="s")
         with e.at(2, -94, 0.88, 6):
@@ -99,5 +100,6 @@ def jewelled_egg(e, shell):
 def nest(e):
     """Goes in front of whatever sits in it, whose foot is at y = 10."""
     e.piece("M-48 -8Q0 8 48 -8C46 14 26 22 0 22C-26 22 -46 14 -48 -8Z", WOOD.shifted(-0.3))
-    for twig in ("M-50 -8Q-20 8 14 2", "M-8 3Q26 4 50 -9", "M-44 4Q-14 16 20 10", "M4 15Q30 14 44 2", "M-30 15Q-14 21 6 19"):
+    for twig in ("M-50 -8Q-20 8 14 2", "M-8 3Q26 4 50 -9", "M-44 4Q-14 16 20 10", "M4 15Q30 14 44 2",
+                 "M-30 15Q-14 21 6 19"):
         e.tube(twig, GOLD.blended(WOOD, 0.5), 3.5, 2)

@@ -42,7 +42,8 @@ class Easel(Drawing):
             "filter", ' x="-.3" y="-.3" width="1.6" height="1.7" color-interpolation-filters="sRGB"',
             f'<feGaussianBlur in="SourceAlpha" stdDeviation="{drop / 2}"/>'
             f'<feOffset dx="{drop / 3:.1f}" dy="{drop}" result="cast"/>'
-            f'<feFlood flood-color="{SHADOW}" flood-opacity=".5"/><feComposite in2="cast" operator="in" result="shadow"/>'
+            f'<feFlood flood-color="{SHADOW}" flood-opacity=".5"/>'
+            '<feComposite in2="cast" operator="in" result="shadow"/>'
             '<feComposite in="SourceGraphic" in2="shadow" operator="over"/>'))
 
 

@@ -44,7 +44,8 @@ def bomb(e, halo=True):
         _halo(e, ball)
     e.tube("M15 -27Q20 -41 31 -34", CREAM, 4, 4)
     e.piece(rect(-11, -39, 24, 16, 4).at(turn=28), GOLD)
-    e.fill(ball, e.radial("#9a98dc", "#443a84", "#1c1440", centre=(0.35, 0.28), radius=0.75), edge=NIGHT.outline, width=5)
+    e.fill(ball, e.radial("#9a98dc", "#443a84", "#1c1440", centre=(0.35, 0.28), radius=0.75), edge=NIGHT.outline,
+           width=5)
     with e.clipped(ball):
         e.light(14, 36, 30, "#ff7a3a", 0.9, 0.6)
     e.piece(star(0, 10, 21, 0.55, 8, 1.5), ORANGE, 3)
@@ -66,7 +67,8 @@ def colour_bomb(e):
                 e.fill([(0, 0), polar(40, 0), polar(40, 45)], material.base)
                 e.fill([polar(18, 0), polar(32, 22.5), polar(18, 45)], material.light, 0.6, stroke=WHITE, width=0.8)
                 e.fill([(0, 0), polar(18, 0), polar(18, 45)], WHITE, 0.28)
-        e.fill(circle(0, 0, 32), e.radial((0.6, NAVY.outline, 0), (1, NAVY.outline, 0.45), centre=(0.4, 0.36), radius=0.66))
+        e.fill(circle(0, 0, 32), e.radial((0.6, NAVY.outline, 0), (1, NAVY.outline, 0.45), centre=(0.4, 0.36),
+                                          radius=0.66))
     e.glint(-14, -20, 9, 4)
     e.shine(0, 0, 17)
 
@@ -109,7 +111,8 @@ def spell_dragon(e):
 
 
 def spell_star(e):
-    for spine, material in (("M-22 4Q-8 -32 26 -44", PINK), ("M-2 24Q12 -6 44 -16", BLUE), ("M-12 14Q4 -24 44 -36", CREAM)):
+    for spine, material in (("M-22 4Q-8 -32 26 -44", PINK), ("M-2 24Q12 -6 44 -16", BLUE),
+                            ("M-12 14Q4 -24 44 -36", CREAM)):
         e.piece(taper(spine, 24, 15, 5), material, 4, "s")
     e.put(gold_star, -12, 12, 0.74, -12)
     e.shine(36, 14, 9)

@@ -3,7 +3,7 @@
 import math
 import random
 
-from artkit import WHITE, circle, ellipse, mix, path, polygon, rect, smooth, taper
+from artkit import WHITE, circle, ellipse, mix, path, polygon, rect, smooth, star, taper
 
 from .easel import ACROSS
 from .outlines import CRESCENT, LEAF, arch, lobes, ring_of_lobes
@@ -49,7 +49,8 @@ def cloud(e, x, y, scale, lit, shade, opacity=1):
 
 def mountain(e, x, foot, width, height, lit, shade, snow=None):
     with e.at(x, foot, (width / 200, height / 100)):
-        body = polygon([(-100, 0), (-58, -44), (-44, -50), (0, -102), (26, -72), (38, -68), (100, 0), (100, 30), (-100, 30)], 5)
+        body = polygon([(-100, 0), (-58, -44), (-44, -50), (0, -102), (26, -72), (38, -68), (100, 0), (100, 30),
+                        (-100, 30)], 5)
         e.fill(body, e.linear(lit, mix(lit, shade, 0.35)))
         with e.clipped(body):
             if snow:
@@ -71,12 +72,14 @@ def pine(e, x, foot, height, colour, snow=None):
     with e.at(x, foot, height / 100):
         e.fill(rect(-3, -12, 6, 14), mix(colour, "#2a1245", 0.4))
         for top, hem, reach in ((-62, -8, 29), (-82, -34, 22), (-102, -58, 15)):
-            tier = f"M0 {top}Q{reach * 0.4} {hem - 14} {reach} {hem}Q0 {hem + 8} {-reach} {hem}Q{-reach * 0.4} {hem - 14} 0 {top}Z"
+            tier = (f"M0 {top}Q{reach * 0.4} {hem - 14} {reach} {hem}Q0 {hem + 8} {-reach} {hem}"
+                    f"Q{-reach * 0.4} {hem - 14} 0 {top}Z")
             e.fill(tier, e.linear(mix(colour, WHITE, 0.14), colour, mix(colour, "#2a1245", 0.18), **ACROSS))
             if snow:
-                drifts = lobes((reach * step / 3, hem - 11 - abs(step) * 1.5 - step % 2 * 2, reach / 5) for step in range(-3, 4))
+                drifts = lobes((reach * step / 5, hem - 12 + step % 2 * 2, reach / 7) for step in range(-5, 6))
                 with e.clipped(tier):
-                    e.fill(rect(-reach, top, 2 * reach, hem - top - 14) + drifts, e.linear((0.4, snow), (1, "#a8bcec"), **ACROSS))
+                    e.fill(rect(-reach, top, 2 * reach, hem - top - 11) + drifts,
+                           e.linear((0.4, snow), (1, "#a8bcec"), **ACROSS))
 
 
 def pines(e, foot, height, colour, clearing=0, snow=None):
@@ -94,7 +97,8 @@ def foliage(e, x, y, radius, tones):
     e.fill(ring_of_lobes(radius * 0.52, radius * 0.3, 9, radius * 0.19, x - radius * 0.14, y - radius * 0.26),
            e.linear((0, light, 0.9), (0.9, base, 0), start=(0.3, 0), end=(0.6, 1)))
     dabs = scatter(int(x + y), int(radius / 5), -0.55, 0.4, -0.75, 0.75)
-    e.fill(sum(LEAF.at(x + u * radius, y + v * radius, 0.2 + share * 0.2, 50 + share * 80) for u, v, share in dabs), light, 0.4)
+    e.fill(sum(LEAF.at(x + u * radius, y + v * radius, 0.2 + share * 0.2, 50 + share * 80) for u, v, share in dabs),
+           light, 0.4)
 
 
 def tree(e, x, foot, height, tones, bark="#6a4048"):
@@ -155,14 +159,16 @@ def road(e, top, far, near, cobble):
             size = 6 + 30 * share
             for step in range(-4, 5):
                 wobble = math.sin(step * 5.3 + y)
-                e.fill(rect(x + (step - row % 2 / 2) * size * 2.1, y + wobble * size / 14, size * 1.85, size * 0.8, size * 0.4),
+                e.fill(rect(x + (step - row % 2 / 2) * size * 2.1, y + wobble * size / 14, size * 1.85, size * 0.8,
+                            size * 0.4),
                        cobble, (0.34 + 0.2 * wobble) * min(1, share * 4))
             share, row = share + size / (BOTTOM - top), row + 1
 
 
 def downs(e, lit, shade, leaves):
     """Rolling ground with bushes between the skyline and the foreground, for boards that leave it in sight."""
-    for index, heights in enumerate(((-190, -150, -110, -130, -170), (120, 60, 50, 110, 90), (330, 380, 400, 350, 300))):
+    for index, heights in enumerate(((-190, -150, -110, -130, -170), (120, 60, 50, 110, 90),
+                                     (330, 380, 400, 350, 300))):
         for x, radius in ((-330 + index * 40, 62), (-255 + index * 30, 40), (310 - index * 50, 56)):
             foliage(e, x, heights[1 if x < 0 else 3] - 22, radius * (1 + index * 0.2), leaves)
         hill(e, heights, mix(lit, shade, 0.1 + index * 0.2), mix(lit, shade, 0.5 + index * 0.25), 330)
@@ -171,7 +177,8 @@ def downs(e, lit, shade, leaves):
 def tufts(e, top, colour, count=70, bottom=BOTTOM):
     blades = path("M-9 0Q-9 -9 -15 -16Q-6 -13 -4 -6Q-4 -16 0 -23Q5 -15 4 -6Q7 -13 15 -16Q9 -8 9 0Z")
     spots = scatter(count, count, top, bottom)
-    e.fill(sum(blades.at(x, y, 0.4 + (y - top) / (bottom - top), share * 20 - 10) for x, y, share in spots), colour, 0.5)
+    e.fill(sum(blades.at(x, y, 0.4 + (y - top) / (bottom - top), share * 20 - 10) for x, y, share in spots), colour,
+           0.5)
 
 
 def flowers(e, top, colours, count=50, verge=170):
@@ -197,24 +204,38 @@ def fireflies(e, colour, count=36, top=-640):
         e.fill(circle(x, y, 1.4 + share * 2), "#fffde8")
 
 
+def _masonry(e, outline, paint, wall):
+    """A wall of stones that each have a tone of their own."""
+    e.fill(outline, paint, edge=mix(wall[2], "#2a1245", 0.3), width=2.4)
+    left, top, right, bottom = (int(side) for side in outline.bounds())
+    with e.clipped(outline):
+        for row, y in enumerate(range(top, bottom, 9)):
+            for x in range(left - row % 2 * 8, right, 16):
+                tone = math.sin(x * 12.9 + y * 7.3)
+                if abs(tone) > 0.5:
+                    e.fill(rect(x, y, 14.5, 7.6, 2), wall[0] if tone > 0 else wall[2], abs(tone) * 0.3)
+
+
 def _tower(e, x, width, height, wall, roof, spire=1.5):
     half, tip = width / 2, -height - width * spire
-    e.fill(rect(x - half, -height, width, height), e.linear((0, wall[1]), (0.25, wall[0]), (1, wall[2]), **ACROSS))
-    for y in range(16, int(height) - 10, 17):
-        e.line(f"M{x - half + (y * 7) % half + 2:.1f} {-y}h{width * 0.26:.1f}", wall[2], 1.5, 0.5)
-    e.fill(rect(x - half - 3, -height, width + 6, 10, 3), e.linear(wall[0], wall[2], **ACROSS))
-    e.fill(rect(x - half, 10 - height, width, 5), wall[2], 0.6)
+    round_wall = e.linear((0, wall[1]), (0.25, wall[0]), (0.55, wall[1]), (1, wall[2]), **ACROSS)
+    _masonry(e, rect(x - half, -height, width, height), round_wall, wall)
+    e.fill(rect(x - half, 10 - height, width, 7), wall[2], 0.6)
+    e.fill(rect(x - half - 3, -height, width + 6, 11, 3), round_wall, edge=wall[2], width=2)
     e.line(f"M{x} {tip + 4}v-24", roof[2], 2)
     e.fill(f"M{x} {tip - 20}q7 -4 12 1q5 3 11 1q-5 7 -12 5q-6 -1 -11 3Z", "#ff4f6a")
     cone = (f"M{x} {tip}Q{x + half * 0.4} {-height - width * 0.5} {x + half + 8} {-height}Q{x} {8 - height} "
             f"{x - half - 8} {-height}Q{x - half * 0.4} {-height - width * 0.5} {x} {tip}Z")
-    e.fill(cone, e.linear((0.1, roof[1]), (0.35, roof[0]), (0.85, roof[2]), **ACROSS))
+    e.fill(cone, e.linear((0.1, roof[1]), (0.35, roof[0]), (0.85, roof[2]), **ACROSS), edge=roof[2], width=2.4)
     with e.clipped(cone):
-        for y in range(int(tip) + 16, -int(height), 11):
-            e.line(f"M{x - width} {y - 4}q{width} 12 {2 * width} 0", roof[2], 1.1, 0.5)
-    for y in range(int(height) - 42, 40, -58):
+        for row, y in enumerate(range(int(tip) + 14, -int(height), 9)):
+            e.line(f"M{x - 40 + row % 2 * 5} {y}" + "q5 8 10 0" * 8, roof[2], 1, 0.55)
+    e.fill(circle(x, tip + 1, 3), "#ffc52e")
+    for y in range(int(height) - 44, 40, -58):
         e.light(x, -y - 9, 20, LAMPLIGHT, 0.7)
-        e.fill(arch(x, -y, width * 0.26, 20), "#fff0a0", edge=wall[2], width=3)
+        e.fill(arch(x, -y, width * 0.28, 21), e.linear("#ffc040", "#fff0a0"), edge=mix(wall[2], "#2a1245", 0.3),
+               width=3)
+        e.line(f"M{x} {-y}v-21M{x - width * 0.14} {-y - 9}h{width * 0.28}", "#b86838", 1)
 
 
 def castle(e, wall, roof):
@@ -225,12 +246,17 @@ def castle(e, wall, roof):
     for x, width, height in ((-40, 36, 160), (42, 36, 172), (0, 50, 208)):
         _tower(e, x, width, height, wall, roof)
     battlements = rect(-110, -62, 220, 62) + sum(rect(x, -72, 11, 12, 2) for x in range(-96, 96, 18))
-    e.fill(battlements, e.linear(wall[0], wall[1], wall[2], start=(0, 0), end=(1, 0.8)))
-    e.fill(rect(-30, -84, 60, 84) + sum(rect(x, -95, 13, 13, 2) for x in (-33, -15, 3, 20)), e.linear(wall[0], wall[1], **ACROSS))
-    e.fill(rect(30, -62, 7, 62), wall[2], 0.6)
+    _masonry(e, battlements, e.linear(wall[1], mix(wall[1], wall[2], 0.7), **ACROSS), wall)
+    gatehouse = rect(-32, -84, 64, 84) + sum(rect(x, -95, 12, 13, 2) for x in (-32, -15, 3, 20))
+    _masonry(e, gatehouse, e.linear(wall[0], wall[1], **ACROSS), wall)
+    e.fill(rect(33, -62, 7, 62), wall[2], 0.6)
     for x in (-112, 112):
         _tower(e, x, 42, 96, wall, roof)
     for x in (-62, 64):
-        e.fill(f"M{x - 8} -54h16v30l-8 -6l-8 6Z", "#ee4f6b")
+        e.fill(f"M{x - 8} -54h16v32l-8 -6l-8 6Z", "#ee3f5b", edge="#a01c48", width=1.6)
+        e.fill(star(x, -43, 5), "#ffd45a")
     e.light(0, -20, 56, LAMPLIGHT, 0.8)
-    e.fill(arch(0, 0, 32, 48), e.linear("#ffd060", "#fff6c0"), edge=wall[2], width=6)
+    e.fill(arch(0, 0, 32, 48), e.linear("#ffd060", "#fff6c0"), edge=mix(wall[2], "#2a1245", 0.3), width=6)
+    for _ in e.both_sides():
+        e.fill("M16 0V-32Q15 -42 8 -44V-4Z", "#b4693a", edge="#6a3420", width=1.4)
+    e.fill(circle(0, -66, 7), "#78d8ff", edge="#e8a020", width=4)

@@ -6,7 +6,7 @@ import random
 from artkit import (BLUE, CREAM, GOLD, GREEN, ORANGE, RED, SNOW, TEAL, VIOLET, WALNUT, WOOD, circle, ellipse,
                     path, polygon, rect, star, symmetric)
 
-from .crystals import gem
+from .crystals import ROSE, gem
 from .easel import ACROSS
 from .outlines import HEART, rhombus, slab
 
@@ -55,18 +55,21 @@ def gold_mound(e, width=100, height=40, jewels=()):
                       chance.uniform(-24, 24) + across * 20, tone)
     for index, stone in enumerate(jewels):
         across = 0.62 * math.sin(index * 2.4 + 0.9)
-        e.put(gem, across * width / 2, -height * (1 - abs(across)) * (0.25, 0.75, 0.5)[index % 3], 0.24, across * 50, stone=stone)
+        e.put(gem, across * width / 2, -height * (1 - abs(across)) * (0.25, 0.75, 0.5)[index % 3], 0.24, across * 50,
+              stone=stone)
     e.shine(-width * 0.1, -height * 0.7, 9)
 
 
 def gem_pile(e, rows=3, size=0.4):
-    """A pyramid of gems whose foot is at y = 0."""
+    """A pyramid of gems whose foot is at y = 0, laid in no order so that some show whole."""
     chance = random.Random(rows)
-    for row in range(rows):
-        for step in range(row + 2):
-            x = (step - (row + 1) / 2) * size * 60
-            e.put(gem, x + chance.uniform(-2, 2), (row - rows + 0.6) * size * 40 + chance.uniform(-2, 2), size,
-                  chance.uniform(-35, 35), gleam=(row + step) % 3 == 0)
+    places = [((step - (row + 1) / 2) * size * 58, (row - rows + 0.6) * size * 42)
+              for row in range(rows) for step in range(row + 2)]
+    chance.shuffle(places)
+    for index, (x, y) in enumerate(places):
+        depth = index / len(places) - 1
+        e.put(gem, x, y + chance.uniform(-2, 2), size, x / size * 0.25 + chance.uniform(-22, 22),
+              stone=ROSE.shifted(depth * 0.7), gleam=depth > -0.3)
 
 
 def heart(e, material=RED):

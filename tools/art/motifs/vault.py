@@ -13,7 +13,8 @@ def wall(e, left, top, width, height, course=46):
     for row in range(math.ceil(height / course)):
         for column in range(-1, int(width / course / 2) + 1):
             tone = mix("#54388e", "#7050a8", 0.5 + 0.5 * math.sin(row * 4.7 + column * 2.3))
-            e.fill(rect(left + (column * 2 + row % 2) * course + 2, top + row * course + 2, course * 2 - 4, course - 4, 7),
+            e.fill(rect(left + (column * 2 + row % 2) * course + 2, top + row * course + 2, course * 2 - 4, course - 4,
+                        7),
                    e.linear((0, mix(tone, WHITE, 0.12)), (0.15, tone), (1, mix(tone, "#3a2468", 0.3))))
 
 
@@ -31,7 +32,8 @@ def floor(e, horizon, bottom, half_width, rows=6):
                    "#a888c4" if (row + column) % 2 else "#e0c4c4", stroke="#7a5aa0", width=1.5)
     for reach, paint in ((1.3, RED.shade), (1.2, GOLD.base), (1.1, e.linear(RED.shade, RED.base))):
         e.fill([point(-reach, 0), point(reach, 0), point(reach, 1), point(-reach, 1)], paint)
-    e.fill(rect(-half_width, horizon, 2 * half_width, bottom - horizon), e.linear((0, "#2a1245", 0.55), (0.4, "#2a1245", 0.05)))
+    e.fill(rect(-half_width, horizon, 2 * half_width, bottom - horizon),
+           e.linear((0, "#2a1245", 0.55), (0.4, "#2a1245", 0.05)))
 
 
 def alcove(e, bottom, width, height):

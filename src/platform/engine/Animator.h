@@ -125,6 +125,7 @@ private:
     std::vector<FlagState> flags;
     std::vector<std::pair<const std::string*, Ref<Object>>> parts;
     bool isEnabled = true, wasSeen = false;
+    bool wasPlayed = false;  ///< while switched off, so that state comes first
 };
 
 }  // namespace brisk

@@ -19,12 +19,16 @@ public:
     double LengthOf(std::string_view clip);
     int NewVoice() { return ++voices; }
     Audio& audio() const { return speaker; }
+    /// Seconds for which the loudspeaker has been running; time in the background does not count.
+    double Time() const { return time; }
+    void Advance(double seconds) { time += seconds; }
 
 private:
     Log& log;
     Audio& speaker;
     std::map<std::string, double, std::less<>> lengths;
     int voices = 0;
+    double time = 0;
 };
 
 /// Plays one clip, such as "castle/doorOpen", and stops when its object is switched off. Whether it is playing follows

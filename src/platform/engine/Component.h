@@ -49,6 +49,9 @@ public:
     void SetStepping(bool on);
 
 protected:
+    /// Between `OnEnable` and `OnDisable`.
+    bool IsSwitchedOn() const { return enabled; }
+
     virtual void OnCreate() {}
     /// Once, at the start of the first frame in which the object is switched on, in the order of creation.
     virtual void OnFirstRun() {}

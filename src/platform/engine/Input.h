@@ -26,6 +26,8 @@ public:
     bool PointerUp() const { return pointerUp; }
     Vec2 PointerPosition() const { return pointer; }
     bool BackPressed() const { return back; }
+    /// How far the wheel pinched, at `PointerPosition`; a list under it scrolls by as much.
+    float Wheel() const { return wheel; }
     /// What was typed, in UTF-8, with '\b' for a backspace and '\n' for the enter key.
     const std::string& Typed() const { return typed; }
 
@@ -33,8 +35,8 @@ public:
     void Press(int finger, Vec2 position) { events.push_back({finger, TouchPhase::began, position, true}); }
     void Move(int finger, Vec2 position) { events.push_back({finger, TouchPhase::moved, position, true}); }
     void Release(int finger, Vec2 position) { events.push_back({finger, TouchPhase::ended, position, true}); }
-    /// Two fingers that spread by `distance` around a point and lift again, leaving the pointer unpressed.
-    void Pinch(Vec2 centre, float distance);
+    /// Two fingers spread by `distance` around the point and lift again, leaving the pointer unpressed.
+    void TurnWheel(Vec2 point, float distance);
     void PressBack() { nextBack = true; }
     void Type(const std::string& text) { nextTyped += text; }
     void ReleaseAll();
@@ -54,7 +56,7 @@ private:
     std::deque<Event> events;
     std::vector<Touch> touches;
     Vec2 pointer{}, pinchCentre{};
-    float pinchDistance = 0;
+    float pinchDistance = 0, wheel = 0;
     int pointerFinger = kNoFinger;
     bool pointerDown = false, pointerUp = false, back = false, nextBack = false;
     std::string typed, nextTyped;

@@ -13,6 +13,7 @@ namespace brisk {
 
 class Component;
 class Engine;
+class SortingGroup;
 
 /// Points of a parent's box from which a child's position can count.
 namespace anchor {
@@ -107,10 +108,14 @@ public:
     float Rotation() const { return rotation; }
     void SetRotation(float degrees);
     const Transform& World() const;
+    /// It is, or lies below, a `Canvas`.
+    bool IsOnScreen() const { return isCanvas || (parent && parent->IsOnScreen()); }
 
     /// The box, centred on the position, that images, texts and buttons fill.
     Vec2 Size() const;
     void SetSize(Vec2 newSize, Stretch newStretch = Stretch::none);
+    /// Leaves the width as it is, stretched or not.
+    void SetHeight(float height);
     void SetAnchor(Vec2 newAnchor);
     Rect Box() const { return Rect::Around({}, Size()); }
 
@@ -132,6 +137,7 @@ private:
     friend class Engine;
     friend class Interface;
     friend class Renderer;
+    friend class SortingGroup;
 
     Object(Engine& engine, Object* parent, std::string name, std::uint64_t serial);
     void Attach(std::unique_ptr<Component> component);
@@ -153,10 +159,12 @@ private:
     Color tint;
     int layer = 0;
     bool activeSelf = true, active = true, survives = false, dismantling = false;
+    bool isCanvas = false;  ///< stands on the screen, whatever its parent does
 
     mutable bool worldIsStale = true;
     mutable Transform world;
 
+    SortingGroup* sortingGroup = nullptr;
     Pose pose;
     Transform drawnWorld;
     Color drawnTint;

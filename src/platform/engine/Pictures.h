@@ -25,9 +25,10 @@ struct Picture {
 
     std::string name;
     int page = 0;
-    Rect texels;  ///< on the page, in pixels from the upper left
-    Rect bounds;  ///< around the picture's origin, in game units
-    Rect border;  ///< nine-slice borders in game units: `min` left and bottom, `max` right and top
+    Rect texels;            ///< on the page, in pixels from the upper left
+    Rect bounds;            ///< around the picture's origin, in game units
+    Rect border;            ///< nine-slice borders in game units: `min` left and bottom, `max` right and top
+    bool isOpaque = false;  ///< needs no blending
     std::vector<Part> parts;
 
     bool IsSliced() const { return border != Rect{}; }

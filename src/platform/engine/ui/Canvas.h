@@ -13,6 +13,8 @@ class Collider;
 class Canvas final : public Component {
 public:
     explicit Canvas(int order = 0) : order(order) {}
+    /// Gives an object the place of a canvas at once, so that a scene being built can measure what it adds to it.
+    static void Cover(Object& object);
 
     int order;
     bool interactive = true;  ///< false lets every touch pass as if it were not there
@@ -58,7 +60,7 @@ private:
 
     std::vector<Canvas*> ShownCanvases() const;
     static Touchable* HitBelow(const Object& object, Vec2 point);
-    void FitToScreen(Canvas& canvas) const;
+    void FitToScreen(Object& object) const;
     void Dispatch();
     void Press(Vec2 point);
     void Drag(Vec2 point);

@@ -1,0 +1,120 @@
+#include "platform/desktop/Speaker.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "platform/services/Assets.h"
+#include "platform/services/Log.h"
+
+namespace brisk {
+namespace {
+
+constexpr int kChannels = 32, kSampleRate = 44100, kBufferSamples = 1024;
+
+int Loudness(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+SDL_RWops* Open(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+
+}  // namespace
+
+Speaker::Speaker(Assets& assets, Log& log) : assets(assets), log(log) {
+    isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+    if (!isOpen) {
+        log.Warning(fmt::format("No audio device, so the game will be silent: {}", SDL_GetError()));
+        return;
+    }
+    channels.resize(Mix_AllocateChannels(kChannels));
+}
+
+Speaker::~Speaker() {
+    if (!isOpen) return;
+    Mix_HaltChannel(-1);
+    Mix_FreeMusic(music);
+    for (const auto& [name, chunk] : effects) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string Speaker::ReadClip(std::string_view clip) {
+    return assets.Read(fmt::format("sound/{}.ogg", clip)).value_or("");
+}
+
+void Speaker::Play(int voice, std::string_view clip, float volume, bool loop, bool streamed) {
+    if (!isOpen) return;
+    if (streamed) {
+        Mix_VolumeMusic(Loudness(volume));
+        PlayStream(voice, clip, loop);
+    } else {
+        PlayEffect(voice, clip, volume, loop);
+    }
+    if (isSuspended) ApplyPauses();
+}
+
+void Speaker::PlayStream(int voice, std::string_view clip, bool loop) {
+    Mix_FreeMusic(music);
+    streamBytes = ReadClip(clip);
+    music = Mix_LoadMUS_RW(Open(streamBytes), true);
+    stream = {voice};
+    if (!music) return log.Error(fmt::format("sound/{}.ogg is missing or damaged", clip));
+    Mix_PlayMusic(music, loop ? -1 : 1);
+}
+
+void Speaker::PlayEffect(int voice, std::string_view clip, float volume, bool loop) {
+    auto known = effects.find(clip);
+    if (known == effects.end()) {
+        const std::string bytes = ReadClip(clip);
+        known = effects.emplace(clip, Mix_LoadWAV_RW(Open(bytes), true)).first;
+        if (!known->second) log.Error(fmt::format("sound/{}.ogg is missing or damaged", clip));
+    }
+    // A sound that is cut off clicks, so the one that this replaces fades out on its old channel.
+    Stop(voice);
+    const int channel = Mix_GroupAvailable(-1);
+    if (!known->second || channel < 0) return;
+    channels[channel] = {voice};
+    Mix_Volume(channel, Loudness(volume));
+    Mix_PlayChannel(channel, known->second, loop ? -1 : 0);
+}
+
+int Speaker::ChannelOf(int voice) const {
+    const auto use = std::find_if(channels.begin(), channels.end(), [voice](Use used) { return used.voice == voice; });
+    return use == channels.end() ? -1 : static_cast<int>(use - channels.begin());
+}
+
+void Speaker::Stop(int voice) {
+    constexpr int kFadeMilliseconds = 50;
+    if (stream.voice == voice) {
+        Mix_HaltMusic();
+        stream = {};
+    } else if (const int channel = ChannelOf(voice); channel >= 0) {
+        if (Mix_Paused(channel) || Mix_FadeOutChannel(channel, kFadeMilliseconds) == 0) Mix_HaltChannel(channel);
+        channels[channel] = {};
+    }
+}
+
+void Speaker::SetPaused(int voice, bool paused) {
+    if (stream.voice == voice) stream.isPaused = paused;
+    if (const int channel = ChannelOf(voice); channel >= 0) channels[channel].isPaused = paused;
+    ApplyPauses();
+}
+
+void Speaker::SetVolume(int voice, float volume) {
+    if (stream.voice == voice) Mix_VolumeMusic(Loudness(volume));
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, Loudness(volume));
+}
+
+void Speaker::SetSuspended(bool suspended) {
+    isSuspended = suspended;
+    ApplyPauses();
+}
+
+void Speaker::ApplyPauses() {
+    if (!isOpen) return;
+    (isSuspended || stream.isPaused ? Mix_PauseMusic : Mix_ResumeMusic)();
+    for (std::size_t channel = 0; channel < channels.size(); ++channel) {
+        (isSuspended || channels[channel].isPaused ? Mix_Pause : Mix_Resume)(static_cast<int>(channel));
+    }
+}
+
+}  // namespace brisk

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services/Audio.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace brisk {
+
+class Assets;
+class Log;
+
+/// Plays the rendered clips through SDL's mixer. Without an audio device it says so once and stays silent.
+class Speaker final : public Audio {
+public:
+    Speaker(Assets& assets, Log& log);
+    ~Speaker() override;
+
+    void Play(int voice, std::string_view clip, float volume, bool loop, bool streamed) override;
+    void Stop(int voice) override;
+    void SetPaused(int voice, bool paused) override;
+    void SetVolume(int voice, float volume) override;
+    void SetSuspended(bool suspended) override;
+
+private:
+    /// What sounds on a channel or on the one stream.
+    struct Use {
+        int voice = 0;
+        bool isPaused = false;
+    };
+    std::string ReadClip(std::string_view clip);
+    void PlayStream(int voice, std::string_view clip, bool loop);
+    void PlayEffect(int voice, std::string_view clip, float volume, bool loop);
+    int ChannelOf(int voice) const;
+    void ApplyPauses();
+
+    Assets& assets;
+    Log& log;
+    bool isOpen = false, isSuspended = false;
+    std::map<std::string, Mix_Chunk*, std::less<>> effects;
+    std::vector<Use> channels;
+    Use stream;
+    std::string streamBytes;
+    _Mix_Music* music = nullptr;
+};
+
+}  // namespace brisk

@@ -1,0 +1,238 @@
+#include "platform/desktop/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+
+namespace brisk {
+namespace {
+
+constexpr int kMouseFinger = 0;
+constexpr float kPinchPerNotch = 60;
+// The layouts hold from 3:4 to 9:21.
+constexpr float kSquattest = 4.0f / 3, kTallest = 21.0f / 9;
+
+using OwnedSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+OwnedSurface ViewOf(const Bitmap& bitmap) {
+    auto* pixels = const_cast<std::uint32_t*>(bitmap.pixels.data());
+    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32, bitmap.width * 4,
+                                               SDL_PIXELFORMAT_ABGR8888),
+            SDL_FreeSurface};
+}
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height, Kind kind) {
+    if (kind == Kind::offScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display");
+    if (kind == Kind::onScreen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("Cannot reach a display. To play without one, use brisklowe-drive.");
+    }
+    const Uint32 flags = kind == Kind::onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              flags | SDL_WINDOW_OPENGL);
+    if (!window)
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window) Fail("Cannot open a window");
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) Fail("Cannot draw in the window");
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::Pump(Engine& engine, double seconds) {
+    SDL_Event event;
+    if (seconds > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000))) Handle(event, engine);
+    while (SDL_PollEvent(&event)) Handle(event, engine);
+
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (Vec2(width, height) != engine.PixelSize()) engine.Resize(width, height);
+    return !isClosed;
+}
+
+Vec2 Window::FromWindow(int x, int y, const Engine& engine) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window, &width, &height);
+    return Vec2(x, height - y) / Vec2(width, height) * engine.ScreenSize();
+}
+
+void Window::Handle(const SDL_Event& event, Engine& engine) {
+    Input& input = engine.input();
+    const auto finger = [&] { return 1 + static_cast<int>(event.tfinger.fingerId & 0xff); };
+    const auto fingerPoint = [&] { return Vec2(event.tfinger.x, 1 - event.tfinger.y) * engine.ScreenSize(); };
+    const auto buttonPoint = [&] { return FromWindow(event.button.x, event.button.y, engine); };
+    switch (event.type) {
+        case SDL_QUIT: isClosed = true; break;
+        case SDL_WINDOWEVENT: HandleWindow(event, engine); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input.Press(kMouseFinger, buttonPoint());
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.Release(kMouseFinger, buttonPoint());
+            break;
+        case SDL_MOUSEMOTION: input.Move(kMouseFinger, FromWindow(event.motion.x, event.motion.y, engine)); break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            input.TurnWheel(FromWindow(x, y, engine), event.wheel.preciseY * kPinchPerNotch);
+            break;
+        }
+        case SDL_FINGERDOWN: input.Press(finger(), fingerPoint()); break;
+        case SDL_FINGERMOTION: input.Move(finger(), fingerPoint()); break;
+        case SDL_FINGERUP: input.Release(finger(), fingerPoint()); break;
+        case SDL_TEXTINPUT: input.Type(event.text.text); break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) input.PressBack();
+            if (event.key.keysym.sym == SDLK_BACKSPACE) input.Type("\b");
+            if (event.key.keysym.sym == SDLK_RETURN) input.Type("\n");
+            break;
+        default: break;
+    }
+}
+
+void Window::HandleWindow(const SDL_Event& event, Engine& engine) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocused(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (!std::exchange(isMinimized, true)) engine.SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (std::exchange(isMinimized, false)) engine.SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_RESIZED: {
+            const auto height = static_cast<float>(event.window.data2);
+            const int width = std::clamp(event.window.data1, static_cast<int>(height / kTallest),
+                                         static_cast<int>(std::ceil(height / kSquattest)));
+            if (width == event.window.data1) break;
+            SDL_RestoreWindow(window);
+            SDL_SetWindowSize(window, width, event.window.data2);
+            break;
+        }
+        default: break;
+    }
+}
+
+void Window::Minimize() { SDL_MinimizeWindow(window); }
+void Window::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window, ViewOf(icon).get()); }
+void Window::Present() { SDL_RenderPresent(renderer); }
+
+Bitmap Window::Capture() {
+    Bitmap bitmap;
+    SDL_GetRendererOutputSize(renderer, &bitmap.width, &bitmap.height);
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, bitmap.pixels.data(), bitmap.width * 4);
+    for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xff000000;
+    return bitmap;
+}
+
+void Window::SavePng(const std::string& path) {
+    const Bitmap bitmap = Capture();
+    if (IMG_SavePNG(ViewOf(bitmap).get(), path.c_str()) != 0) Fail("Cannot write " + path);
+}
+
+std::optional<Bitmap> Window::Decode(std::string_view bytes) {
+    if (bytes.empty()) return std::nullopt;
+    OwnedSurface image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                       SDL_FreeSurface);
+    if (!image) return std::nullopt;
+    Bitmap bitmap{image->w, image->h, std::vector<std::uint32_t>(static_cast<std::size_t>(image->w) * image->h)};
+    if (SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch,
+                          SDL_PIXELFORMAT_ABGR8888, bitmap.pixels.data(), image->w * 4) != 0) {
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+Surface::TextureId Window::CreateTexture(const Bitmap& bitmap) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    if (!texture) return kNoTexture;
+    auto slot = std::find(textures.begin() + 1, textures.end(), nullptr);
+    if (slot == textures.end()) slot = textures.insert(slot, nullptr);
+    *slot = texture;
+    const auto id = static_cast<TextureId>(slot - textures.begin());
+    UpdateTexture(id, 0, 0, bitmap);
+    return id;
+}
+
+void Window::UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) {
+    const SDL_Rect area{x, y, patch.width, patch.height};
+    SDL_UpdateTexture(textures[texture], &area, patch.pixels.data(), patch.width * 4);
+}
+
+void Window::ReleaseTexture(TextureId texture) {
+    if (texture != kNoTexture) SDL_DestroyTexture(std::exchange(textures[texture], nullptr));
+}
+
+void Window::Clear(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255); };
+    SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
+    SDL_RenderClear(renderer);
+}
+
+void Window::SetClip(const Rect& pixels) {
+    const glm::ivec2 from(pixels.min + 0.5f), to(pixels.max + 0.5f);
+    const SDL_Rect area{from.x, from.y, std::max(to.x - from.x, 1), std::max(to.y - from.y, 1)};
+    SDL_RenderSetClipRect(renderer, &area);
+}
+
+void Window::DrawQuads(TextureId texture, Blend blend, std::span<const Vertex> vertices) {
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+    const int quads = static_cast<int>(vertices.size() / 4);
+    for (int quad = static_cast<int>(quadIndices.size() / 6); quad < quads; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices.push_back(quad * 4 + corner);
+    }
+    const SDL_BlendMode mode = blend == Blend::over  ? SDL_BLENDMODE_BLEND
+                               : blend == Blend::add ? SDL_BLENDMODE_ADD
+                                                     : SDL_BLENDMODE_NONE;
+    if (texture == kNoTexture) {
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+    } else {
+        SDL_SetTextureBlendMode(textures[texture], mode);
+    }
+    SDL_RenderGeometry(renderer, textures[texture], reinterpret_cast<const SDL_Vertex*>(vertices.data()), quads * 4,
+                       quadIndices.data(), quads * 6);
+}
+
+std::string SystemLanguage() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    return locales && locales->language && std::string_view(locales->language) == "fa" ? "Persian" : "English";
+}
+
+std::pair<int, int> ComfortableWindowSize() {
+    int height = 960;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_Rect desktop;
+        if (SDL_GetDisplayUsableBounds(0, &desktop) == 0) height = std::clamp(desktop.h * 9 / 10, 480, 1280);
+    }
+    return {height / 16 * 9, height / 16 * 16};
+}
+
+}  // namespace brisk

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/draw/Surface.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace brisk {
+
+class Engine;
+
+/// The game's window: the surface that it is drawn on, and where its touches and keys come from.
+class Window final : public Surface {
+public:
+    enum class Kind { onScreen, offScreen };
+
+    /// Throws `std::runtime_error` when there is no display to open it on.
+    Window(const std::string& title, int width, int height, Kind kind);
+    ~Window() override;
+
+    /// Tells the engine what has happened, first waiting up to `seconds` for anything to. False once it is closed.
+    bool Pump(Engine& engine, double seconds = 0);
+    bool IsMinimized() const { return isMinimized; }
+    void Minimize();
+    void SetIcon(const Bitmap& icon);
+    void Present();
+    /// What has been drawn since the last `Present`.
+    Bitmap Capture();
+    /// Throws `std::runtime_error` when the file cannot be written.
+    void SavePng(const std::string& path);
+
+    std::optional<Bitmap> Decode(std::string_view bytes) override;
+    TextureId CreateTexture(const Bitmap& bitmap) override;
+    void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) override;
+    void ReleaseTexture(TextureId texture) override;
+    void Clear(Color color) override;
+    void SetClip(const Rect& pixels) override;
+    void DrawQuads(TextureId texture, Blend blend, std::span<const Vertex> vertices) override;
+
+private:
+    void Handle(const SDL_Event& event, Engine& engine);
+    void HandleWindow(const SDL_Event& event, Engine& engine);
+    Vec2 FromWindow(int x, int y, const Engine& engine) const;
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::vector<SDL_Texture*> textures{nullptr};  ///< by id
+    std::vector<int> quadIndices;
+    bool isMinimized = false, isClosed = false;
+};
+
+/// "English" or "Persian", whichever the system prefers.
+std::string SystemLanguage();
+/// The largest phone-shaped window that sits easily on the desktop.
+std::pair<int, int> ComfortableWindowSize();
+
+}  // namespace brisk

@@ -1,0 +1,71 @@
+#include "platform/engine/Localization.h"
+
+#include <fmt/core.h>
+
+#include "platform/engine/Unicode.h"
+#include "platform/services/Json.h"
+#include "platform/services/Log.h"
+
+namespace brisk {
+namespace {
+
+bool IsIsolate(char32_t character) { return character == kRightToLeftIsolate || character == kEndOfIsolate; }
+
+}  // namespace
+
+Localization::Localization(Assets& assets, Log& log, std::string language) : log(log), language(std::move(language)) {
+    const std::string open = IsRightToLeft() ? EncodeUtf8({&kRightToLeftIsolate, 1}) : "";
+    const std::string close = IsRightToLeft() ? EncodeUtf8({&kEndOfIsolate, 1}) : "";
+    try {
+        for (const auto& [term, text] : Json::Load(assets, "text/" + this->language + ".json").Members()) {
+            texts.emplace_hint(texts.end(), term, text.Text().empty() ? "" : open + text.Text() + close);
+        }
+    } catch (const DataError& error) {
+        log.Error(error.what());
+    }
+}
+
+const std::string& Localization::Translate(std::string_view term) {
+    if (const auto known = texts.find(term); known != texts.end()) return known->second;
+    const auto [entry, isNew] = unknown.emplace(term, "");
+    if (isNew && !term.empty()) log.Warning(fmt::format("Missing {} text for the term \"{}\"", language, term));
+    return entry->second;
+}
+
+std::string Localization::Compose(std::initializer_list<std::string_view> pieces) const {
+    std::string label;
+    for (const std::string_view piece : pieces) label.insert(IsRightToLeft() ? 0 : label.size(), piece);
+    return label;
+}
+
+std::string Localization::SplitLines(std::string_view text, int width) const {
+    if (!IsRightToLeft()) return std::string(text);
+    std::u32string split = DecodeUtf8(text);
+    char32_t* lastSpace = nullptr;
+    int lineLength = 0, wordLength = 0;
+    for (char32_t& character : split) {
+        if (IsIsolate(character)) continue;
+        ++lineLength;
+        ++wordLength;
+        if (character == '\n') {
+            lineLength = wordLength = 0;
+            lastSpace = nullptr;
+        } else if (character == ' ') {
+            wordLength = 0;
+            lastSpace = &character;
+        } else if (lineLength > width && lastSpace) {
+            *lastSpace = '\n';
+            lastSpace = nullptr;
+            lineLength = wordLength;
+        }
+    }
+    return EncodeUtf8(split);
+}
+
+std::string WithoutIsolates(std::string_view text) {
+    std::u32string plain = DecodeUtf8(text);
+    std::erase_if(plain, IsIsolate);
+    return EncodeUtf8(plain);
+}
+
+}  // namespace brisk

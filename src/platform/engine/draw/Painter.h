@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/Graphic.h"
+#include "platform/engine/draw/Surface.h"
+
+namespace brisk {
+
+class Pictures;
+class Texture;
+class TextureCache;
+class Typesetter;
+struct Picture;
+struct TextLayout;
+
+/// What a graphic draws with, in its own object's space. Quads that follow each other on one texture go to the
+/// surface as one batch.
+class Painter {
+public:
+    /// While it lives, drawing goes through one more transform.
+    class Nested {
+    public:
+        Nested(Painter& painter, const Transform& inner) : painter(painter), outer(painter.toPixels) {
+            painter.toPixels = outer * inner;
+        }
+        ~Nested() { painter.toPixels = outer; }
+
+    private:
+        Painter& painter;
+        Transform outer;
+    };
+
+    Painter(Surface& surface, TextureCache& textures, Typesetter& setter, const Pictures& pictures)
+        : surface(surface), textures(textures), setter(setter), pictures(pictures) {}
+
+    void Draw(const Picture& picture, const Rect& area, Color color, Look look) {
+        DrawCut(picture, area, area, color, look);
+    }
+    /// Lays the picture over `area` and draws only what lies in `cut`.
+    void DrawCut(const Picture& picture, const Rect& area, const Rect& cut, Color color, Look look);
+    void DrawSliced(const Picture& picture, const Rect& area, Color color, Look look);
+    void Draw(const std::shared_ptr<const Texture>& texture, const Rect& area, Color color);
+    void Draw(const TextLayout& text, Color color, Color outline);
+    void Fill(const Rect& area, Color color);
+    Typesetter& typesetter() const { return setter; }
+
+private:
+    friend class Renderer;
+
+    /// `texels` are on the picture's page.
+    void DrawTexels(const Picture& picture, const Rect& texels, const Rect& area, Color color, Look look);
+    void DrawGlyphs(const TextLayout& text, Color color, bool outlined, float drop);
+    /// `uv.min` goes to the area's upper left corner.
+    void Quad(Surface::TextureId texture, Surface::Blend blend, const Rect& area, const Rect& uv, Color color);
+    bool IsSeen(const Rect& area) const { return toPixels(area).Overlaps(clip); }
+    void SetClip(const Rect& pixels);
+    void Flush();
+
+    Surface& surface;
+    TextureCache& textures;
+    Typesetter& setter;
+    const Pictures& pictures;
+
+    Transform toPixels;
+    float restingZoom = 1;  ///< pixels to the unit without any pose: what sizes of glyphs and pages are chosen by
+    Color tint;
+    Rect clip;
+    double time = 0;
+    bool useHalfPage = false;
+
+    std::vector<Vertex> batch;
+    Surface::TextureId batchTexture = Surface::kNoTexture;
+    Surface::Blend batchBlend = Surface::Blend::over;
+};
+
+}  // namespace brisk

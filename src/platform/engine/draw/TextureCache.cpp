@@ -1,0 +1,120 @@
+#include "platform/engine/draw/TextureCache.h"
+
+#include "platform/engine/Pictures.h"
+#include "platform/engine/Texture.h"
+#include "platform/services/Assets.h"
+#include "platform/services/Log.h"
+
+namespace brisk {
+namespace {
+
+constexpr int kGlyphPageSize = 1024, kGlyphGap = 2;
+constexpr std::size_t kMostGlyphPages = 2;
+/// Beyond this many bytes of pages, those unseen for a while are let go.
+constexpr std::size_t kPageBudget = 64 << 20;
+constexpr double kUnseenSeconds = 1;
+
+/// A dull violet rather than a dead grey, to stay within the palette.
+std::uint32_t Greyed(std::uint32_t pixel) {
+    const std::uint32_t light = ((pixel & 255) * 77 + (pixel >> 8 & 255) * 150 + (pixel >> 16 & 255) * 29) >> 8;
+    const std::uint32_t dull = light * 3 / 4;
+    return (pixel & 0xff000000) | (dull + 44) << 16 | (dull + 22) << 8 | (dull + 28);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(Surface& surface, Assets& assets, Log& log, const Pictures& pictures, Typesetter& typesetter)
+    : surface(surface),
+      assets(assets),
+      log(log),
+      pictures(pictures),
+      typesetter(typesetter),
+      pages(pictures.Pages().size() * 4) {}
+
+TextureCache::~TextureCache() {
+    for (const LoadedPage& page : pages) surface.ReleaseTexture(page.texture);
+    for (const auto& [source, upload] : uploads) surface.ReleaseTexture(upload.texture);
+    ForgetGlyphs();
+}
+
+Surface::TextureId TextureCache::Page(int page, bool half, bool grey) {
+    LoadedPage& loaded = pages[page * 4 + half * 2 + grey];
+    loaded.lastUsed = time;
+    if (loaded.texture != Surface::kNoTexture || loaded.isBroken) return loaded.texture;
+
+    const std::string path = pictures.Pages()[page].path + (half ? "-half.qoi" : ".qoi");
+    std::optional<Bitmap> bitmap = surface.Decode(assets.Read(path).value_or(""));
+    loaded.isBroken = !bitmap;
+    if (!bitmap) {
+        log.Error(path + " is missing or damaged; building the game again makes it anew");
+        return Surface::kNoTexture;
+    }
+    if (grey) std::transform(bitmap->pixels.begin(), bitmap->pixels.end(), bitmap->pixels.begin(), Greyed);
+    loaded.bytes = bitmap->pixels.size() * 4;
+    return loaded.texture = surface.CreateTexture(*bitmap);
+}
+
+Surface::TextureId TextureCache::Upload(const std::shared_ptr<const Texture>& texture) {
+    Uploaded& upload = uploads[texture.get()];
+    if (upload.version != texture->Version() || upload.source.expired()) {
+        surface.ReleaseTexture(upload.texture);
+        const Bitmap upsideDown{texture->Width(), texture->Height(), texture->Packed()};
+        upload = {texture, texture->Version(), surface.CreateTexture(upsideDown)};
+    }
+    return upload.texture;
+}
+
+const TextureCache::GlyphSlot& TextureCache::Find(Glyph glyph, int pixelSize, bool outlined) {
+    const std::uint64_t key = std::uint64_t{glyph.index} << 32 | pixelSize << 2 | glyph.font << 1 | outlined;
+    const auto [entry, isNew] = glyphs.try_emplace(key);
+    if (!isNew) return entry->second;
+
+    const auto [bitmap, corner] = typesetter.Rasterize(glyph, pixelSize, outlined);
+    if (bitmap.pixels.empty()) return entry->second;
+    if (shelfX + bitmap.width + 2 * kGlyphGap > kGlyphPageSize) {
+        shelfX = 0;
+        shelfY += std::exchange(shelfHeight, 0);
+    }
+    if (glyphPages.empty() || shelfY + bitmap.height + 2 * kGlyphGap > kGlyphPageSize) {
+        const std::vector<std::uint32_t> clearWhite(kGlyphPageSize * kGlyphPageSize, 0xffffff);
+        glyphPages.push_back(surface.CreateTexture({kGlyphPageSize, kGlyphPageSize, clearWhite}));
+        shelfX = shelfY = shelfHeight = 0;
+    }
+    surface.UpdateTexture(glyphPages.back(), shelfX + kGlyphGap, shelfY + kGlyphGap, bitmap);
+
+    // A pixel of the gap is drawn too, so that edges fade out rather than being cut.
+    const Vec2 at{shelfX + kGlyphGap, shelfY + kGlyphGap}, size{bitmap.width, bitmap.height};
+    const Rect texels = Rect{at, at + size}.Grown(1);
+    entry->second = {glyphPages.back(),
+                     {texels.min / float{kGlyphPageSize}, texels.max / float{kGlyphPageSize}},
+                     Rect{{corner.x, corner.y - size.y}, {corner.x + size.x, corner.y}}.Grown(1)};
+    shelfX += bitmap.width + kGlyphGap;
+    shelfHeight = std::max(shelfHeight, bitmap.height + kGlyphGap);
+    return entry->second;
+}
+
+void TextureCache::ForgetGlyphs() {
+    for (const Surface::TextureId page : std::exchange(glyphPages, {})) surface.ReleaseTexture(page);
+    glyphs.clear();
+}
+
+void TextureCache::Sweep(double now) {
+    std::erase_if(uploads, [this](const auto& entry) {
+        if (entry.second.source.expired()) surface.ReleaseTexture(entry.second.texture);
+        return entry.second.source.expired();
+    });
+    if (glyphPages.size() > kMostGlyphPages) ForgetGlyphs();
+
+    std::size_t bytes = 0;
+    LoadedPage* stalest = nullptr;
+    for (LoadedPage& page : pages) {
+        bytes += page.bytes;
+        if (page.bytes > 0 && (!stalest || page.lastUsed < stalest->lastUsed)) stalest = &page;
+    }
+    if (bytes > kPageBudget && stalest->lastUsed < time - kUnseenSeconds) {
+        surface.ReleaseTexture(std::exchange(*stalest, {}).texture);
+    }
+    time = now;
+}
+
+}  // namespace brisk

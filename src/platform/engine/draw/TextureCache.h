@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/draw/Typesetter.h"
+
+namespace brisk {
+
+class Pictures;
+class Texture;
+
+/// Brings pages, glyphs and made textures onto the surface when they are first drawn, and lets go of what has long
+/// been out of sight.
+class TextureCache {
+public:
+    struct GlyphSlot {
+        Surface::TextureId texture = Surface::kNoTexture;
+        Rect uv;
+        Rect bounds;  ///< around the pen, in pixels
+    };
+
+    TextureCache(Surface& surface, Assets& assets, Log& log, const Pictures& pictures, Typesetter& typesetter);
+    ~TextureCache();
+
+    /// The half-size page is for pictures drawn small, which would sparkle if sampled from the full one.
+    Surface::TextureId Page(int page, bool half, bool grey);
+    Surface::TextureId Upload(const std::shared_ptr<const Texture>& texture);
+    const GlyphSlot& Find(Glyph glyph, int pixelSize, bool outlined);
+    /// Between two pictures, with the real time in seconds.
+    void Sweep(double now);
+
+private:
+    struct LoadedPage {
+        Surface::TextureId texture = Surface::kNoTexture;
+        std::size_t bytes = 0;
+        double lastUsed = 0;
+        bool isBroken = false;
+    };
+    struct Uploaded {
+        std::weak_ptr<const Texture> source;
+        std::uint64_t version = 0;
+        Surface::TextureId texture = Surface::kNoTexture;
+    };
+    void ForgetGlyphs();
+
+    Surface& surface;
+    Assets& assets;
+    Log& log;
+    const Pictures& pictures;
+    Typesetter& typesetter;
+    double time = 0;
+
+    std::vector<LoadedPage> pages;  ///< four kinds of each
+    std::map<const Texture*, Uploaded> uploads;
+    std::unordered_map<std::uint64_t, GlyphSlot> glyphs;
+    std::vector<Surface::TextureId> glyphPages;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+};
+
+}  // namespace brisk

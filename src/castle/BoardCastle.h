@@ -249,8 +249,6 @@ public:
 
     // Creatures and story characters (creatures/)
 
-    /// Puts a new creature in the roster and on the board near the tile, with its score.
-    void AddCreatureNear(TileCastle tile, const std::string& tag);
     void CreateNewCreatures(TileCastle tile, int newItems, const std::string& tag, bool noDelay);
     void CreateCreateFromHouse(Creature& creature);
     int CountSleepingCreatures() const;
@@ -331,6 +329,7 @@ private:
     // Rooms.cpp
     void DrawFogInRoom(int roomID);
     void RevealRoom(int roomID);
+    ClickableInCastle* CrystalOfRoom(int roomID) const;
     void UpdateFurtherRooms(int unlockedRoomID);
     std::vector<ClickableInCastle*> DoorsTakingKeys() const;
     std::vector<ClickableInCastle*> CrystalsTakingScore() const;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/engine/Component.h"
 
@@ -19,8 +17,6 @@ public:
 
     /// True when the pointer belongs to the interface.
     bool UIClickCheck() const;
-    /// The creature, item, building or story character that a press on the world point would go to, or none.
-    Component* FindPressTarget(Vec2 point) const;
 
     // A finger can pull the camera as far as the hard limits; let go, it settles back inside the soft ones.
     float cameraZoomInLimit = 130, cameraZoomOutLimit = 980;
@@ -40,7 +36,6 @@ private:
 
     void Press(Vec2 point);
     void Release(Vec2 point);
-    void TapGround(Vec2 point);
     void Pinch();
     void Pan();
     void Settle();

@@ -26,6 +26,7 @@ public:
     // Taps (ClickableInCastle.cpp)
 
     TileBlock Block() const { return {tile, FootprintOfBuilding(clickableObjectType)}; }
+    void SetVisible(bool visible);
     void OnMoveableMouseDown();
     void OnTapDetected(bool isDoubleTap) override;
     void ShowHintBubble();
@@ -84,7 +85,7 @@ private:
 
     void DoorTapped();
     void CrystalTapped();
-    Routine UpdateHPBar(int oldPoints);
+    bool BeginActivation();
     Routine Unlock();
     Routine Charge();
     bool CanStillPay(int owned);
@@ -92,6 +93,7 @@ private:
     void OrderCreatureToWork();
     Routine RestoreFurniture();
     Routine RestoreGoldmine();
+    void Restock();
 
     void ShowOnBar(float fill, const std::string& text) const;
     Routine Wake(std::shared_ptr<Creature> creature);

@@ -32,8 +32,8 @@ public:
     void OccupyTiles();
     void ReleaseOccupiedTiles();
     bool TilesEmptyOrOccupiedByThis(TileCastle anchor) const;
-    /// Moves to the nearest place that is free, and stays when there is none.
-    void FindClosestEmptySlot();
+    /// Moves to the nearest place that is free; false when there is none.
+    bool FindClosestEmptySlot();
     /// Faces the other way; false when the turned item would fit nowhere.
     bool Rotate();
     /// Makes way for an item that is dragged over it.
@@ -48,6 +48,8 @@ public:
 
     void OnMoveableMouseDown();
     void OnMoveableMouseUp();
+    /// Ends a drag without a drop.
+    void LetGo();
     void OnTapDetected(bool isDoubleTap) override;
     /// The player has tapped the floor while this is selected.
     void CheckMoveEmptySlot(TileCastle target);
@@ -91,13 +93,14 @@ private:
     /// The tiles there must be free, and its own released.
     void PlaceAt(TileCastle anchor);
     void UpdateOrderInLayer();
+    std::string Picture() const;
     Vec2 RestPosition() const;
     void ReleaseCreature();
 
     Vec2 FollowFinger();
     bool AcceptsDrop(TileCastle anchor) const;
     void SelectThis();
-    void Drop();
+    void Drop(TileCastle target);
     void MakeRoomFor(MoveableInCastle& other);
     void TryMatching();
     Routine TryMatchingOnArrival();

@@ -20,6 +20,14 @@ public:
         isOrderedByPlayer = false;
         target = nullptr;
     }
+    /// The player sends it to an item or a building, whose `takenByCreature` it becomes.
+    void OrderTo(Object& job, TileCastle jobTile, Ref<CreatureInCastle>& takenByCreature) {
+        ResetTarget();
+        target = job;
+        takenByCreature = this;
+        isOrderedByPlayer = true;
+        GoToTile(jobTile);
+    }
     /// It is not busy with something that an order would spoil.
     bool CanBeOrdered() const {
         return !isOrderedByPlayer && creatureState != CreatureState::carrying &&

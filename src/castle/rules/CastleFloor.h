@@ -48,6 +48,8 @@ public:
     TileCastle TileAt(glm::vec2 point) const;
     /// What stands nearer the bottom of the screen draws later.
     int OrderAt(TileCastle tile) const { return height + width - tile.column - tile.row; }
+    /// Something large sorts a step behind its anchor, or it would cover what stands along its two front sides.
+    int OrderOf(TileBlock block) const { return OrderAt(block.anchor) - (block.size.IsSingle() ? 0 : 1); }
 
     bool HasFloor(TileCastle tile) const { return !blankTiles.At(tile, true); }
     /// Under a building, outside the rooms, or in a room that is not open.

@@ -27,6 +27,8 @@ struct ItemView {
     Ref<Object> hintBar, helpBanner;
 
     void SetPicture(std::string_view picture) const;
+    /// From grey, in half a second.
+    void FadeIntoColour() const;
     /// Just above the picture, from the item's anchor.
     Vec2 Overhead() const;
 };

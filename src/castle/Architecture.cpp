@@ -1,0 +1,181 @@
+#include <fmt/format.h>
+
+#include "castle/BoardCastle.h"
+#include "castle/ClickableInCastle.h"
+#include "castle/rules/Outline.h"
+#include "castle/views/CastleEffects.h"
+#include "castle/views/Scenery.h"
+#include "platform/engine/Sprite.h"
+#include "state/SaveData.h"
+
+namespace brisk {
+namespace {
+
+struct WallKind {
+    std::string_view name, offset, high, low;
+    bool isInFront;
+};
+
+/// By `TileSide`.
+constexpr WallKind wallKinds[] = {
+    {"Wall Left Down", "wallLeftDown", "highWall02", "smallWall02", true},
+    {"Wall Right Up", "wallRightUp", "highWall02", "smallWall02", false},
+    {"Wall Right Down", "wallRightDown", "highWall01", "smallWall01", true},
+    {"Wall Left Up", "wallLeftUp", "highWall01", "smallWall01", false},
+};
+
+/// By `ColumnPosition`.
+constexpr std::string_view columnOffsets[] = {"columnUp", "columnRight", "columnDown", "columnLeft"};
+
+/// By `WallDecoration`, which alternates between left and right.
+constexpr std::string_view wallDecorations[] = {
+    "wall_tourch_L", "wall_tourch_R", "wall_axe_L",     "wall_axe_R",     "shield_L",        "shield_R",
+    "shield_blue_L", "shield_blue_R", "shield_green_L", "shield_green_R", "shield_purple_L", "shield_purple_R",
+};
+
+// Among pieces of one sorting order the deepest is drawn first.
+constexpr float lowWallDepth = 3, floorDepth = 2, lowColumnDepth = 2, highWallDepth = 1, fittingDepth = 0.5f;
+
+std::string NameAt(std::string_view kind, TileCastle tile) {
+    return fmt::format("{} ( {}, {} )", kind, tile.column, tile.row);
+}
+
+std::string_view DoorOffset(const DoorCastleTypeClass& door) { return door.isLeft ? "doorLeft" : "doorRight"; }
+
+}  // namespace
+
+bool BoardCastle::IsUnderRoof(int roomID) const {
+    return roomID != noRoom && StateOfRoom(roomID) < RoomState::fogged &&
+           !castleRoomLayout[roomID].roofCastleLayout.templateName.empty();
+}
+
+void BoardCastle::DrawRooms() {
+    for (int room = 0; room < std::ssize(castleRoomLayout); ++room) {
+        if (!IsUnderRoof(room)) DrawFloorInRoom(room);
+        DrawFrameInRoom(room);
+        DrawDoorsInRoom(room);
+        if (StateOfRoom(room) < RoomState::fogged) DrawWindowsAndDecorInRoom(room);
+        if (StateOfRoom(room) == RoomState::fogged) DrawFogInRoom(room);
+        DrawDecorationsAndRoofInRoom(room);
+    }
+    OpenDoorways();
+}
+
+void BoardCastle::DrawFloorInRoom(int roomID) {
+    const std::string& floorType = castleRoomLayout[roomID].floorType;
+    for (TileCastle tile : TilesOfRoom(roomID)) {
+        if (!HasFloor(tile)) continue;
+        const bool isDark = (tile.column * (height + 1) + tile.row) % 2 == 1;
+        Object& floor = object().AddChild(NameAt("Floor Tile", tile), TilePosition(tile));
+        floor.SetDepth(floorDepth);
+        floor.Add<Sprite>(scenery->FloorPicture(roomID, floorType, isDark, tile.column, tile.row), Scenery::floorOrder);
+    }
+}
+
+Object& BoardCastle::AddConstruction(std::string_view kind, TileCastle tile, std::string_view piece,
+                                     std::string_view offset, int order, float depth) {
+    Object& made = object().AddChild(NameAt(kind, tile), TilePosition(tile) + scenery->Offset(offset));
+    made.SetDepth(depth);
+    made.Add<Sprite>(scenery->Picture(piece, tile.column, tile.row), order);
+    if (const int room = GetRoomNumber(tile); room != noRoom) constructions[room].push_back(made);
+    return made;
+}
+
+void BoardCastle::DrawFrameInRoom(int roomID) {
+    for (TileCastle tile : TilesOfRoom(roomID)) DrawFrameNearTile(tile);
+}
+
+void BoardCastle::DrawFrameNearTile(TileCastle tile) {
+    const Outline outline = OutlineAt(tileRoomNumber, tile);
+    const bool isHigh = StateAt(tile) < RoomState::fogged;
+    const int behind = OrderAt(tile), inFront = behind + 1;
+
+    for (TileSide side : outline.walls) {
+        const WallKind& wall = wallKinds[static_cast<int>(side)];
+        if (!wall.isInFront && IsUnderRoof(GetRoomNumber(tile))) continue;
+        walls[static_cast<int>(side)][tile] =
+            AddConstruction(wall.name, tile, isHigh ? wall.high : wall.low, wall.offset,
+                            wall.isInFront ? inFront : behind, isHigh ? highWallDepth : lowWallDepth);
+    }
+    for (ColumnPosition position : outline.columns) {
+        AddConstruction("Column", tile, isHigh ? "columnHigh" : "columnLow", columnOffsets[static_cast<int>(position)],
+                        position == ColumnPosition::up ? behind : inFront, isHigh ? fittingDepth : lowColumnDepth);
+    }
+}
+
+void BoardCastle::DrawDoorsInRoom(int roomID) {
+    const RoomCastleTypeClass& room = castleRoomLayout[roomID];
+    for (const DoorCastleTypeClass& record : room.doorCastleLayout) {
+        const TileCastle tile = RoomBlock(roomID).anchor + TileCastle{record.column, record.row};
+        if (!HasFloor(tile)) continue;
+        const int order = OrderAt(tile) + 1;
+        if (StateOfRoom(roomID) >= RoomState::fogged) {
+            AddConstruction("Door", tile, record.isLeft ? "doorLeftFrame" : "doorRightFrame", DoorOffset(record), order,
+                            fittingDepth);
+            continue;
+        }
+
+        Object& root =
+            object().AddChild(NameAt("Door", tile), TilePosition(tile) + scenery->Offset(DoorOffset(record)));
+        const std::string picture(scenery->Picture(record.isLeft ? "doorLeft" : "doorRight", tile.column, tile.row));
+        auto& door = root.Add<ClickableInCastle>(*this, ClickableObjectType::roomDoor, roomID, tile,
+                                                 BuildDoorView(root, picture, order, *scenery));
+        door.hitPoints = Save().levelKeys;
+        door.hitPointsOriginal = room.keysRequired;
+        (record.isLeft ? doorsLeftDown : doorsRightDown)[tile] = door;
+        constructions[roomID].push_back(root);
+    }
+}
+
+void BoardCastle::OpenDoorways() {
+    const auto removeWall = [this](TileCastle tile, TileSide side) {
+        if (Object* wall = walls[static_cast<int>(side)].At(tile)) wall->Destroy();
+    };
+    for (int room = 0; room < std::ssize(castleRoomLayout); ++room) {
+        if (StateOfRoom(room) < RoomState::fogged) continue;
+        for (const DoorCastleTypeClass& door : castleRoomLayout[room].doorCastleLayout) {
+            const TileCastle tile = RoomBlock(room).anchor + TileCastle{door.column, door.row};
+            const TileSide inner = door.isLeft ? TileSide::rightDown : TileSide::leftDown;
+            removeWall(tile, inner);
+            removeWall(Beyond(tile, inner), door.isLeft ? TileSide::leftUp : TileSide::rightUp);
+        }
+    }
+}
+
+void BoardCastle::DrawWindowsAndDecorInRoom(int roomID) {
+    const TileCastle corner = RoomBlock(roomID).anchor;
+    for (const WindowCastleTypeClass& window : castleRoomLayout[roomID].windowCastleLayout) {
+        const TileCastle tile = corner + TileCastle{window.column, window.row};
+        const std::string_view piece = window.isLeft ? "windowLeft" : "windowRight";
+        AddConstruction("Window", tile, piece, piece, OrderAt(tile) + 1, fittingDepth);
+    }
+    for (const DecorationWallTypeClass& record : castleRoomLayout[roomID].decorationWallsLayout) {
+        const TileCastle tile = corner + TileCastle{record.column, record.row};
+        const auto kind = static_cast<std::size_t>(record.wallDecoration);
+        if (kind >= std::size(wallDecorations)) continue;
+        AddConstruction("WallDecoration", tile, wallDecorations[kind],
+                        kind % 2 == 0 ? "wallDecorationLeft" : "wallDecorationRight", OrderAt(tile) + 1, fittingDepth);
+    }
+}
+
+void BoardCastle::DrawDecorationsAndRoofInRoom(int roomID) {
+    const RoomCastleTypeClass& room = castleRoomLayout[roomID];
+    for (const DecorationCastleTypeClass& record : room.decorationCastleLayout) {
+        scenery->BuildDecoration(object(), record.templateName, {record.x, record.y}, record.orderInLayout)
+            .SetName(fmt::format("Decoration #{}", roomID));
+    }
+    if (!IsUnderRoof(roomID)) return;
+    const RoofCastleTypeClass& roof = room.roofCastleLayout;
+    roofs[roomID] = scenery->BuildRoof(object(), roof.templateName, {roof.x, roof.y});
+    roofs[roomID]->SetName(fmt::format("Roof #{}", roomID));
+}
+
+void BoardCastle::RemoveRoomConstructions(int roomID) {
+    if (roofs[roomID]) LiftAway(*roofs[roomID]);
+    for (Object* piece : std::exchange(constructions[roomID], {})) {
+        if (piece) FadeAway(*piece);
+    }
+    for (TileCastle tile : TilesOfRoom(roomID)) doorsLeftDown[tile] = doorsRightDown[tile] = nullptr;
+}
+
+}  // namespace brisk

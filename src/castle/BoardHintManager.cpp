@@ -1,0 +1,78 @@
+#include "castle/BoardHintManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "castle/BoardCastle.h"
+#include "castle/MoveableInCastle.h"
+#include "castle/rules/Buildings.h"
+#include "castle/rules/MergeRules.h"
+
+namespace brisk {
+
+void BoardHintManager::OnFirstRun() {
+    board = FindAny<BoardCastle>();
+    StartRoutine(KeepListUpdated());
+    ShowChestOpenHints();
+}
+
+Routine BoardHintManager::KeepListUpdated() {
+    while (true) {
+        const bool isBroken = std::ranges::any_of(mergeFiveCombination, [](const auto& item) { return !item; });
+        if (isBroken || std::ssize(mergeFiveCombination) < bonusMerge) RemoveHintsFromMergeableItems();
+        if (!mergeFiveCombination.empty()) {
+            co_await Seconds(0.1);
+            continue;
+        }
+
+        // A search that someone else asks for in the meantime needs watching too.
+        const int pause = board->StateOfRoom(milestoneRoom::firstCampaign) < RoomState::open ? 20 : 60;
+        for (int tenths = 0; tenths < 10 * pause && mergeFiveCombination.empty(); ++tenths) co_await Seconds(0.1);
+        if (mergeFiveCombination.empty()) FindMergeFiveHint();
+    }
+}
+
+void BoardHintManager::FindMergeFiveHint() {
+    RemoveHintsFromMergeableItems();
+    const BoardCastle::ItemGroup items = board->GetMoveabalesInUnlockedRooms();
+    std::map<std::string_view, int> counts;
+    for (const MoveableInCastle* item : items) ++counts[item->Tag()];
+
+    const auto first = std::ranges::find_if(items, [&](const MoveableInCastle* item) {
+        return std::exchange(counts[item->Tag()], 0) >= bonusMerge && board->HasNextTag(item->Tag());
+    });
+    for (auto item = first; item != items.end(); ++item) {
+        if ((*item)->Tag() == (*first)->Tag()) PlaceHintsOnMergeableItem(**item);
+    }
+}
+
+void BoardHintManager::PlaceHintsOnMergeableItem(MoveableInCastle& item) {
+    mergeFiveCombination.push_back(item);
+    item.ShowHintBubble(HintBubble::mergeFive, bonusMerge);
+}
+
+void BoardHintManager::OnItemCreated(MoveableInCastle& item) {
+    const MoveableInCastle* first = mergeFiveCombination.empty() ? nullptr : mergeFiveCombination.front().Get();
+    if (first && first->Tag() == item.Tag()) PlaceHintsOnMergeableItem(item);
+}
+
+void BoardHintManager::RemoveHintsFromMergeableItems() {
+    for (MoveableInCastle* item : std::exchange(mergeFiveCombination, {})) {
+        if (item) item->HideHintBubble();
+    }
+}
+
+void BoardHintManager::ShowChestOpenHints() { StartRoutine(HintAtChests()); }
+
+Routine BoardHintManager::HintAtChests() {
+    co_await Seconds(1);
+    const bool isBeginner = board->StateOfRoom(milestoneRoom::allFeatures) < RoomState::fogged;
+    for (MoveableInCastle* item : board->GetMoveabalesInUnlockedRooms()) {
+        const bool isHinted = std::ranges::count(mergeFiveCombination, item, &Ref<MoveableInCastle>::Get) > 0;
+        if (item->Tag() == itemTag::royalChest || (item->Tag() == itemTag::firstChest && isBeginner && !isHinted)) {
+            item->ShowHintBubble(HintBubble::open);
+        }
+    }
+}
+
+}  // namespace brisk

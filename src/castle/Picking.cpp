@@ -1,0 +1,58 @@
+#include "castle/Picking.h"
+
+#include <limits>
+
+#include "castle/BoardCastle.h"
+#include "castle/ClickableInCastle.h"
+#include "castle/MoveableInCastle.h"
+#include "castle/creatures/CreatureInCastle.h"
+#include "castle/creatures/NPCInCastle.h"
+#include "platform/engine/Engine.h"
+
+namespace brisk {
+namespace {
+
+constexpr float farAway = std::numeric_limits<float>::max();
+
+float DistanceToBlock(const BoardCastle& board, TileBlock block, Vec2 point) {
+    // A finger aims at a thing's body, a little above the floor.
+    constexpr Vec2 body{0, 14};
+    float nearest = farAway;
+    for (TileCastle tile : block) nearest = std::min(nearest, Distance(board.TilePosition(tile) + body, point));
+    return nearest;
+}
+
+}  // namespace
+
+Picked PickAt(const BoardCastle& board, Vec2 point) {
+    Picked picked;
+    float toItem = farAway, toBuilding = farAway;
+    const auto offerItem = [&](MoveableInCastle* item) {
+        if (!item || !item->view.body->IsActive()) return;
+        // What can be pressed comes before what stands in the fog.
+        const float distance =
+            DistanceToBlock(board, item->Block(), point) + (board.IsTileLocked(item->tile) ? 1000 : 0);
+        if (distance >= toItem) return;
+        toItem = distance;
+        picked.item = item;
+    };
+
+    offerItem(board.ItemCovering(board.TileAt(point)));
+    for (Object* hit : board.engine().OverlapCircle(point, 1)) {
+        if (!picked.creature) picked.creature = hit->Get<CreatureInCastle>();
+        if (!picked.character) picked.character = hit->Get<NPCInCastle>();
+        offerItem(hit->Get<MoveableInCastle>());
+
+        // A building is pressed by its body or by one of its signs, and signs float above everything.
+        ClickableInCastle* building = hit->Parent() ? hit->Parent()->Get<ClickableInCastle>() : nullptr;
+        if (!building) continue;
+        const float distance = hit == building->view.body ? DistanceToBlock(board, building->Block(), point) : 15;
+        if (distance >= toBuilding) continue;
+        toBuilding = distance;
+        picked.building = building;
+    }
+    if (toBuilding < toItem) picked.item = nullptr;
+    return picked;
+}
+
+}  // namespace brisk

@@ -1,0 +1,62 @@
+#include <algorithm>
+
+#include "castle/BoardCastle.h"
+#include "castle/MoveableInCastle.h"
+#include "castle/rules/MergeRules.h"
+#include "castle/views/CastleEffects.h"
+
+namespace brisk {
+
+void BoardCastle::StartSelectAnimation(MoveableInCastle& item) {
+    if (itemToMove) CancelSelectAnimation();
+    itemToMove = item;
+    itmeSelection->Show();
+    UpdateSelection();
+}
+
+void BoardCastle::CancelSelectAnimation() {
+    if (MoveableInCastle* item = std::exchange(itemToMove, nullptr)) {
+        item->isTappedOnce = false;
+        if (item->isMoving) {
+            item->LetGo();
+            EndMovingObject();
+        }
+    }
+    itmeSelection->Hide();
+    UpdateSelection();
+    panels->HideItemInfoPanel();
+}
+
+void BoardCastle::UpdateSelection() {
+    MoveableInCastle* item = itemToMove;
+    MoveableInCastle* beneath = item ? allBoardItems[item->tempTile].Get() : nullptr;
+    if (itemNotAlone) itemNotAlone->SetNotAlone(false);
+    itemNotAlone = beneath == item ? nullptr : beneath;
+    if (itemNotAlone) itemNotAlone->SetNotAlone(true);
+    if (!item) return PreviewMerge({});
+
+    std::vector<Vec2> tiles;
+    for (TileCastle tile : TileBlock{item->tempTile, item->size}) tiles.push_back(TilePosition(tile));
+    LaySelectionMarker(*itmeSelection, tiles);
+
+    const bool canMerge = item->hitPoints == 0 && HasNextTag(item->Tag());
+    const ItemGroup group = canMerge ? CheckMatchesNear(*item, item->tempTile) : ItemGroup{};
+    PreviewMerge(std::ssize(group) >= smallestMerge ? group : ItemGroup{});
+}
+
+void BoardCastle::PreviewMerge(const ItemGroup& group) {
+    for (MoveableInCastle* item : potentialMatches) {
+        if (!item || std::ranges::count(group, item) > 0) continue;
+        item->isHighlightedPotentialMatch = false;
+        item->StopRiseandShine();
+    }
+    potentialMatches.assign(group.begin(), group.end());
+    for (MoveableInCastle* item : group) {
+        item->isHighlightedPotentialMatch = true;
+        item->RiseandShine();
+    }
+}
+
+void BoardCastle::ShowItemInfoPanel(const MoveableInCastle& item) { panels->UpdateItemInfoPanel(item.Tag()); }
+
+}  // namespace brisk

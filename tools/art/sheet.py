@@ -77,7 +77,7 @@ def rows_of(pictures, width):
 
 
 def compose(pictures, width, background, zoom):
-    marks, y = [], GAP
+    tiles, marks, y = [], [], GAP
     rows = rows_of(pictures, width)
     for row in rows:
         pivot_y = y - min(picture.top for picture in row)
@@ -86,7 +86,7 @@ def compose(pictures, width, background, zoom):
         for picture in row:
             left = round(x + (picture.room - picture.width) / 2)
             if background == "room":
-                marks.append(f'<path d="M-100 0 0 -47.2 100 0 0 47.2Z" fill="{ROOM_TILE}" '
+                tiles.append(f'<path d="M-100 0 0 -47.2 100 0 0 47.2Z" fill="{ROOM_TILE}" '
                              f'transform="translate({left - picture.left} {pivot_y}) scale({zoom})"/>')
             marks.append(f'<image x="{left}" y="{pivot_y + picture.top}" width="{picture.width}" height="{picture.height}"'
                          f' href="data:image/png;base64,{base64.b64encode(picture.png).decode()}"/>')
@@ -96,7 +96,7 @@ def compose(pictures, width, background, zoom):
     width = GAP + max(sum(picture.room for picture in row) for row in rows)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{y}"><style>text {{ font: 11px sans-serif;'
             ' text-anchor: middle; fill: #2a1245; stroke: #fff; stroke-width: 2; paint-order: stroke }</style>'
-            f'<rect width="100%" height="100%" fill="{BACKGROUNDS.get(background, background)}"/>{"".join(marks)}</svg>')
+            f'<rect width="100%" height="100%" fill="{BACKGROUNDS.get(background, background)}"/>{"".join(tiles + marks)}</svg>')
 
 
 def main():

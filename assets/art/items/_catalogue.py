@@ -18,6 +18,19 @@ def pictures(tag, painter, *details):
         yield tag + ending, d.svg()
 
 
+def enlarged(scale):
+    """Decorates the painter of a small thing that would be lost on its tile at its natural size."""
+
+    def decorate(painter):
+        def paint(d):
+            with d.at(scale=scale):
+                painter(d)
+
+        return paint
+
+    return decorate
+
+
 def family(stem, *painters):
     """One painter for each level, lowest first."""
     for level, painter in enumerate(painters, 1):

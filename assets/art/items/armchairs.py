@@ -33,8 +33,8 @@ def wicker_seat(d):
     base = iso.turned(d, 0, 0, [(42, 0), (34, 16), (44, 34)], STRAW)
     with d.clipped(base):
         d.line(sum(arc(0, -z, 44) for z in (4, 13, 22)), STRAW.shade, 4, dash="6 8")
-    with d.mapped(Matrix(1, 0.2, 0, 1, 8, -40)):
-        rim = "M-50 4C-60 -76 50 -76 42 4"
+    with d.mapped(Matrix(1, 0.14, 0, 1.1, 4, -36)):
+        rim = "M-44 6C-72 -76 64 -76 38 2"
         with d.clipped(d.piece(rim + "Z", STRAW.shifted(-0.3))):
             d.line("".join(f"M{x} 6l50 -70M{x + 20} 6l-50 -70" for x in range(-90, 90, 13)), STRAW.tone(-1.3), 1.5, 0.7)
         d.tube(rim, STRAW, 9)
@@ -143,7 +143,10 @@ def lotus_throne(d):
     petals(-46, ((66, 96, 90), (34, 130, 104), (0, 166, 128)), PINK)
     jewel(d, 0, -156, 13, TEAL)
     _round_cushion(d, -64, 52, TEAL)
-    petals(-12, ((62, 76, 76), (30, 50, 72), (0, 40, 72)), PINK.shifted(0.2))
+    for x, turn, length in ((34, 46, 70), (16, 30, 50)):
+        for _ in d.both_sides():
+            d.piece(PETAL.at(x, -12 + x * -0.2, (62, length), turn), PINK.shifted(0.2))
+    d.piece(PETAL.at(0, -6, (66, 46)), PINK.shifted(0.4))
 
 
 def drawings():

@@ -3,7 +3,7 @@
 import random
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, NAVY, NIGHT, ORANGE, PINK, RED, SHADOW, SNOW, STONE, TEAL, VIOLET, WALNUT,
-                    WOOD, circle, iso, path, rect, symmetric)
+                    WOOD, circle, iso, path, polyline, rect, symmetric)
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import family
@@ -76,6 +76,8 @@ def cottage_bookcase(d):
         _shelves(d, rect(-27, -84, 54, 68), 2, WOOD)
         d.piece(circle(0, -101, 7), GOLD, 3)
     iso.board(d, "M-42 -86 -46 -92 0 -136 46 -92 42 -86 0 -125Z", left_face(21), 42, WOOD, edge=CLAY)
+    for u, z in ((11, 125.5), (23, 114), (35, 102.5)):
+        d.line(polyline([project(u, 20, z), project(u, -20, z)]), CLAY.tone(-1.3), 1.6)
     with d.mapped(right_face(34)):
         panel(d, rect(-11, -70, 22, 56, 4), paint.shifted(-0.9))
 

@@ -5,7 +5,7 @@ from artkit import (BLUE, CREAM, GINGER, GOLD, GREEN, IRON, NAVY, NIGHT, ORANGE,
 
 from _catalogue import pictures
 from _eggs import SPRING_GREEN
-from _ornaments import AQUA, CRESCENT, FOREST, arc, blossom, dots, wing
+from _ornaments import AQUA, CRESCENT, FOREST, STRAW, arc, blossom, disc, dots, wing
 
 _HEAD = symmetric("M0 -30C24 -30 35 -14 35 4C35 22 18 30 0 30")
 _TUNIC = symmetric("M0 24H14Q26 44 28 66Q14 72 0 72")
@@ -114,37 +114,47 @@ def fawn(d):
     blossom(d, 24, -24, 10, PINK)
 
 
-def _bar(d, x, foot_side, metal):
-    """One bar, from the floor's rim up into the dome. `foot_side` is 1 on the near rim and -1 on the far one."""
-    dip = foot_side * iso.SLOPE * (72 ** 2 - x * x) ** 0.5
-    d.tube(f"M{x} {dip - 14}V{dip * 0.3 - 140}Q{x} -192 0 -200", metal, 5.5, 4)
+def _bar(d, x, metal):
+    """One bar, from the near rim of the floor up into the dome."""
+    dip = iso.SLOPE * (72 ** 2 - x * x) ** 0.5
+    d.tube(f"M{x} {dip - 14}V{dip * 0.3 - 136}Q{x} -190 0 -198", metal, 5.5, 3.6)
 
 
-def cage(d, metal, captive):
+def cage(d, metal, captive, hands):
     d.shadow(94)
-    iso.cylinder(d, 0, 0, 80, (0, 14), metal, NIGHT.shifted(0.6))
-    d.fill("M-72 -14V-140Q-72 -192 0 -200Q72 -192 72 -140V-14Z", NIGHT.base, 0.3)
-    for x in (-50, -18, 18, 50):
-        _bar(d, x, -1, metal.shifted(-0.9))
-    with d.at(0, -86, 1.08):
+    iso.cylinder(d, 0, 0, 80, (0, 14), metal)
+    # A dim inside, so that the captive stands out from bars of its own colour.
+    d.fill("M-72 -14V-136Q-72 -190 0 -198Q72 -190 72 -136V-14A72 34 0 0 1 -72 -14Z",
+           d.radial(NIGHT.light, NIGHT.base, NIGHT.shade), 0.88)
+    d.line("".join(f"M{x} -44V-146Q{x} -186 0 -198" for x in (-30, 0, 30)), metal.shade, 3.5, 0.5)
+    d.fill(disc(0, -14, 71), STRAW.shifted(-0.5))
+    with d.at(0, -88, 1.1):
         captive(d)
-    for x in (-72, 72, -62, 62, -38, 38):
-        _bar(d, x, 1, metal)
-    for x in (-13, 13):
-        d.tube(f"M{x} 19V-8", metal, 5.5, 4)
-    d.tube(arc(0, -42, 72), metal, 6, 4)
+    for x in (-72, 72, -46, 46):
+        _bar(d, x, metal)
+    for x in (-16, 16):
+        d.tube(f"M{x} 19V-3", metal, 5.5, 3.6)
+    d.tube(arc(0, -36, 72), metal, 5, 3.6)
     d.tube(arc(0, -14, 76), metal, 7, 4)
     for _ in d.both_sides():
-        d.bead(37, -44, 8, {dragon: TEAL, griffin: GOLD}.get(captive, SKIN), 4)
-    d.tube(circle(0, -222, 11), metal, 6)
-    d.piece("M-40 -184C-34 -220 34 -220 40 -184Q0 -168 -40 -184Z", metal)
-    d.tube("M-8 -2C-10 -22 10 -22 8 -2", IRON, 4, 4)
-    d.piece(rect(-15, -4, 30, 26, 7), IRON.shifted(-0.3))
-    d.fill(circle(0, 6, 4) + "M-2 8h4l1 8h-6Z", IRON.outline)
+        d.bead(43, -44, 8, hands, 4)
+    d.tube(circle(0, -218, 10), metal, 6)
+    d.piece("M-36 -186C-30 -216 30 -216 36 -186Q0 -172 -36 -186Z", metal)
+    d.tube("M-8 4C-10 -16 10 -16 8 4", IRON, 4, 4)
+    d.piece(rect(-15, 2, 30, 26, 7), IRON)
+    d.fill(circle(0, 12, 4) + "M-2 14h4l1 8h-6Z", IRON.outline)
+
+
+CAGES = {
+    "Yellow": (GOLD, mage, SKIN),
+    "Green": (FOREST, dragon, TEAL),
+    "Brown": (WALNUT.shifted(0.5), griffin, GOLD),
+    "Blue": (BLUE, centaur, SKIN),
+    "LightGreen": (GREEN.shifted(0.4), fawn, SKIN),
+    "Purple": (VIOLET, enchantress, SKIN),
+}
 
 
 def drawings():
-    for colour, metal, captive in (("Yellow", GOLD, mage), ("Green", FOREST, dragon), ("Brown", WALNUT.shifted(0.3), griffin),
-                                   ("Blue", BLUE, centaur), ("LightGreen", GREEN.shifted(0.3), fawn),
-                                   ("Purple", VIOLET.shifted(-0.3), enchantress)):
-        yield from pictures(f"Prison_{colour}", cage, metal, captive)
+    for colour, details in CAGES.items():
+        yield from pictures(f"Prison_{colour}", cage, *details)

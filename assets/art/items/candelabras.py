@@ -3,7 +3,7 @@
 from artkit import (BLUE, CREAM, GOLD, IRON, NAVY, NIGHT, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WOOD, circle, ellipse, iso,
                     ring_points, symmetric, taper)
 
-from _catalogue import family
+from _catalogue import enlarged, family
 from _ornaments import AQUA, CLAY, SILVER, arc, candle, crystal, disc, flame, halo, jewel
 
 
@@ -14,6 +14,7 @@ def _sconce(d, x, y, metal, wax=CREAM, height=26):
         candle(d, 0, -5, height, 7, wax)
 
 
+@enlarged(1.3)
 def candle_stub(d):
     d.shadow(46)
     d.tube(circle(35, -14, 9), CLAY, 5, 4)
@@ -23,6 +24,7 @@ def candle_stub(d):
     candle(d, 0, -6, 30, 15)
 
 
+@enlarged(1.2)
 def candlestick(d):
     d.shadow(46)
     iso.turned(d, 0, 0, [(29, 0), (27, 7), (9, 16), (14, 30), (7, 42), (9, 50)], WOOD)
@@ -30,6 +32,7 @@ def candlestick(d):
     candle(d, 0, -56, 32, 10, RED)
 
 
+@enlarged(1.1)
 def iron_twins(d):
     iron = IRON.shifted(-0.6)
     d.shadow(54)
@@ -99,17 +102,21 @@ def phoenix_flame(d):
     iso.cylinder(d, 0, 0, 70, (0, 13), GOLD, RED)
     iso.turned(d, 0, 0, [(38, 13), (30, 22), (10, 36), (9, 100)], GOLD)
     for _ in d.both_sides():
-        d.piece(taper("M4 -104C10 -60 30 -34 52 -46C66 -56 54 -72 44 -64", 10, 15, 5), ORANGE, size="s")
-        for x, y, material in ((86, -124, RED), (68, -164, ORANGE), (38, -192, GOLD)):
-            d.piece(f"M6 -112Q{x + 14} {y + 62} {x} {y}Q{x - 14} {y + 34} 6 -146Z", material, size="s")
-            _sconce(d, x, y, GOLD, height=20)
-    d.piece(symmetric("M0 -108Q20 -70 0 -36"), RED)
-    d.piece(symmetric("M0 -186C18 -186 18 -164 12 -156C32 -136 22 -104 0 -94"), GOLD)
-    for _ in d.both_sides():
-        d.line("M4 -173q4 3 8 -1", GOLD.outline, 2)
-    d.piece("M-5 -167H5L0 -156Z", ORANGE, 2.4)
-    jewel(d, 0, -128, 11, RED)
-    flame(d, 0, -184, 36)
+        d.piece(taper("M4 -104C8 -60 26 -32 50 -42C66 -52 54 -70 44 -62", 10, 15, 5), ORANGE, size="s")
+        d.piece("M8 -108Q30 -84 44 -102Q66 -84 72 -110Q98 -100 96 -138Q60 -150 8 -140Z", RED)
+        d.piece("M8 -116Q26 -102 36 -120Q54 -106 60 -128Q82 -122 84 -148L8 -146Z", ORANGE, 3, "s")
+        d.piece(taper("M8 -134C30 -160 60 -126 92 -146", 24, 16, 9), GOLD, size="s")
+        d.tube("M40 -146V-172M68 -142V-160", GOLD, 5, 4)
+        for x, y in ((40, -176), (68, -162), (95, -148)):
+            _sconce(d, x, y, GOLD, height=24)
+    d.piece(symmetric("M0 -108Q22 -66 0 -30"), RED)
+    d.piece("M0 -92C-26 -104 -28 -134 -12 -152Q-6 -162 -14 -174C-18 -200 16 -204 16 -180Q12 -164 16 -152"
+            "C28 -132 24 -104 0 -92Z", GOLD)
+    d.piece("M-12 -188Q-26 -188 -29 -174Q-20 -179 -12 -175Z", RED, 3.4)
+    d.fill(circle(-3, -184, 3.4), NIGHT.outline)
+    d.fill(circle(-4, -185, 1.2), SNOW.light)
+    jewel(d, 0, -126, 11, RED)
+    flame(d, 3, -195, 34)
 
 
 def drawings():

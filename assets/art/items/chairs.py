@@ -3,12 +3,13 @@
 from artkit import (BLUE, GOLD, IRON, NAVY, RED, TEAL, VIOLET, WALNUT, WOOD, circle, iso, rect, symmetric)
 from artkit.iso import left_face, project
 
-from _catalogue import family
+from _catalogue import enlarged, family
 from _joinery import (boards, claw_leg, cushion, dais, framed_back, half_sheared, legs, rod, rolled_arm, square_leg,
                       studs)
 from _ornaments import CRESCENT, HEART, SHIELD, SILVER, crown, disc, gold_star, halo, jewel, wing
 
 
+@enlarged(1.1)
 def stool(d):
     d.shadow(56)
     d.tube("M2 -40 4 -16", WOOD.shifted(-0.6), 11)

@@ -6,9 +6,9 @@ from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, PINK, RED, SNOW
                     circle, iso, path, polyline, rect, star, symmetric)
 from artkit.iso import left_face, project, right_face
 
-from _catalogue import family, pictures
+from _catalogue import enlarged, family, pictures
 from _joinery import boards, bun_foot, claw_leg, cushion, dais, half_sheared, legs, studs
-from _ornaments import (CRESCENT, HEART, SHIELD, SILVER, crown, crystal, cut_gem, gold_star, halo, jewel, tassel, wing)
+from _ornaments import (CRESCENT, HEART, SHIELD, SILVER, crown, crystal, cut_gem, disc, gold_star, halo, jewel, tassel, wing)
 
 # Lid ends, from the front edge over to the back, one unit wide each way and one high.
 FLAT = "M-1 0V-1H1V0"
@@ -65,6 +65,7 @@ def _keyhole(d, y=0):
     d.fill(circle(0, y - 2, 3.4) + f"M-1.6 {y}h3.2l1.4 7h-6Z", WALNUT.outline)
 
 
+@enlarged(1.12)
 def wooden_chest(d):
     chest = Chest(30, 21, 0, 30, 18, BARREL)
     d.shadow(66)
@@ -77,6 +78,7 @@ def wooden_chest(d):
         _keyhole(d, 2)
 
 
+@enlarged(1.08)
 def ironbound_chest(d):
     chest = Chest(33, 24, 0, 36, 22, BEVELLED)
     d.shadow(74)
@@ -136,7 +138,9 @@ def silver_chest(d):
     chest.carcass(d, BLUE.shifted(-0.4), BLUE)
     for z in (20, 58):
         chest.edging(d, SILVER, 9, z)
-    chest.straps(d, SILVER, 9, -39, -16, 16, 39)
+    chest.straps(d, SILVER, 9, -39, 39)
+    for u in (-22, 0, 22):
+        jewel(d, *project(u, 22, 82), 6, SNOW)
     studs(d, (-39, 39), (-29, 29), 20, BLUE.shade)
     with chest.front(d):
         d.piece(star(0, 6, 23, 0.62, 8, 2), SILVER, 4)
@@ -172,28 +176,32 @@ def wizards_chest(d):
 
 
 def chest_of_legends(d):
-    chest = Chest(38, 29, 28, 76, 42, BARREL)
-    halo(d, 0, -110, 128, 126)
-    dais(d, (-48, 48), (-44, 44), RED)
+    chest = Chest(44, 30, 28, 72, 40, BARREL)
+    halo(d, 0, -104, 128, 122)
+    dais(d, (-50, 50), (-42, 42), RED)
     for _ in d.both_sides():
-        with d.at(50, -104, 1.15):
+        with d.at(52, -100, 1.15):
             wing(d, SNOW)
-    legs(d, (-33, 33), (-24, 24), (12, 32), GOLD, claw_leg)
-    chest.carcass(d, GOLD, GOLD)
+    legs(d, (-39, 39), (-25, 25), (12, 32), GOLD, claw_leg)
+    chest.carcass(d, GOLD, GOLD.shifted(-0.2))
     with chest.end(d):
-        d.fill(rect(-20, 9, 40, 30, 6) + "M-20 -7C-18 -40 18 -40 20 -7Z", TEAL.shifted(-0.4), stroke=GOLD.outline)
-        jewel(d, 0, 24, 9, RED)
-        jewel(d, 0, -18, 7, SNOW)
-    chest.straps(d, TEAL, 10, -22, 22)
-    for z in (30, 76):
+        d.fill(rect(-21, 9, 42, 27, 6) + "M-21 -7C-19 -38 19 -38 21 -7Z", TEAL.shifted(-0.4), stroke=GOLD.outline)
+        jewel(d, 0, 22, 9, RED)
+        jewel(d, 0, -17, 7, SNOW)
+    with d.mapped(left_face(30, z=72)):
+        d.fill(rect(-36, 9, 72, 27, 6), TEAL, stroke=GOLD.outline)
+    for u, gem in ((-26, BLUE), (0, GREEN), (26, BLUE)):
+        jewel(d, *project(u, 20, 102), 8, gem)
+    for z in (30, 72):
         chest.edging(d, GOLD, 8, z)
-    chest.straps(d, GOLD, 8, -38, 38)
-    studs(d, (-38, 38), (-29, 29), 30, RED.base)
+    chest.straps(d, GOLD, 8, -44, 44)
+    studs(d, (-44, 44), (-30, 30), 30, RED.base)
     with chest.front(d):
-        d.piece(star(0, 6, 27, 0.7, 12, 1.5), GOLD, 4)
-        cut_gem(d, 0, 6, 15, RED)
-    crown(d, 0, -124, 1.1, BLUE)
-    d.sparkle(-40, -104, 11)
+        d.piece(star(0, 12, 23, 0.72, 12, 1.5), GOLD, 4)
+        cut_gem(d, 0, 12, 13, RED)
+    d.piece(disc(4, -116, 18), GOLD)
+    cut_gem(d, 4, -140, 28, TEAL)
+    d.sparkle(-10, -156, 11)
 
 
 def royal_chest(d):

@@ -78,8 +78,8 @@ def silver_cup(d):
 def champions_cup(d):
     d.shadow(78)
     with d.at(scale=1.35):
-        gold_star(d, 0, -122, 22)
         _cup(d, GOLD, NAVY)
+        gold_star(d, 0, -112, 23, BLUE)
         for _ in d.both_sides():
             for x, y, turn in ((8, -30, 78), (18, -36, 44), (22, -34, 88), (30, -42, 50)):
                 leaf(d, x, y, 17, turn)

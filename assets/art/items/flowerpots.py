@@ -3,7 +3,7 @@
 from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, ORANGE, PINK, RED, SNOW, STONE, TEAL, VIOLET, WALNUT, WOOD,
                     circle, iso, rect, ring_points, star, taper)
 
-from _catalogue import family
+from _catalogue import enlarged, family
 from _ornaments import (CLAY, CRESCENT, FOREST, PETAL, SILVER, arc, band, blossom, bow, disc, dots, halo, jewel, leaf)
 
 
@@ -27,6 +27,7 @@ def _rayed_flower(d, x, y, radius, petals, heart, count, heart_size):
     d.piece(circle(x, y, radius * heart_size), heart, 2.4)
 
 
+@enlarged(1.2)
 def sprout(d):
     d.shadow(42)
     iso.turned(d, 0, 0, [(19, 0), (27, 30)], CLAY)
@@ -36,6 +37,7 @@ def sprout(d):
     leaf(d, 2, -60, 38, 48)
 
 
+@enlarged(1.15)
 def daisy_pail(d):
     d.shadow(48)
     iso.turned(d, 0, 0, [(24, 0), (31, 38)], IRON)
@@ -50,6 +52,7 @@ def daisy_pail(d):
         blossom(d, x, y, 16, SNOW, petals=8)
 
 
+@enlarged(1.08)
 def tulip_tub(d):
     d.shadow(60)
     with d.clipped(iso.turned(d, 0, 0, [(34, 0), (42, 22), (42, 40)], WOOD)):

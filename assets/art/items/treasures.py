@@ -5,7 +5,7 @@ import random
 from artkit import (BLUE, GOLD, GREEN, IRON, NIGHT, RED, SNOW, TEAL, VIOLET, WOOD, circle, iso, polygon, star, symmetric)
 from artkit.iso import project
 
-from _catalogue import family, pictures
+from _catalogue import enlarged, family, pictures
 from _joinery import cushion
 from _ornaments import arc, band, coin, crown, cut_gem, disc, halo, jewel, standing_coin, tassel
 
@@ -28,6 +28,7 @@ def _heap(d, y, radius, height, count):
             d.piece(disc(0, 0, 10), GOLD.shifted(0.3 - 0.5 * across)._replace(outline=GOLD.tone(-1.4)), 2.6, "flat")
 
 
+@enlarged(1.15)
 def lucky_coins(d):
     d.shadow(54)
     standing_coin(d, 4, -28, 25, 8)

@@ -2,7 +2,7 @@
 
 from artkit import (BLUE, CREAM, GOLD, NAVY, NIGHT, ORANGE, RED, SNOW, STONE, TEAL, VIOLET, WALNUT, WHITE, iso, taper)
 
-from _catalogue import family
+from _catalogue import enlarged, family
 from _ornaments import (AQUA, CLAY, PETAL, SILVER, arc, band, blossom, disc, dots, halo, jewel, wing)
 
 
@@ -17,6 +17,7 @@ def _round_the_belly(z, radius, count):
     return [(x, iso.SLOPE * (radius * radius - x * x) ** 0.5 - z) for x in xs]
 
 
+@enlarged(1.3)
 def clay_cup(d):
     d.shadow(44)
     with d.clipped(iso.turned(d, 0, 0, [(19, 0), (31, 20), (27, 44)], CLAY)):
@@ -25,6 +26,7 @@ def clay_cup(d):
     _mouth(d, 45, 29, CLAY)
 
 
+@enlarged(1.25)
 def milk_jug(d):
     d.shadow(50)
     d.tube("M18 -62C58 -70 54 -24 28 -22", CREAM, 8)
@@ -35,6 +37,7 @@ def milk_jug(d):
     _mouth(d, 71, 23, CREAM, SNOW.light)
 
 
+@enlarged(1.15)
 def amphora(d):
     d.shadow(54)
     for _ in d.both_sides():
@@ -48,6 +51,7 @@ def amphora(d):
     d.glint(-22, -70, 8, 3, -40, 0.6)
 
 
+@enlarged(1.05)
 def porcelain_vase(d):
     d.shadow(60)
     iso.cylinder(d, 0, 0, 38, (0, 10), WALNUT)
@@ -103,8 +107,7 @@ def everflowing_vase(d):
     d.fill(disc(0, -18, 76), d.radial(AQUA.light, AQUA.base, BLUE.base), stroke=GOLD.outline, width=2)
     d.line(disc(0, -18, 46), WHITE, 2, 0.8, dash="26 12")
     for _ in d.both_sides():
-        with d.at(42, -124, 0.95):
-            wing(d)
+        d.tube("M40 -100C80 -110 74 -166 48 -164C36 -162 38 -148 48 -150", GOLD, 8)
     iso.turned(d, 0, 0, [(30, 18), (14, 32), (20, 42), (14, 52)], GOLD)
     with d.clipped(iso.turned(d, 0, 0, [(15, 50), (44, 80), (52, 118), (24, 152), (22, 168), (36, 186)], GOLD)):
         d.piece(band(0, -132, 54, 38), RED, 3, "m")
@@ -113,10 +116,12 @@ def everflowing_vase(d):
     jewel(d, 0, -88, 15, BLUE)
     _mouth(d, 187, 39, GOLD, AQUA.base)
     for _ in d.both_sides():
-        d.piece(taper("M2 -188C2 -246 54 -252 60 -200", 12, 17, 6), AQUA, 4, "s")
-        for x, y, radius in ((63, -186, 4.5), (68, -84, 5), (64, -56, 6)):
-            d.bead(x, y, radius, AQUA)
-    d.piece("M-9 -184C-4 -220 -22 -250 0 -262C22 -250 4 -220 9 -184Q0 -180 -9 -184Z", AQUA, 4)
+        d.piece(taper("M2 -188C6 -262 96 -262 76 -30", 13, 17, 13, 8), AQUA, 3.4, "s")
+        d.line("M14 -216C34 -246 66 -222 75 -160", WHITE, 2.6, 0.9, dash="26 10")
+        d.piece("M76 -22 60 -42 71 -37 76 -50 81 -37 92 -42Z", AQUA.shifted(0.6), 3.4, "flat")
+    d.piece("M-9 -184C-4 -216 -18 -240 0 -250C18 -240 4 -216 9 -184Q0 -180 -9 -184Z", AQUA, 3.4)
+    for x, y, radius in ((0, -266, 6), (-22, -254, 4), (22, -256, 4)):
+        d.bead(x, y, radius, AQUA)
     d.glint(-26, -132, 10, 3.4, -45)
 
 

@@ -4,7 +4,7 @@ from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, PINK, RED, SNOW
                     ellipse, iso, rect, star, symmetric)
 from artkit.iso import left_face, project, right_face
 
-from _catalogue import family
+from _catalogue import enlarged, family
 from _joinery import (bun_foot, claw_leg, cushion, dais, half_sheared, legs, on, panel, sheen, square_leg)
 from _ornaments import (AQUA, CRESCENT, HEART, SHIELD, blossom, bow, crown, disc, gold_star, halo, jewel, leaf, tassel,
                         wing)
@@ -15,6 +15,7 @@ def _mirror(d, shape, frame):
     d.line(shape, frame.tone(0.3), 3.4)
 
 
+@enlarged(1.15)
 def coat_stand(d):
     d.shadow(46)
     for _ in d.both_sides():
@@ -95,17 +96,23 @@ def mirror_armoire(d):
         panel(d, rect(-32, -42, 64, 16, 7), PINK.shifted(0.6), GOLD.shade)
         d.tube("M-8 -36q8 8 16 0", GOLD, 2.6, 2.4)
     iso.box(d, (-44, 44), (-26, 27), (47, 52), GOLD, 8)
-    iso.box(d, (-39, 39), (-22, 21), (52, 158), PINK, 6)
-    with d.mapped(left_face(21)):
-        _mirror(d, ellipse(0, -104, 27, 44), GOLD)
-        sheen(d, -13, -92, 36)
+    plane = left_face(21, z=52)
+    iso.board(d, symmetric("M0 -126C18 -126 20 -108 39 -106V0H0"), plane, 42, PINK)
     with d.mapped(right_face(39)):
         panel(d, rect(-13, -146, 26, 84, 12), PINK.shifted(-0.6), GOLD.shade)
-    iso.box(d, (-44, 44), (-26, 26), (156, 165), GOLD, 8, top=PINK)
-    crest = left_face(22, z=165)
-    iso.board(d, symmetric("M0 -34Q10 -34 13 -22C28 -34 30 -12 40 -14V0H0"), crest, 6, GOLD)
-    with d.mapped(crest):
-        d.piece(HEART.at(0, -16, 10), RED, 3)
+    iso.board(d, symmetric("M0 -134C22 -134 22 -114 44 -113V-104C20 -105 18 -124 0 -124"), left_face(25, z=52), 49, GOLD,
+              edge=SNOW)
+    with d.mapped(plane):
+        _mirror(d, ellipse(0, -58, 24, 44), GOLD)
+        sheen(d, -12, -46, 36)
+        for _ in d.both_sides():
+            d.tube("M35 -3V-100", GOLD, 5, 3.4)
+            leaf(d, 4, -13, 18, 74)
+        blossom(d, 0, -14, 8, RED)
+    with d.mapped(left_face(26, z=184)):
+        for _ in d.both_sides():
+            d.tube("M6 0C14 -14 30 -6 24 4", GOLD, 4, 3.6)
+        d.piece(HEART.at(0, -8, 14), RED, 4)
 
 
 def royal_wardrobe(d):
@@ -142,20 +149,19 @@ def royal_wardrobe(d):
 
 
 def starlight_wardrobe(d):
-    def open_door(hinge):
-        plane = right_face(hinge, 20, 13)
-        iso.board(d, "M0 -10V-150Q-8 -174 -30 -178V-10Z", plane, 5, GOLD)
-        with d.mapped(plane):
-            d.fill("M-5 -16V-148Q-10 -164 -25 -170V-16Z", VIOLET, stroke=GOLD.outline)
-            for y in (-134, -50):
-                d.sparkle(-15, y, 8, GOLD.light)
-            d.bead(-20, -92, 4, SNOW)
+    def open_door(side):
+        with d.at(side * 49, flip=side < 0):
+            d.piece("M0 -8V-146Q10 -178 40 -178V2Z", GOLD)
+            d.piece("M6 -13V-144Q14 -168 34 -171V-6Z", VIOLET, 2.4)
+            for y in (-132, -42):
+                d.sparkle(20, y, 10, GOLD.light)
+            d.bead(28, -88, 4.5, SNOW)
 
     halo(d, -50, -160, 156, 160)
     dais(d, (-148, 48), (-40, 48), VIOLET)
-    with d.mapped(half_sheared(-50, -4, 190)):
+    with d.mapped(half_sheared(-50, -4, 214)):
         for _ in d.both_sides():
-            with d.at(56, 0, 1.1):
+            with d.at(34, 4, 1.05):
                 wing(d, SNOW)
     plane = left_face(20, -50, 13)
     iso.board(d, symmetric("M0 -212C44 -212 76 -184 76 -144V-22H84V0H0"), plane, 42, GOLD, edge=NAVY)
@@ -167,12 +173,13 @@ def starlight_wardrobe(d):
         for x, y, radius in ((-24, -156, 6), (28, -154, 7), (30, -106, 5), (-18, -92, 8), (12, -72, 6)):
             d.sparkle(x, y, radius)
         d.fill("M-45 -10V-30Q-32 -50 -16 -32Q2 -56 18 -30Q34 -44 45 -28V-10Z", SNOW.light, 0.85)
-        d.line("M59 -24V-146", GOLD.base, 5, dash="0 14")
         gold_star(d, 0, -212, 22)
         jewel(d, 0, -211, 7, BLUE)
-    open_door(-98)
     with d.mapped(right_face(26)):
         panel(d, rect(-12, -148, 26, 104, 12), NAVY.shifted(-0.8), GOLD.base)
+    with d.mapped(plane):
+        open_door(-1)
+        open_door(1)
 
 
 def drawings():

@@ -13,6 +13,7 @@
 #include "meta/views/ItemInfoView.h"
 #include "meta/views/TreasuryView.h"
 #include "platform/engine/Component.h"
+#include "state/LoaderMainMenu.h"
 
 namespace brisk {
 
@@ -34,7 +35,11 @@ struct SaveData;
 
 /// The castle scene's controller. It lives for the whole run, owns the castle's interface, and takes the player into a
 /// level and back. Each section below has a source file of its own in `controller/`. Public operations return at once.
-class GameStartManager final : public Component, public CastleCounters, public CastlePanels, public CastleInterface {
+class GameStartManager final : public Component,
+                               public CastleCounters,
+                               public CastlePanels,
+                               public CastleInterface,
+                               public CastleController {
 public:
     static constexpr std::string_view objectTag = "Castle_GameStartManager";
 
@@ -49,18 +54,22 @@ public:
     int timerServer = 2;             ///< with 1, a failed network clock shows as "No internet"
     std::string creatureHouseTimer;  ///< as passed on to the house
 
+    SaveData& record() const;
+    void PlayButtonSound() const;
+
     // Start, and the timers' texts.
     void LoadCameraPosition();
     void SaveCameraPosition();
 
     // Scene changes.
+    void UpdateLevelButton();
     void PlayGame() override;
     /// Closes the curtain and loads the level with that index. Calls after the first are ignored.
     void LeaveForLevel(int levelToStart);
     bool IsLeaving() const { return isLeaving; }
     void DisableMainUI() override;
     /// Wakes the castle after a level.
-    void LoadReferences();
+    void LoadReferences() override;
 
     // Panels.
     bool isUIOpen = false;  ///< a popup or a panel covers the castle
@@ -75,10 +84,16 @@ public:
     void BackButton() override;
     /// A popup has gone: frees the castle, unless a full-screen panel still covers it, after a short grace.
     void ClosePopup();
+    /// These two also set and clear `isUIOpen`.
+    void ShowPopup(const kit::Popup& popup);
+    void HidePopup(const kit::Popup& popup);
+    /// Makes a button the way out of a popup.
+    void BindCancel(Button& button, const kit::Popup& popup);
+    /// The same for a popup that lies over another, and so leaves the flags to that one.
+    void BindDismiss(Button& button, const kit::Popup& popup);
     void OpenTreasury() override;
     void OpenCreaturesPanel() override;
     void CoinsButton() override;
-    void ItemShopButton();
     void OpenQuestsPopup();
     void GoQuest(QuestType type);
     void OpenCrystalPopup() override;
@@ -88,6 +103,8 @@ public:
     void OpenBonusesMenu() override;
     void UpdateCreatureButtonBadge() override;
     void ButtonShowHint();
+    /// For a purchase that the player cannot afford: leaves the popup for the shop's bank.
+    void SendToBank(const kit::Popup& from);
 
     // The banner.
     void ShowFloatingText(std::string text) override;
@@ -106,6 +123,7 @@ public:
 
     // Rewards. Each grant adds to the record, saves, and shows one popup for each kind.
     void ShowRewardImage(RewardKind kind, int amount);
+    void ShowMultipleRewards(const RewardSet& rewards) { StartRoutine(ShowEachReward(rewards)); }
     /// Grants the kinds from coins to crowns; the set's other kinds are only shown.
     void GiveRewards(const RewardSet& rewards);
     void GiveBonusCodeRewards(int coins, int hardCurrency, int powerUps, int spells, int crowns, int keys, int mana);
@@ -142,6 +160,8 @@ public:
     void RateMe();
     void ShowNotificationPrompt();
     void OpenTermsButton();
+    /// Opens the web page whose address is that setting.
+    void OpenPage(std::string_view addressSetting);
 
 private:
     /// A counter of the top bar, with what it counts from.
@@ -152,9 +172,6 @@ private:
         RoutineHandle counting{}, labelling{};
     };
     using Refresh = void (GameStartManager::*)();
-
-    SaveData& record() const;
-    void PlayButtonSound() const;
 
     // Start, and the timers' texts.
     void OnCreate() override;
@@ -185,7 +202,6 @@ private:
     Ref<MetaCinematics> cinematicManager;
 
     // Scene changes.
-    void UpdateLevelButton();
     void SetCastleShown(bool shown);
     Routine CloudsCloseAnimation(int levelToStart);
     Routine CloudsOpenAnimation();
@@ -195,12 +211,8 @@ private:
 
     // Panels.
     void BindPanels();
-    void ShowPopup(const kit::Popup& popup);
-    void HidePopup(const kit::Popup& popup);
-    /// Makes a button close its popup with `PopupCancel`.
-    void BindCancel(Button& button, const kit::Popup& popup);
-    /// The same for a popup that lies over another, and so leaves the flags to that one.
-    void BindDismiss(Button& button, const kit::Popup& popup);
+    void ButtonHelpPanel();
+    void ButtonCancel(Ref<Object> popup, bool freesCastle);
     Routine ClosePopupDelay();
     const CrystalPopup crystalPopup;
 
@@ -224,12 +236,13 @@ private:
     Routine AddedCurrencyAnimation(Counter* counter);
     Routine WhilePanelIsOpen();
     Counter coins{&hud.coins}, gems{&hud.gems}, mana{&hud.mana}, lives{&hud.lives};
-    int levelChestKeys = 0;
+    int levelChestKeys = 0;  ///< as shown
+    RoutineHandle keyPanelHiding;
 
     // Rewards.
     void ButtonCloseReward();
     Routine CloseReward();
-    Routine ShowMultipleRewards(RewardSet rewards);
+    Routine ShowEachReward(RewardSet rewards);
     const RewardPopup rewardPopup;
     RoutineHandle rewardClosing;
     bool isWaitingToCollect = false;
@@ -258,6 +271,7 @@ private:
 
     // Lives and waking.
     void BindLivesAndWaking();
+    void ShowLivesPopup();
     void CheckHeartsVideo();
     void BuyLivesPopup();
     void WatchRewardedVideosHeartsButton();
@@ -270,15 +284,19 @@ private:
 
     // The selected item.
     void BindItemInfo();
+    void ButtonItemInfoSize(bool mini);
     void MinimizeItemInfoPanel();
     void MaximizeItemInfoPanel();
     void OpenMoveableChest();
     Routine HoldOpening();
+    void CollectBooster(RewardKind kind);
     void OpenRoyaleChest();
     void ButtonOpenRoyaleChest();
     void SellMoveableItem();
     void ButtonRotateMoveable();
     void ButtonCancelMovableSelection();
+    void ButtonItemCollection() { OpenCollectionPanel(itemInfoTag); }
+    void ShowDropRates(std::string_view descriptionTerm, std::string_view listTerm, const std::string& names);
     const DropRatesPopup dropRatesPopup;
     const RoyaleChestPopup royaleChestPopup;
     std::string itemInfoTag;

@@ -6,6 +6,8 @@
 namespace brisk {
 
 constexpr int maxLives = 5;
+constexpr int livesRefillPrice = 100;  ///< gems
+constexpr int secondsPerDay = 86400;
 
 /// "00:59:59", or "01 days 02:03:04" from one day up.
 std::string GetFormattedTime(std::chrono::milliseconds span);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace brisk {
 
@@ -45,6 +46,19 @@ RewardSet Bundle(int coins, int gems, int spells, int powerUps, int crowns);
 
 /// Adds the kinds from coins to crowns to the record. Hearts, items and creatures are for the caller to deliver.
 void AddRewards(SaveData& record, const RewardSet& rewards);
+
+/// Some items, or creatures, of a pack from the store.
+struct PackPart {
+    RewardKind kind;
+    std::string_view tag;
+    int count;
+    bool isCreature = false;
+};
+
+/// What a creature pack holds besides its currencies. Packs are told apart by their crowns.
+std::vector<PackPart> CreaturePackParts(int crowns);
+/// The whole pack as it is shown.
+RewardSet CreaturePack(int coins, int gems, int crowns);
 
 /// The name of a kind's picture; the coin's for a number that is no kind.
 std::string_view GetRewardSprite(RewardKind kind);

@@ -14,8 +14,8 @@ NoticePopup AddInternetPopup(Object& parent);
 NoticePopup AddRatePopup(Object& parent);
 NoticePopup AddNotificationsPopup(Object& parent);
 
-/// The animator of `root` has the flag "isClose".
 struct RewardPopup : kit::Popup {
+    Ref<Animator> rewardAnimation;  ///< has the flag "isClose"
     Ref<Image> itemImage;
     Ref<Text> itemName, itemQuantity;
     Ref<Button> collect;

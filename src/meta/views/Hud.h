@@ -66,4 +66,7 @@ struct Hud {
 
 Hud AddHud(Object& parent);
 
+/// A currency's icon on its way to the top bar.
+Object& AddFlyingIcon(Object& parent, std::string_view picture);
+
 }  // namespace brisk

@@ -10,10 +10,13 @@ namespace brisk {
 /// The vault with its treasures, and the door to the daily coin level.
 struct TreasuryPanel : kit::Page {
     Ref<Text> levelText, multiplierText, crownsText;
-    std::vector<Ref<Sprite>> items;  ///< in the order in which upgrades add them; all start hidden
+    std::vector<Ref<Sprite>> items;  ///< named after their pictures, in the order of the upgrades; all start hidden
     Ref<Object> sunraySmall;         ///< stands behind the newest treasure
     Ref<Button> upgradeButton, dailyCoinsButton;
     Ref<Text> dailyCoinsLevelText;
+
+    /// Welcomes a new treasure with sparks, and puts the rays behind it.
+    void Highlight(Object& treasure) const;
 };
 TreasuryPanel AddTreasuryPanel(Object& parent, float topMargin);
 

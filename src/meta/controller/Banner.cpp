@@ -1,0 +1,40 @@
+#include <algorithm>
+
+#include "castle/BoardCastle.h"
+#include "meta/GameStartManager.h"
+
+namespace brisk {
+
+void GameStartManager::ShowFloatingText(std::string text) {
+    if (!boardCastle->isActive) return;
+    if (!floatingTextON) {
+        StartRoutine(FloatText(std::move(text)));
+    } else if (std::ranges::count(floatingTextQueue, text) == 0) {
+        floatingTextQueue.push_back(std::move(text));
+    }
+}
+
+Routine GameStartManager::FloatText(std::string text) {
+    floatingTextON = true;
+    hud.floatingTextObj->Show();
+    hud.floatingTextObj->Get<Animator>()->Play("FiveTurnsLeftStart");
+    hud.floatingText->SetText(text);
+    co_await Seconds(2);
+    hud.floatingTextObj->Hide();
+    floatingTextON = false;
+    co_await Seconds(0.2);
+    std::erase(floatingTextQueue, text);
+}
+
+Routine GameStartManager::FloatingTextQueueResolver() {
+    while (true) {
+        while (!floatingTextON) co_await Seconds(0.1);
+        while (floatingTextON) co_await NextFrame();
+        if (floatingTextQueue.empty()) continue;
+        std::string next = std::move(floatingTextQueue.front());
+        floatingTextQueue.pop_front();
+        ShowFloatingText(std::move(next));
+    }
+}
+
+}  // namespace brisk

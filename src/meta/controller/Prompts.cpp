@@ -1,0 +1,88 @@
+#include "castle/BoardCastle.h"
+#include "castle/ClickableInCastle.h"
+#include "meta/GameStartManager.h"
+#include "meta/quests/QuestManager.h"
+#include "meta/rules/Countdown.h"
+#include "platform/services/Log.h"
+#include "platform/services/Review.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
+#include "platform/services/Web.h"
+#include "state/GameData.h"
+
+namespace brisk {
+
+void GameStartManager::BindPrompts() {
+    BindCancel(*ratePopup.close, ratePopup);
+    ratePopup.accept->OnClick(this, &GameStartManager::ButtonRatePrompt);
+    BindCancel(*notificationsPopup.close, notificationsPopup);
+    notificationsPopup.accept->OnClick(this, &GameStartManager::ButtonNotificationsPrompt);
+}
+
+void GameStartManager::OpenPage(std::string_view addressSetting) {
+    services().web.OpenPage(services().settings.Get(addressSetting));
+}
+
+void GameStartManager::OpenTermsButton() {
+    PlayButtonSound();
+    OpenPage("termsUrl");
+}
+
+Routine GameStartManager::OpenSocialPage(QuestType page) {
+    OpenPage(page == QuestType::Facebook ? "facebookUrl" : "instagramUrl");
+    co_await Seconds(2);
+    questManager->IncrementCampaignQuest(page);
+}
+
+Routine GameStartManager::UntilScreenIsFree() {
+    co_await Seconds(0.5);
+    while (isUIOpen || isLeaving) co_await NextFrame();
+}
+
+void GameStartManager::RateMe() { StartRoutine(RateMeCo()); }
+
+Routine GameStartManager::RateMeCo() {
+    co_await UntilScreenIsFree();
+    if (record().rateConcent != SaveData::consentGiven) ShowPopup(ratePopup);
+}
+
+void GameStartManager::ButtonRatePrompt() {
+    record().rateConcent = SaveData::consentGiven;
+    StartRoutine(RequestReviewsGoogle());
+    HidePopup(ratePopup);
+}
+
+Routine GameStartManager::RequestReviewsGoogle() {
+    const auto request = services().review.RequestReviewFlow();
+    while (!request->isDone) co_await NextFrame();
+    if (!request->succeeded) co_return;
+    const auto flow = services().review.LaunchReviewFlow();
+    while (!flow->isDone) co_await NextFrame();
+}
+
+void GameStartManager::ShowNotificationPrompt() {
+    const auto room = static_cast<std::size_t>(record().notificationsConcent);
+    const bool isRoomOpen = room < record().roomStates.size() && record().roomStates[room] == 1;
+    if (isRoomOpen && record().tutorialStep != 13) StartRoutine(ShowNotificationPromptCo());
+}
+
+Routine GameStartManager::ShowNotificationPromptCo() {
+    co_await UntilScreenIsFree();
+    record().notificationsConcent = SaveData::consentGiven;
+    NotificationPermissionGranted();
+}
+
+void GameStartManager::NotificationPermissionGranted() {
+    log().Info("Authorization granted");
+    gameData->SetNotification(Reminder::gold, secondsPerDay);
+    gameData->SetNotification(Reminder::sleep, boardCastle->creatureHouse->MaxSleepingTime() * 60);
+    gameData->SetNotification(Reminder::come_back1, 2 * secondsPerDay);
+    gameData->SetNotification(Reminder::come_back2, 5 * secondsPerDay);
+}
+
+void GameStartManager::ButtonNotificationsPrompt() {
+    record().notificationsConcent = SaveData::consentGiven;
+    HidePopup(notificationsPopup);
+}
+
+}  // namespace brisk

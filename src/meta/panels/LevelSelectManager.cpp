@@ -1,0 +1,148 @@
+#include "meta/panels/LevelSelectManager.h"
+
+#include <algorithm>
+
+#include "castle/BoardCastle.h"
+#include "castle/MoveableInCastle.h"
+#include "meta/GameStartManager.h"
+#include "meta/panels/ConfirmPanel.h"
+#include "meta/rules/Gates.h"
+#include "meta/timers/TimerPanel.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Localization.h"
+#include "platform/services/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/Services.h"
+#include "state/GameData.h"
+#include "state/LevelData.h"
+
+namespace brisk {
+namespace {
+
+constexpr int levelsPerPage = 25;
+
+}  // namespace
+
+LevelSelectManager::LevelSelectManager(GameStartManager& controller, Object& timers)
+    : view(AddDeveloperView(controller.hud)), gameStartManager(controller) {
+    for (Object* timer : timers.Children()) {
+        const TimerRow row = AddTimerRow(view, timer->Name());
+        row.textInfo->object().Add<TimerPanel>(*timer->Get<TimedRewardsInterface>(), row);
+    }
+}
+
+void LevelSelectManager::OnFirstRun() {
+    gameData = Find<GameData>();
+    boardCastle = Find<BoardCastle>();
+    view.cheatsButton->OnClick(this, &LevelSelectManager::OpenCheats);
+    view.levelPanel.close->OnClick(this, &LevelSelectManager::Home);
+    view.pageLeft->OnClick(this, &LevelSelectManager::TurnPage, -1);
+    view.pageRight->OnClick(this, &LevelSelectManager::TurnPage, 1);
+    view.openDebug->OnClick(this, &LevelSelectManager::DebugPanel);
+    AddTools();
+}
+
+void LevelSelectManager::AddTools() {
+    const auto add = [this](std::string name, std::string_view term, kit::Hue hue, auto tool) {
+        AddToolButton(*view.toolGrid, std::move(name), term, hue).OnClick(this, tool);
+    };
+    add("GiveMoney", "dev_give_money", kit::Hue::green, &LevelSelectManager::GiveMoney);
+    add("GiveSomeMoney", "dev_give_some", kit::Hue::green, &LevelSelectManager::GiveSomeMoney);
+    add("CompleteLevel", "dev_complete_level", kit::Hue::blue, &LevelSelectManager::CompleteLevel);
+    add("SkipTutorial", "dev_skip_tutorial", kit::Hue::blue, &LevelSelectManager::SkipTutorial);
+    add("UnlockCastle", "dev_unlock_castle", kit::Hue::blue, &LevelSelectManager::UnlockCastle);
+    add("UnlockShop", "dev_unlock_shop", kit::Hue::blue, &LevelSelectManager::UnlockShop);
+    add("RemoveGrey", "dev_remove_grey", kit::Hue::blue, &LevelSelectManager::RemoveGrey);
+    add("Timers", "dev_timers", kit::Hue::blue, &LevelSelectManager::TimersPanel);
+    add("SaveLayout", "dev_save_layout", kit::Hue::orange, &LevelSelectManager::SaveLayout);
+    add("HideCheats", "dev_hide", kit::Hue::orange, &LevelSelectManager::HideCheats);
+    add("RestartGame", "dev_restart", kit::Hue::red, &LevelSelectManager::RestartGame);
+    add("DeleteSave", "dev_delete", kit::Hue::red, &LevelSelectManager::DeleteSave);
+}
+
+void LevelSelectManager::OnFrame() {
+    if (!view.levelPanel.root->IsActive()) return;
+    const std::string time = services().preferences.GetString(timers::creatureHouse.textKey);
+    view.globalTimer->SetText(engine().localization().Compose({Tr("Time"), ":", " ", time}));
+}
+
+void LevelSelectManager::OpenCheats() {
+    gameStartManager->ShowPopup(view.levelPanel);
+    PlaceLevelButtons();
+}
+
+void LevelSelectManager::Home() { gameStartManager->HidePopup(view.levelPanel); }
+
+void LevelSelectManager::PlaceLevelButtons() {
+    view.levelGridParent->DestroyChildren();
+    const World& world = gameData->Levels();
+    if (world.Count() == 0) return log().Info("Data not loaded?");
+    const int first = pageNumber * levelsPerPage;
+    for (int level = first; level < std::min(first + levelsPerPage, world.Count()); ++level) {
+        Button& button = AddLevelButton(*view.levelGridParent, level);
+        button.OnClick(this, &LevelSelectManager::OpenConfirmPanel, level);
+        button.interactable = world.Find(level) != nullptr;
+    }
+}
+
+void LevelSelectManager::TurnPage(int pages) {
+    pageNumber = std::clamp(pageNumber + pages, 0, gameData->Levels().Count() / levelsPerPage);
+    PlaceLevelButtons();
+}
+
+void LevelSelectManager::OpenConfirmPanel(int level) {
+    Home();
+    Find<ConfirmPanel>()->Open(level, std::to_string(level));
+}
+
+void LevelSelectManager::Give(int keys, int coins, int gems, int score) {
+    SaveData& record = gameData->saveData;
+    record.levelKeys += keys;
+    record.coins += coins;
+    record.hardCurrency += gems;
+    record.scoreCastle += score;
+    boardCastle->UpdateCrystals();
+    boardCastle->UpdateDoors();
+    gameData->SaveData();
+    gameStartManager->UpdateCurrencyNumber();
+    gameStartManager->UpdateManaNumber();
+    gameStartManager->UpdateKeysNumber();
+}
+
+void LevelSelectManager::CompleteLevel() {
+    ++gameData->saveData.level;
+    gameStartManager->UpdateLevelButton();
+    Give(3, 0, 0, 0);
+}
+
+void LevelSelectManager::UnlockCastle() {
+    for (int& state : gameData->saveData.roomStates) {
+        if (state >= -2) state = 1;
+    }
+    gameData->SaveData();
+}
+
+void LevelSelectManager::UnlockShop() { gameStartManager->isCheatsOn = true; }
+
+void LevelSelectManager::SkipTutorial() {
+    gameData->saveData.tutorialStep = tutorialSkippedStep;
+    gameData->SaveData();
+}
+
+Routine LevelSelectManager::RemoveGreyCo() {
+    const BoardCastle::ItemGroup all = boardCastle->AllItems();
+    const std::vector<Ref<MoveableInCastle>> items(all.begin(), all.end());
+    for (const Ref<MoveableInCastle>& item : items) {
+        if (!item || !item->IsGrey()) continue;
+        item->Damage(item->greyPoints);
+        co_await Seconds(0.05);
+    }
+}
+
+void LevelSelectManager::SaveLayout() { gameData->SaveCSVMoveables(); }
+
+void LevelSelectManager::DeleteSave() { gameData->DeleteDataFile(); }
+
+void LevelSelectManager::RestartGame() { gameData->RestartGame(); }
+
+}  // namespace brisk

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "meta/timers/DailyRewardsCore.h"
+#include "meta/timers/TimerKeys.h"
+
+namespace brisk {
+
+class GameData;
+
+/// An entry of a timer's own panel.
+struct Reward {
+    std::string unit;  ///< term
+    int reward = 0;
+    std::string sprite;
+};
+
+/// Counts a period down in real time, also while the game is closed, and then waits to be claimed.
+class TimedRewards final : public DailyRewardsCore {
+public:
+    explicit TimedRewards(const TimerKey& key);
+
+    void TickTime() override;
+    /// Sets the timer counting again: through a whole new period, or on from where it stands.
+    void ClaimReward(int rewardIdx, bool isCompleteReward);
+    /// Makes it ready at once.
+    void Reset();
+    std::string GetFormattedTime() const;
+
+    const TimerKey key;
+    TimeSpan maxTime = std::chrono::hours(1);       ///< the period
+    TimeSpan extraTime = std::chrono::minutes(10);  ///< what one more sleeper adds to the creature house's period
+    bool isRewardRandom = false;
+    std::vector<Reward> rewards;
+    std::function<void()> onCanClaim;
+    std::function<void(int index)> onClaimPrize;
+
+    TimeSpan timer{};       ///< what is left of the period
+    bool canClaim = false;  ///< the period is over and the countdown stands still
+
+private:
+    void OnFirstRun() override;
+    void OnFrame() override;
+    void OnPause(bool paused) override;
+    Routine Start();
+
+    void LoadTimerData();
+    void SavePeriodStart();
+    void CheckCanClaim();
+    void BecomeReady();
+    void GiveEarnedLives();
+    void FollowLives();
+    void FollowSleepers();
+
+    Ref<GameData> gameData;
+    std::string periodStartKey;
+    std::optional<DateTime> savedStart;  ///< spares formatting the same start in every frame
+};
+
+}  // namespace brisk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "meta/timers/TimedRewardsInterface.h"
+#include "meta/views/DeveloperView.h"
+
+namespace brisk {
+
+/// A timer's own panel, which only developers see. Claiming here restarts the period and pays nothing.
+class TimerPanel final : public Component {
+public:
+    TimerPanel(TimedRewardsInterface& display, TimerRow row) : display(display), row(std::move(row)) {}
+
+private:
+    void OnFirstRun() override;
+    void OnFrame() override;
+    void ButtonClaim();
+
+    Ref<TimedRewardsInterface> display;
+    TimerRow row;
+};
+
+}  // namespace brisk

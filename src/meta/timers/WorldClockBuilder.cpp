@@ -1,0 +1,59 @@
+#include "meta/timers/WorldClockBuilder.h"
+
+#include <fmt/format.h>
+
+#include "platform/services/Clock.h"
+#include "platform/services/Http.h"
+#include "platform/services/Json.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
+
+namespace brisk {
+
+Routine WorldClockBuilder::InitializeWorldClock(std::vector<WorldClock> cloudClockList, int maxRetries) {
+    // The state holds until the last source has failed, so that the waiting timers never give up before this one does.
+    currentState = State::Initializing;
+    for (const WorldClock& source : cloudClockList) {
+        co_await AskSource(source, maxRetries);
+        if (currentState == State::Initialized) co_return;
+    }
+    currentState = State::FailedToInitialize;
+}
+
+Routine WorldClockBuilder::AskSource(WorldClock source, int maxRetries) {
+    std::optional<DateTime> time;
+    for (int connectionRetries = 1; connectionRetries <= maxRetries; ++connectionRetries) {
+        const auto reply = services().http.Get(source.url);
+        while (!reply->isDone) co_await NextFrame();
+        if (reply->error.empty()) {
+            time = ReadReply(source, reply->text);
+            break;
+        }
+        errorMessage = reply->error;
+        log().Warning(
+            fmt::format("Error Loading Cloud Clock {}. Retrying connection {}", source.url, connectionRetries));
+    }
+    if (!time) {
+        log().Error(fmt::format("Error Loading Cloud Clock: {} Error:{}", source.url, errorMessage));
+        co_return;
+    }
+    cloudClockDate = *time + std::chrono::seconds(services().clock.Now().Parts().second);
+    log().Info("Time Cloud Clock: " + FormatDate(cloudClockDate, "yyyy'/'MM'/'dd HH:mm:ss"));
+    currentState = State::Initialized;
+}
+
+std::optional<DateTime> WorldClockBuilder::ReadReply(const WorldClock& source, const std::string& reply) {
+    try {
+        const Json result = Json::Parse(reply, "the reply");
+        std::string text = result["currentDateTime"].Text("");
+        if (text.empty()) text = result["datetime"].Text("");
+        const auto time = services().clock.ParseExact(text, source.timeFormat);
+        if (!time) errorMessage = "the reply holds no time of the form " + source.timeFormat;
+        return time;
+    } catch (const DataError& error) {
+        errorMessage = error.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace brisk

@@ -1,0 +1,66 @@
+#include "meta/views/DeveloperView.h"
+
+#include "meta/views/Hud.h"
+#include "meta/views/Pieces.h"
+
+namespace brisk {
+namespace {
+
+using kit::Hue;
+
+Object& AddGrid(const kit::Popup& popup, float height, Vec2 cellSize, int columns) {
+    return kit::AddList(*popup.body, "grid", FromTop(0, 82 + height / 2, {innerWidth + 20, height}), cellSize, columns)
+        .Content();
+}
+
+}  // namespace
+
+DeveloperView AddDeveloperView(const Hud& hud) {
+    DeveloperView view;
+    view.cheatsButton =
+        kit::AddRoundButton(*hud.panelSideButtons, "Cheats", "icons/wrench", FromTop(0, 352, Vec2(88)), Hue::night);
+
+    view.levelPanel = Framed<kit::Popup>(*hud.popups, "LevelPanel", "dev_levels", 820);
+    Object& body = *view.levelPanel.body;
+    view.levelGridParent = AddGrid(view.levelPanel, 516, {92, 88}, 5);
+    view.globalTimer = kit::AddLabel(body, "", FromBottom(0, 184, {innerWidth, 44}), kit::Brown(26));
+    view.pageLeft = kit::AddRoundButton(body, "PageLeft", "icons/back", FromBottom(-206, 98, Vec2(88)));
+    view.pageRight = kit::AddRoundButton(body, "PageRight", "icons/back", FromBottom(206, 98, Vec2(88)));
+    view.pageRight->object().Children().back()->SetScale({-1, 1});
+    view.openDebug =
+        kit::AddButton(body, "OpenDebug", Translated(body, "dev_header"), FromBottom(0, 98, {280, 92}), Hue::violet)
+            .button;
+
+    view.debugPanel = Framed<kit::Popup>(*hud.popups, "DebugPanel", "dev_header", 760);
+    view.toolGrid = AddGrid(view.debugPanel, 620, {252, 88}, 2);
+    view.timersPanel = Framed<kit::Popup>(*hud.popups, "TimersPanel", "dev_timers", 740);
+    view.timerRows = AddGrid(view.timersPanel, 600, {innerWidth + 10, 104}, 1);
+    return view;
+}
+
+Button& AddLevelButton(Object& grid, int level) {
+    const std::string number = std::to_string(level);
+    Button& button = kit::AddPictureButton(grid, "Level" + number, "ui/button_menu", {{}, {92, 88}});
+    kit::AddLabel(button.object(), number, kit::Fill(8, 6, 8, 14), kit::Outlined(30, Hue::blue));
+    return button;
+}
+
+Button& AddToolButton(Object& grid, std::string name, std::string_view term, Hue hue) {
+    return *kit::AddButton(grid, std::move(name), Translated(grid, term), {{}, {252, 88}}, hue).button;
+}
+
+TimerRow AddTimerRow(const DeveloperView& view, const std::string& name) {
+    TimerRow row;
+    Object& card = kit::AddImage(*view.timerRows, "ui/card", {{}, {innerWidth + 10, 104}}).object();
+    kit::AddLabel(card, name, {{-86, 22}, {290, 34}}, kit::Brown(21, Align::left));
+    row.textInfo = kit::AddLabel(card, "", {{-86, -16}, {290, 40}}, kit::Brown(28, Align::left));
+    row.buttonClaim = kit::AddRoundButton(card, name + "Claim", "icons/gift", {{110, 2}, Vec2(76)}, Hue::green);
+    row.buttonReset = kit::AddRoundButton(card, name + "Reset", "icons/skip", {{200, 2}, Vec2(76)}, Hue::red);
+
+    row.panelReward = Framed<kit::Popup>(*view.timersPanel.root->Parent(), name + "Reward", "reward_header", 480);
+    row.imageRewardMessage = AddShowcase(*row.panelReward.body, "", FromTop(0, 212, {innerWidth, 240}));
+    row.textReward = kit::AddLabel(*row.panelReward.body, "", FromBottom(0, 96, {innerWidth, 70}), kit::Brown(32));
+    return row;
+}
+
+}  // namespace brisk

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/kit/Kit.h"
+
+namespace brisk {
+
+struct Hud;
+
+/// The pages of level buttons, and behind them the developer's tools and the timers.
+struct DeveloperView {
+    Ref<Button> cheatsButton;
+    kit::Popup levelPanel, debugPanel, timersPanel;
+    Ref<Object> levelGridParent, toolGrid, timerRows;
+    Ref<Text> globalTimer;
+    Ref<Button> pageLeft, pageRight, openDebug;
+};
+DeveloperView AddDeveloperView(const Hud& hud);
+
+Button& AddLevelButton(Object& grid, int level);
+Button& AddToolButton(Object& grid, std::string name, std::string_view term, kit::Hue hue);
+
+/// A timer's own panel: its state, and buttons to claim it and to run it out.
+struct TimerRow {
+    Ref<Text> textInfo;
+    Ref<Button> buttonClaim, buttonReset;
+    kit::Popup panelReward;
+    Ref<Text> textReward;
+    Ref<Image> imageRewardMessage;
+};
+TimerRow AddTimerRow(const DeveloperView& view, const std::string& name);
+
+}  // namespace brisk

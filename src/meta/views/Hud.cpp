@@ -1,0 +1,197 @@
+#include "meta/views/Hud.h"
+
+#include "meta/views/Pieces.h"
+#include "platform/engine/Engine.h"
+
+namespace brisk {
+namespace {
+
+using kit::Hue;
+
+constexpr float barWidth = 720, topBarHeight = 104, sideColumnWidth = 128;
+constexpr int topBarOrder = (kit::order::panels + kit::order::popups) / 2;
+
+/// Comes in from that far above its place, and leaves the same way.
+Animations SlideFrom(float distance) {
+    return Animations()
+        .State("arrive", Clip(0.35f).Y("", {{0, distance}, {1, 0, Ease::out}}))
+        .Exit(Clip(0.25f).Y("", {{0, 0}, {1, distance, Ease::in}}));
+}
+
+Animations Clickable(Animations animations = Animations().State("rest", Clip(0))) {
+    return animations.Flag("isClicked", Clip(0.04f).Scale("", {{0, 1}, {1, 1.14f}}),
+                           Clip(0.2f).Scale("", {{0, 1.14f}, {1, 1, Ease::out}}));
+}
+
+HudCounter AddCounter(Object& bar, std::string name, std::string_view icon, Vec2 position, float width) {
+    const kit::Counter counter = kit::AddCounter(bar, std::move(name), icon, {position, {width, 54}});
+    return {.panel = counter.root, .button = {}, .icon = counter.icon, .text = counter.label, .addedText = {}};
+}
+
+/// The whole counter becomes the button that its plus sign promises.
+void AddPlus(HudCounter& counter) {
+    counter.button = counter.panel->Add<Button>();
+    Object& knob = kit::AddImage(*counter.panel, "ui/badge_green", {{-14, 0}, Vec2(42), anchor::right}).object();
+    kit::AddImage(knob, "icons/plus", {{}, Vec2(26)});
+    counter.text->object().SetSize({counter.panel->Size().x - 72, 40});
+    counter.text->object().SetAnchor(anchor::centre);
+    counter.text->object().SetLocalPosition({1, 0});
+}
+
+void AddGainLabel(HudCounter& counter) {
+    counter.addedText = kit::AddLabel(*counter.panel, "", {{0, -58}, {150, 48}}, kit::Outlined(34, Hue::green));
+    const Clip appear = Clip(1)
+                            .Scale("", {{0, 0.4f}, {0.2f, 1, Ease::overshoot}})
+                            .Y("", {{0, -8}, {0.6f, 0}, {1, 18, Ease::in}})
+                            .Alpha("", {{0, 0}, {0.1f, 1}, {0.7f, 1}, {1, 0}});
+    counter.addedText->object().Add<Animator>(
+        Animations().State("rest", Clip(0)).State("AddedCurrency_appear", appear));
+}
+
+void AddTopBar(Hud& hud, Object& canvas) {
+    hud.panelTop = kit::AddBox(canvas, "PanelTop", FromTop(0, topBarHeight / 2, {barWidth, topBarHeight}));
+    hud.panelTop->Add<Animator>(SlideFrom(2 * topBarHeight));
+    hud.lives = AddCounter(*hud.panelTop, "Lives", "icons/heart", {-248, 0}, 166);
+    hud.coins = AddCounter(*hud.panelTop, "Coins", "icons/coin", {-62, 0}, 150);
+    hud.gems = AddCounter(*hud.panelTop, "Gems", "icons/gem", {116, 0}, 150);
+    hud.mana = AddCounter(*hud.panelTop, "Mana", "icons/mana", {286, 0}, 128);
+    for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems}) AddPlus(*counter);
+    for (HudCounter* counter : {&hud.coins, &hud.gems, &hud.mana}) AddGainLabel(*counter);
+    for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems, &hud.mana})
+        counter->panel->Add<Animator>(Clickable());
+
+    // The lives are counted on the heart itself; their capsule holds the timer.
+    hud.livesTimerText = hud.lives.text;
+    hud.lives.text = kit::AddLabel(hud.lives.icon->object(), "", {{0, 3}, {48, 44}}, kit::Outlined(30, Hue::red));
+
+    hud.keys = AddCounter(*hud.panelTop, "Keys", "icons/key", {10, -92}, 140);
+    const Clip fadeAway = Clip(0.6f).Y("", {{0, 0}, {1, 40, Ease::in}}).Alpha("", {{0, 1}, {1, 0}});
+    hud.keys.panel->Add<Animator>(
+        Clickable(Animations().State("appear", Clip(0.3f).Scale("", {{0, 0}, {1, 1, Ease::overshoot}})))
+            .Flag("hide", fadeAway));
+    hud.keys.panel->Hide();
+
+    const Vec2 inHeader{-sideColumnWidth / 2, -topBarHeight - kit::Page::kHeaderHeight / 2 + 8};
+    hud.backButton =
+        kit::AddRoundButton(canvas, "Back", "icons/close", {inHeader, Vec2(88), anchor::topRight}, Hue::red).object();
+    hud.backButton->Add<Animator>(PopInAndOut());
+    hud.backButton->Hide();
+}
+
+Object& AddSideColumn(Object& canvas, std::string name, Vec2 corner) {
+    constexpr float height = 600;
+    const Vec2 centre{-corner.x * sideColumnWidth, -topBarHeight - height / 2};
+    Object& column = kit::AddBox(canvas, std::move(name), {centre, {sideColumnWidth, height}, corner});
+    column.Add<Animator>(Animations().State("arrive", Clip(0.35f).X("", {{0, corner.x * 400}, {1, 0, Ease::out}})));
+    return column;
+}
+
+void AddSides(Hud& hud) {
+    hud.panelSpecialButtons = AddSideColumn(*hud.backUIPanel, "PanelSpecialButtons", anchor::topLeft);
+    hud.panelSideButtons = AddSideColumn(*hud.backUIPanel, "PanelSideButtons", anchor::topRight);
+    const auto add = [&](std::string name, std::string_view icon, float x, float down, Hue hue) -> Object& {
+        return kit::AddRoundButton(*hud.panelSideButtons, std::move(name), icon, FromTop(x, down, Vec2(88)), hue)
+            .object();
+    };
+    hud.settingsButton = add("Settings", "icons/gear", 0, 52, Hue::blue);
+    hud.helpPanelButton = add("Help", "icons/help", 0, 152, Hue::blue);
+    hud.helpButton = add("Hint", "icons/hint", 0, 252, Hue::violet);
+
+    hud.collectionButton = add("Collection", "icons/collection", -100, 52, Hue::green);
+    const kit::Badge news = kit::AddBadge(*hud.collectionButton);
+    news.label->SetText("!");
+    news.root->Show();
+    hud.collectionButton->Add<Animator>(PopInAndOut());
+    hud.collectionButton->Hide();
+}
+
+Object& AddMenuButton(Object& bar, const std::string& nameAndTerm, std::string_view icon, float x) {
+    Object& button = kit::AddPictureButton(bar, nameAndTerm, "ui/button_menu", {{x, -6}, {124, 128}}).object();
+    kit::AddImage(button, icon, {{0, 28}, Vec2(98)});
+    kit::AddLabel(button, Translated(bar, nameAndTerm), {{0, -33}, {112, 34}}, kit::Outlined(22, Hue::blue));
+    return button;
+}
+
+kit::Badge AddNewsBadge(Object& button) {
+    const kit::Badge badge = kit::AddBadge(button, {-12, -4});
+    badge.label->SetText("!");
+    return badge;
+}
+
+void AddBottomBar(Hud& hud) {
+    hud.panelBottom = kit::AddBox(*hud.backUIPanel, "PanelBottom", FromBottom(0, 86, {barWidth, 160}));
+    hud.panelBottom->Add<Animator>(SlideFrom(-260));
+    hud.itemShopButton = AddMenuButton(*hud.panelBottom, "Shop", "icons/shop", -286);
+    hud.creaturesButton = AddMenuButton(*hud.panelBottom, "Creatures", "icons/creatures", -158);
+    hud.questsButton = AddMenuButton(*hud.panelBottom, "Quests", "icons/quests", -30);
+    hud.shopBadge = AddNewsBadge(*hud.itemShopButton);
+    hud.questsBadge = AddNewsBadge(*hud.questsButton);
+    hud.creatureButtonBadgeRed = AddNewsBadge(*hud.creaturesButton);
+    hud.creatureButtonBadgeYellow = AddNewsBadge(*hud.creaturesButton);
+    hud.creatureButtonBadgeYellow.root->GetInChildren<Image>()->SetPicture("icons/star");
+
+    hud.startButton =
+        kit::AddPictureButton(*hud.panelBottom, "Play", "ui/button_play", {{196, 0}, {308, 142}}).object();
+    hud.levelText = kit::AddLabel(*hud.startButton, "", {{0, 7}, {236, 64}}, kit::Outlined(42, Hue::green));
+
+    hud.winStreakPanel = kit::AddImage(*hud.startButton, "ui/tag", {{-74, 0}, {116, 44}, anchor::topRight}).object();
+    hud.winStreak = AddAmount(*hud.winStreakPanel, "icons/key", {{-8, 2}, {108, 56}}, kit::Outlined(26, Hue::red));
+    hud.winStreakPanel->Add<Animator>(PopInAndOut());
+    hud.winStreakPanel->Hide();
+}
+
+void AddBanner(Hud& hud, Object& canvas) {
+    hud.floatingTextObj = kit::AddImage(canvas, "ui/banner", {{0, 200}, {660, 96}}).object();
+    hud.floatingText = kit::AddLabel(*hud.floatingTextObj, "", kit::Fill(34, 8, 34, 8), kit::Outlined(32));
+    const Clip show = Clip(2)
+                          .Scale("", {{0, 0.6f}, {0.12f, 1, Ease::overshoot}})
+                          .Y("", {{0, -30}, {0.12f, 0, Ease::out}, {0.85f, 8, Ease::linear}, {1, 60, Ease::in}})
+                          .Alpha("", {{0, 0}, {0.06f, 1}, {0.85f, 1}, {1, 0}});
+    hud.floatingTextObj->Add<Animator>(Animations().State("FiveTurnsLeftStart", show));
+    hud.floatingTextObj->Hide();
+}
+
+void AddFront(Hud& hud) {
+    Object& canvas = kit::AddCanvas(*hud.frontUIPanel, "Front", kit::order::messages);
+    hud.messages = kit::AddBox(canvas, "Messages", kit::Fill());
+    hud.mainUIPanel = kit::AddBox(canvas, "MainUIPanel", kit::Fill());
+    for (Ref<Object>& key : hud.keysFlying) {
+        key = kit::AddImage(canvas, "icons/key", {{}, Vec2(104)}).object();
+        key->Add<Animator>(PopInAndOut());
+        key->Hide();
+    }
+    AddBanner(hud, canvas);
+
+    Object& curtain = kit::AddCanvas(*hud.frontUIPanel, "Curtain", kit::order::curtain);
+    hud.cloudPanel = kit::AddCurtain(curtain, "CloudPanel");
+    hud.cloudPanelBlocker = kit::AddBlocker(curtain, "CloudPanelBlocker");
+}
+
+}  // namespace
+
+Hud AddHud(Object& parent) {
+    Hud hud;
+    hud.pageTopMargin = topBarHeight - (IsTallScreen(parent.engine().ScreenSize()) ? tallScreenTopShift : 0);
+    hud.globalUIPanel = parent.AddChild("GlobalUI");
+    hud.frontUIPanel = parent.AddChild("FrontUI");
+    hud.mainUI = hud.globalUIPanel->AddChild("MainUI");
+    hud.backUIPanel = kit::AddCanvas(*hud.mainUI, "BackUI", kit::order::hud);
+    hud.panels = kit::AddCanvas(*hud.mainUI, "Panels", kit::order::panels);
+    Object& top = kit::AddCanvas(*hud.mainUI, "Top", topBarOrder);
+    hud.popups = kit::AddCanvas(*hud.mainUI, "Popups", kit::order::popups);
+
+    AddTopBar(hud, top);
+    hud.flyingCurrencyTarget = kit::AddBox(top, "FlyingCurrency", kit::Fill());
+    AddSides(hud);
+    AddBottomBar(hud);
+    AddFront(hud);
+    return hud;
+}
+
+Object& AddFlyingIcon(Object& parent, std::string_view picture) {
+    Object& icon = kit::AddImage(parent, picture, {{}, Vec2(44)}).object();
+    icon.Add<Animator>(Animations().State("appear", Clip(0.2f).Scale("", {{0, 0}, {1, 1, Ease::overshoot}})));
+    return icon;
+}
+
+}  // namespace brisk

@@ -1,0 +1,38 @@
+#include "meta/views/Pieces.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Localization.h"
+
+namespace brisk {
+
+const std::string& Translated(const Object& anyObject, std::string_view term) { return anyObject.engine().Tr(term); }
+
+Align ReadingSide(const Object& anyObject) {
+    return anyObject.engine().localization().IsRightToLeft() ? Align::right : Align::left;
+}
+
+Image& AddShowcase(Object& parent, std::string_view picture, const kit::Place& place) {
+    Object& well = kit::AddImage(parent, "ui/inset", place).object();
+    Object& window = kit::AddBox(well, "window", kit::Fill(8));
+    window.Add<ClipBox>();
+    kit::AddRays(window, {{}, Vec2(place.size.x * 1.2f)});
+
+    Image& image = kit::AddImage(well, picture, kit::Fill(place.size.y * 0.1f));
+    image.object().Add<Animator>(Animations().State("floating", Clip(2.4f).Y("", Swing(-4, 4)).Loop()));
+    return image;
+}
+
+Text& AddAmount(Object& parent, std::string_view icon, const kit::Place& place, const TextStyle& style) {
+    const float side = place.size.y;
+    Object& box = kit::AddBox(parent, "amount", place);
+    kit::AddImage(box, icon, {{side / 2, 0}, Vec2(side), anchor::left});
+    return kit::AddLabel(box, "", kit::Fill(side + 6, 0, 0, 0), style);
+}
+
+Animations PopInAndOut() {
+    return Animations()
+        .State("appear", Clip(0.25f).Scale("", {{0, 0.3f}, {1, 1, Ease::overshoot}}).Alpha("", {{0, 0}, {0.4f, 1}}))
+        .Exit(Clip(0.12f).Scale("", {{0, 1}, {1, 0.5f, Ease::in}}).Alpha("", {{0, 1}, {1, 0}}));
+}
+
+}  // namespace brisk

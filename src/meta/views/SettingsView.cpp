@@ -1,0 +1,56 @@
+#include "meta/views/SettingsView.h"
+
+#include "meta/views/Pieces.h"
+
+namespace brisk {
+namespace {
+
+using kit::Hue;
+
+constexpr float heightWithoutCodes = 620, bonusPanelHeight = 180;
+
+/// A large knob with a caption. Gives the knob's icon.
+Image& AddSwitch(Object& body, std::string name, std::string_view term, float x) {
+    Object& knob = kit::AddPictureButton(body, std::move(name), "ui/round_blue", FromTop(x, 170, Vec2(132))).object();
+    kit::AddLabel(body, Translated(body, term), FromTop(x, 266, {220, 48}), kit::Brown(30));
+    return kit::AddImage(knob, "", {{}, Vec2(76)});
+}
+
+}  // namespace
+
+void SettingsView::RemoveBonusPanel() const {
+    bonusPanel->Hide();
+    body->SetSize({popupWidth, heightWithoutCodes});
+}
+
+SettingsView AddSettingsView(Object& parent) {
+    auto view = Framed<SettingsView>(parent, "SettingsPanel", "settings_header", heightWithoutCodes + bonusPanelHeight);
+    Object& body = *view.body;
+    view.soundImage = AddSwitch(body, "SettingsSound", "settings_sound", -120);
+    view.musicImage = AddSwitch(body, "SettingsMusic", "settings_music", 120);
+    view.sound = view.soundImage->object().Parent()->Get<Button>();
+    view.music = view.musicImage->object().Parent()->Get<Button>();
+    kit::AddImage(body, "ui/divider", FromTop(0, 320, {420, 26}));
+
+    view.facebook = kit::AddButton(body, "SettingsFacebook", Translated(body, "settings_facebook"),
+                                   FromTop(-130, 402, {250, 92}), Hue::blue, "icons/social_friends")
+                        .button;
+    view.instagram = kit::AddButton(body, "SettingsInstagram", Translated(body, "settings_instagram"),
+                                    FromTop(130, 402, {250, 92}), Hue::violet, "icons/social_photos")
+                         .button;
+    view.terms = kit::AddButton(body, "SettingsTerms", Translated(body, "settings_terms"), FromTop(0, 516, {360, 88}),
+                                Hue::orange)
+                     .button;
+
+    view.bonusPanel = kit::AddImage(body, "ui/inset", FromBottom(0, 132, {innerWidth + 10, 164})).object();
+    Object& panel = *view.bonusPanel;
+    kit::AddLabel(panel, Translated(body, "settings_code"), FromTop(0, 34, {440, 42}), kit::Brown(27));
+    view.bonusCode =
+        kit::AddField(panel, "BonusCode", Translated(body, "settings_code_hint"), FromBottom(-88, 58, {300, 76}));
+    view.redeem =
+        kit::AddButton(panel, "BonusCodeRedeem", Translated(body, "settings_redeem"), FromBottom(156, 56, {170, 82}))
+            .button;
+    return view;
+}
+
+}  // namespace brisk

@@ -1,0 +1,125 @@
+#include "meta/views/TreasuryView.h"
+
+#include <algorithm>
+
+#include "meta/views/Pieces.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Particles.h"
+#include "platform/services/Json.h"
+#include "platform/services/Services.h"
+
+namespace brisk {
+namespace {
+
+using kit::Hue;
+
+constexpr float contentWidth = 660, contentHeight = 1030;
+
+void AddTreasures(TreasuryPanel& panel, Object& vault) {
+    const std::vector<Json> places = Json::Load(vault.engine().services().assets, "art/treasury/places.json").Items();
+    std::vector<std::pair<int, Object*>> layers;
+    for (const Json& place : places) {
+        Sprite& treasure = AddSprite(vault, place["picture"].Text(), 0, {place["x"].Float(), place["y"].Float()});
+        treasure.object().SetName(place["picture"].Text());
+        treasure.object().Add<Animator>(
+            Animations()
+                .State("rest", Clip(0))
+                .State("arrive", Clip(0.7f).Scale("", {{0, 0}, {0.2f, 0}, {1, 1, Ease::overshoot}})));
+        treasure.object().Hide();
+        panel.items.push_back(treasure);
+        layers.emplace_back(place["layer"].Int(), &treasure.object());
+    }
+    std::ranges::stable_sort(layers, {}, &std::pair<int, Object*>::first);
+    for (const auto& layer : layers) layer.second->MakeLastSibling();
+}
+
+void AddDailyLevelCard(TreasuryPanel& panel, Object& content) {
+    Object& card = kit::AddImage(content, "ui/card_gold", FromBottom(0, 118, {contentWidth, 236})).object();
+    kit::AddImage(card, "icons/coins", {{92, 42}, Vec2(120), anchor::left});
+    kit::AddLabel(card, Translated(card, "treasury_daily"), FromTop(64, 44, {470, 48}),
+                  kit::Brown(32, ReadingSide(card)));
+    kit::AddLabel(card, Translated(card, "treasury_daily_descr"), FromTop(64, 96, {470, 62}),
+                  kit::Brown(21, ReadingSide(card)));
+    panel.dailyCoinsLevelText = kit::AddCounter(card, "timer", "icons/clock", FromBottom(-150, 62, {240, 56})).label;
+    panel.dailyCoinsButton =
+        kit::AddButton(card, "DailyCoins", Translated(card, "treasury_play"), FromBottom(160, 62, {280, 88})).button;
+}
+
+Object& AddPayoutCard(Object& body, float x, std::string_view card, std::string_view picture) {
+    Object& root = kit::AddImage(body, card, FromTop(x, 378, {250, 340})).object();
+    kit::AddImage(root, picture, FromTop(0, 104, Vec2(170)));
+    return root;
+}
+
+}  // namespace
+
+void TreasuryPanel::Highlight(Object& treasure) const {
+    sunraySmall->SetLocalPosition(treasure.LocalPosition());
+    sunraySmall->Show();
+    treasure.Get<Animator>()->Play("arrive");
+
+    ParticleStyle sparks;
+    sparks.burst = 26;
+    sparks.delay = 0.15f;
+    sparks.life = {0.6f, 1.1f};
+    sparks.size = {20, 44};
+    sparks.endScale = 0.2f;
+    sparks.speed = {160, 420};
+    sparks.drag = 3;
+    sparks.colors = {Color::Hex(0xfff3a0), Color::Hex(0xffc52e), Color::Hex(0xffffff)};
+    PlayEffect(*treasure.Parent(), treasure.Position(), {sparks});
+}
+
+TreasuryPanel AddTreasuryPanel(Object& parent, float topMargin) {
+    TreasuryPanel panel;
+    static_cast<kit::Page&>(panel) =
+        kit::AddPage(parent, "TreasuryPanel", Translated(parent, "treasury_header"), topMargin);
+    Object& content = kit::AddBox(*panel.body, "content", {{}, {contentWidth, contentHeight}});
+
+    Object& level = kit::AddImage(content, "ui/pill", FromTop(-215, 40, {230, 58})).object();
+    panel.levelText = kit::AddLabel(level, "", kit::Fill(18, 4, 18, 4), kit::Brown(28));
+    panel.multiplierText = kit::AddCounter(content, "multiplier", "icons/coin", FromTop(32, 40, {160, 58})).label;
+    panel.crownsText = kit::AddCounter(content, "crowns", "icons/crown", FromTop(246, 40, {168, 58})).label;
+
+    Object& vault = kit::AddBox(content, "vault", FromTop(0, 392, {600, 560}));
+    vault.SetScale(1.08f);
+    AddSprite(vault, "treasury/vault");
+    panel.sunraySmall = kit::AddRays(vault, {{}, Vec2(300)}, Color::Hex(0xfff3a0)).object();
+    panel.sunraySmall->Hide();
+    AddTreasures(panel, vault);
+
+    panel.upgradeButton = kit::AddButton(content, "TreasuryUpgrade", Translated(parent, "treasury_upgrade"),
+                                         FromTop(0, 742, {340, 92}), Hue::orange, "icons/crown")
+                              .button;
+    AddDailyLevelCard(panel, content);
+    return panel;
+}
+
+TreasuryUpgradePopup AddTreasuryUpgradePopup(Object& parent) {
+    auto popup = Framed<TreasuryUpgradePopup>(parent, "TreasuryUpgradePopup", "treasury_upgrade_header", 660);
+    popup.image = AddShowcase(*popup.body, "", FromTop(0, 232, {innerWidth, 280}));
+    Object& row = kit::AddImage(*popup.body, "ui/card_gold", FromTop(0, 436, {innerWidth, 84})).object();
+    kit::AddLabel(row, Translated(row, "treasury_bonus"), {{-80, 3}, {296, 56}}, kit::Brown(30, ReadingSide(row)));
+    popup.bonusText = AddAmount(row, "icons/coin", {{160, 3}, {140, 54}}, kit::Brown(34));
+    popup.buy =
+        kit::AddButton(*popup.body, "TreasuryUpgradeBuy", "", FromBottom(0, 98, {300, 96}), Hue::green, "icons/crown");
+    return popup;
+}
+
+CoinExchangePopup AddCoinExchangePopup(Object& parent) {
+    auto popup = Framed<CoinExchangePopup>(parent, "Payout", "payout_header", 720, kit::Closing::byOwnButtons);
+    Object& body = *popup.body;
+    kit::AddLabel(body, Translated(body, "payout_descr"), FromTop(0, 144, {innerWidth, 100}), kit::Brown(28));
+
+    Object& plain = AddPayoutCard(body, -130, "ui/card", "icons/coins");
+    Object& rich = AddPayoutCard(body, 130, "ui/card_gold", "store/level_001");
+    popup.amountTexts = {AddAmount(plain, "icons/coin", FromBottom(0, 92, {170, 52}), kit::Brown(32)),
+                         AddAmount(rich, "icons/coin", FromBottom(0, 116, {170, 52}), kit::Brown(32)),
+                         AddAmount(rich, "icons/gem", FromBottom(0, 56, {170, 52}), kit::Brown(32))};
+    popup.coinsOnly = kit::AddButton(body, "PayoutCoins", Translated(body, "Collect_lowcase"),
+                                     FromBottom(-130, 100, {244, 96}), Hue::orange);
+    popup.withGems = kit::AddButton(body, "PayoutGems", "", FromBottom(130, 100, {244, 96}));
+    return popup;
+}
+
+}  // namespace brisk

@@ -10,7 +10,10 @@ MARGIN = 2.2  # tiles of lawn between a wall and the middle of a rim piece
 BAY = 7  # gaps between rooms narrower than twice this are filled with lawn
 LAWN = (400 * UNIT, 200 * UNIT)
 RIM_REACH = 1.25  # tiles of flat green around the middle of a rim piece
-POND = (57.5, 9.5)
+POND = (57.5, 8.5)
+WATERFALL = (57.6, 3.45)
+HEADLANDS = ((*POND, 1.6), (24.5, 18.5, 1.5), (25.5, 25, 0.5), (35, 5, 1.2), (22, 51, 1), (71, 9.5, 1.5), (31, 66, 1.5),
+             (82, 33, 1))  # column, row and radius
 PATHS = (((26, 35), (24.6, 35)), ((42.5, 16), (45, 15.5), (50, 15.8), (54.5, 14), (55.2, 12)),
          ((37.6, 27.6), (42, 27.6), (47, 28), (50, 29), (54, 29.4)), ((27.5, 26.5), (28, 23.5), (28.3, 20.5)),
          ((28, 42.8), (32, 42.8), (33.6, 47), (33, 52), (31.6, 56), (33, 62)))
@@ -27,9 +30,9 @@ def _distance_to_rooms(column, row):
 
 
 def _land():
-    """The rooms grown by BAY and shrunk again, which rounds the outline, with a headland for the pond."""
+    """The rooms grown by BAY and shrunk again, which rounds the outline, with headlands for groves and the pond."""
     def reach(column, row):
-        return min(_distance_to_rooms(column, row), max(0, math.dist((column, row), POND) - 2))
+        return min(_distance_to_rooms(column, row), *(math.dist((column, row), land[:2]) - land[2] for land in HEADLANDS))
 
     shrink = BAY - MARGIN
     disc = [(c, r) for c in range(-BAY, BAY + 1) for r in range(-BAY, BAY + 1) if math.hypot(c, r) <= shrink]
@@ -79,13 +82,13 @@ def _underside(rng):
     """Crags that hang lower towards the middle of the island."""
     front = [position(*tile) for tile in _shore() if _faces_viewer(*tile)]
     left, right = min(front)[0], max(front)[0]
-    for order, picture, gap, drop in ((DEEP_ROCKS, "crag_deep", 105, 110), (MIDDLE_ROCKS, "crag", 80, 45)):
+    for order, picture, gap, drop in ((DEEP_ROCKS, "crag_deep", 120, 105), (MIDDLE_ROCKS, "crag", 105, 50)):
         for x, y in sorted(_spaced(sorted(front), gap), key=lambda point: -point[1]):
             from_end = min(x - left, right - x)
             if from_end > drop:
                 depth = min(1, 0.35 + from_end / 700)
                 yield Piece(f"world/{picture}_{rng.randint(1, 3)}", x, y - drop * depth, order,
-                            depth * rng.uniform(1, 1.35))
+                            depth * rng.uniform(0.95, 1.3))
 
 
 def _lawn(rng):
@@ -127,16 +130,18 @@ def _greenery(rng):
     stones = list(_path_stones())
     for column, row in stones:
         yield Piece(f"world/stepping_stone_{rng.randint(1, 2)}", *position(column, row), GROUND)
+    yield Piece("world/waterfall", *position(*WATERFALL), GROUND)
     yield Piece("world/pond", *position(*POND), GROUND)
     spots = [(c + rng.uniform(-0.4, 0.4), r + rng.uniform(-0.4, 0.4)) for c, r in sorted(LAND - set(FLOOR))]
     spots = [spot for spot in rng.sample(spots, len(spots))
-             if math.dist(spot, POND) > 2.7 and all(math.dist(spot, stone) > 0.9 for stone in stones)
+             if math.dist(spot, POND) > 2.7 and math.dist(spot, (POND[0], POND[1] - 3.5)) > 1.8
+             and all(math.dist(spot, stone) > 0.9 for stone in stones)
              and not any((round(spot[0] + dc), round(spot[1] + dr)) in FLOOR for dc in (-0.45, 0.45) for dr in (-0.45, 0.45))]
     for spot in _spaced(spots, 4):
         yield Piece(f"world/patch_{rng.choice(('light', 'dark'))}", *position(*spot), PATCHES, rng.uniform(0.7, 1))
     for column, row in _spaced(spots, 1.45):
         grove = math.sin(column * 0.45) + math.cos(row * 0.38 + column * 0.1)
-        if _clear_view(column, row) > 3 and _distance_to_rooms(column, row) > 1.4 and rng.random() < 0.5 + 0.3 * grove:
+        if _clear_view(column, row) > 3 and _distance_to_rooms(column, row) > 1.4 and rng.random() < 0.65 + 0.25 * grove:
             kind = rng.choice(("oak", "oak", "pine", "pine", "blossom", "amber") if grove > 0 else ("oak", "blossom"))
             yield standing(f"tree_{kind}", column, row, rng.uniform(0.8, 1.15))
         elif rng.random() < 0.85:
@@ -151,13 +156,15 @@ def _sky(rng):
     left, right = min(shore)[0] - 900, max(shore)[0] + 900
     spots = [(rng.uniform(left, right), rng.uniform(-100, 4400)) for _ in range(1500)]
     spots = [spot for spot in spots if not _is_land(*spot) and not _is_land(spot[0], spot[1] + 160)]
-    for x, y in _spaced(spots, 290):
+    for x, y in _spaced(spots[::-1], 430):
+        yield Piece(f"world/cloud_far_{rng.randint(1, 2)}", x, y, FAR_CLOUDS, rng.uniform(1.2, 2))
+    for x, y in _spaced(spots, 380):
         yield Piece(f"world/cloud_{rng.randint(1, 3)}", x, y, FAR_CLOUDS, rng.uniform(0.7, 1.7))
     offshore = [spot for spot in spots if 340 < min(math.dist(spot, point) for point in shore) < 520]
     for x, y in _spaced(offshore, 620):
         yield Piece(f"world/islet_{rng.randint(1, 2)}", x, y, ISLETS, rng.uniform(0.7, 1.1))
-    for x, y in _spaced([position(*tile) for tile in _shore() if _faces_viewer(*tile)], 330):
-        yield Piece(f"world/cloud_{rng.randint(1, 3)}", x, y - rng.uniform(270, 330), NEAR_CLOUDS, rng.uniform(1, 1.4))
+    for x, y in _spaced([position(*tile) for tile in _shore() if _faces_viewer(*tile)], 230):
+        yield Piece(f"world/cloud_{rng.randint(1, 3)}", x, y - rng.uniform(255, 330), NEAR_CLOUDS, rng.uniform(1.1, 1.6))
 
 
 def compose_landscape():

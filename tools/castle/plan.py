@@ -25,6 +25,7 @@ class Room:
     holds: str = ""  # "count x tag"; furnishing.py finds them places
     cuts: tuple = ()  # (column, row, width, height) within the box that have no floor
     rug: str = ""
+    rug_at: tuple | None = None  # the middle of the room, if none
     state: int = CLOSED
     door: tuple | None = None  # its tile, where the story needs it in one place
     crystal: tuple | None = None
@@ -61,8 +62,8 @@ def landmark(number, name, box, roof):
 
 
 FIRST_ROOMS = [
-    Room(0, "courtyard", Box(27, 27, 14, 15), "flagstone", state=OPEN, after=3, door=(33, 27),
-         cuts=((0, 0, 2, 2), (0, -1, 1, 1)),
+    Room(0, "courtyard", Box(27, 27, 14, 15), "flagstone", state=OPEN, after=3, door=(33, 27), rug="inlay",
+         rug_at=(29.5, 38.5), cuts=((0, 0, 2, 2), (0, -1, 1, 1)),
          buildings=(("furnitureGenerator", 33, 32), ("furnitureGenerator", 33, 35), ("furnitureGenerator", 31, 32),
                     ("furnitureGenerator", 31, 35), ("treeMoney", 37, 34), ("creatureHouse", 38, 38),
                     ("reserveItems", 34, 39)),
@@ -72,13 +73,13 @@ FIRST_ROOMS = [
          buildings=(("goldGenerator", 44, 31), ("treasury", 44, 35)), holds="2xTreasure_01 2xTreasure_02 1xChest_01"),
     Room(2, "seer's parlour", Box(48, 31, 7, 7), "marble", "observatory plum", 1, keys=3, cuts=((-1, 0, 1, 1),),
          buildings=(("ballVideos", 51, 34),), holds="3xEssenceBlue_01 3xEssenceGold_01 3xEssencePink_01 2xCandelabra_02"),
-    Room(3, "entrance hall", Box(30, 20, 7, 7), "mosaic", state=OPEN, after=45, door=(33, 20),
+    Room(3, "entrance hall", Box(30, 20, 7, 7), "mosaic", state=OPEN, after=45, door=(33, 20), cuts=((-2, 0, 2, 2),),
          fixed=(("Chair_01", 33, 23), ("Chair_01", 35, 24), ("Chair_01", 34, 25), ("Chair_02", 36, 26),
-                ("Chair_02", 35, 26), ("Table_01", 35, 22), ("Table_01", 35, 21), ("Table_01", 33, 21),
+                ("Chair_02", 35, 26), ("Table_01", 35, 22), ("Table_01", 34, 22), ("Table_01", 32, 21),
                 ("Vase_01", 30, 20), ("Vase_01", 31, 20), ("Vase_01", 30, 22), ("Vase_01", 31, 22), ("Vase_01", 32, 22),
                 ("BookCase_01", 36, 24), ("BookCase_01", 36, 23), ("BookCase_01", 32, 26),
                 ("Flowerpot_01", 30, 26), ("Flowerpot_01", 31, 26), ("Flowerpot_01", 30, 24),
-                ("Random_Egg", 35, 20), ("Random_Egg", 36, 21))),
+                ("Random_Egg", 34, 20), ("Random_Egg", 34, 21))),
     Room(45, "gate hall", Box(28, 9, 7, 11), "flagstone", state=FOGGED, score=20, crystal=(32, 14),
          cuts=((0, 0, 1, 1),), fixed=(("Prison_Yellow", 30, 17),),
          free=((32, 17), (33, 16), (33, 17), (31, 15), (31, 11), (32, 10), (33, 13)),

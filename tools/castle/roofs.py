@@ -29,9 +29,12 @@ class Roof:
         self.pieces.append(Piece(name, *position(column, row, z), order, scale))
 
     def finished(self):
-        decks = [Piece(f"world/deck_{self.rng.randint(1, 3)}", *position(column, row, z),
-                       sorting_order(column, row) + (1 if z == WALL_HEIGHT else ABOVE_WALLS))
-                 for column, row, z in self._decks]
+        def deck_order(column, row, z):
+            """Below the shadows of what stands behind it, but along the far walls above a neighbour's eaves."""
+            is_inner = z == WALL_HEIGHT and {(column + 1, row), (column, row + 1)} <= self.tiles
+            return sorting_order(column, row) + ABOVE_WALLS - is_inner
+
+        decks = [Piece(f"world/deck_{self.rng.randint(1, 3)}", *position(*place), deck_order(*place)) for place in self._decks]
         return sorted(decks + self.pieces, key=lambda piece: piece.order)
 
     def deck(self, tiles, z):
@@ -238,7 +241,7 @@ def gatehouse(roof):
     hall = box.part(-5, -5, 4, 4)
     roof.hip(hall, roof.storey(hall, WALL_HEIGHT, timber=True))
     top = roof.great_tower(box.part(1, 1, 2, 2), 2, "crown")
-    roof.flag(*box.part(1, 1, 2, 2).centre, top + 30, 1)
+    roof.tower(*box.part(1, 1, 2, 2).centre, top + 30, 1, "small", lift=1)
     roof.corner_towers(2, corners="right")
     roof.clutter("barrels", "brazier", "planter")
 

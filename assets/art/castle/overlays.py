@@ -1,21 +1,29 @@
 """What lies over a floor for a while: the fog of a cursed room and the marker under a selected item."""
 
-from artkit import GOLD, WHITE, Drawing, ellipse, iso, rect
+from artkit import GOLD, WHITE, Drawing, circle, ellipse, iso, rect
 from artkit.masonry import chance
+
+BILLOWS = ((), (92,), (), (58,), (), (74, 44), ())  # their sizes, for each variant of fog
 
 
 def puff(d, x, y, rx, ry, colour, opacity):
     d.fill(ellipse(x, y, rx, ry), d.radial((0, colour, 1), (0.55, colour, 0.7), (1, colour, 0)), opacity)
 
 
+def billow(d, x, y, size, rng):
+    """A thin cloud with a bright, lumpy top that fades away below."""
+    lumps = sum(circle(x + size * along, y - size * (0.34 - 0.3 * abs(along)) + rng.uniform(-4, 4),
+                       size * (0.44 - 0.22 * abs(along)) * rng.uniform(0.85, 1.15)) for along in (-0.9, -0.45, 0, 0.5, 0.9))
+    d.fill(lumps, d.linear((0, "#f6ecff", 0.72), (0.45, "#cdb8f6", 0.5), (1, "#a488e4", 0.05)), blur=3.5)
+
+
 def fog(variant):
-    """A violet haze on the floor under a few thin billows. Neighbours overlap, so each is faint by itself."""
+    """A violet haze on the floor. Neighbours overlap, so each is faint, and only some carry billows."""
     d, rng = Drawing(scale=0.5), chance("fog", variant)
-    puff(d, 0, -4, 150, 76, "#7048c0", 0.42)
-    for x, y in ((-52, -26), (46, -32), (-4, -8)):
-        x, y, size = x + rng.uniform(-24, 24), y + rng.uniform(-14, 14), rng.uniform(48, 70)
-        puff(d, x, y, size * 1.25, size * 0.66, "#b49cec", 0.42)
-        puff(d, x - 8, y - size * 0.24, size * 0.72, size * 0.36, "#f0e4ff", 0.4)
+    puff(d, 0, 0, 146, 70, "#7a4cd0", 0.36)
+    puff(d, rng.uniform(-40, 40), rng.uniform(-30, 0), 105, 50, "#c8b0f8", rng.uniform(0.15, 0.4))
+    for size in BILLOWS[variant - 1]:
+        billow(d, rng.uniform(-45, 45), rng.uniform(-22, 18), size, rng)
     return d.svg()
 
 
@@ -40,7 +48,7 @@ def selection():
 
 
 def drawings():
-    for variant in (1, 2, 3):
+    for variant in range(1, len(BILLOWS) + 1):
         yield f"fog_{variant}", fog(variant)
     yield "fog_wisp", wisp()
     yield "selection", selection()

@@ -56,7 +56,7 @@ def rock(d, x, y, width, height, material, rng):
     tip = [(lean + half * rng.uniform(0.3, 0.55), height * rng.uniform(0.9, 0.97)), (lean, height),
            (lean - half * rng.uniform(0.35, 0.6), height * rng.uniform(0.86, 0.95))]
     with d.at(x, y):
-        shape = polygon([(-half, 0), (half, 0), (half * 0.92, knee), *tip, (-half * 0.9, knee * 0.9)], width * 0.14)
+        shape = polygon([(-half, 0), (half, 0), (half * 0.92, knee), *tip, (-half * 0.9, knee * 0.9)], width * 0.1)
         d.piece(shape, material, 5, "flat", d.linear(material.tone(0.5), material.base, material.tone(-0.55)))
         with d.clipped(shape):
             d.fill([(half * 0.25, 0), (half, 0), (half, height), (lean + 3, height), (half * 0.36, knee)], material.shade, 0.6)
@@ -68,11 +68,11 @@ def rock(d, x, y, width, height, material, rng):
                     d.line(crack, material.light, 2, 0.5)
 
 
-def cliff_face(d, radius, rng, count=5):
+def cliff_face(d, radius, rng, count=4):
     for place in sorted((-1 + 2 * i / (count - 1) for i in range(count)), key=abs, reverse=True):
-        x = place * radius * 0.77
-        rock(d, x, iso.SLOPE * math.sqrt(radius ** 2 - x ** 2) - 55, radius * rng.uniform(0.44, 0.52),
-             rng.uniform(170, 240) - 35 * abs(place), EARTH.shifted(rng.uniform(-0.2, 0.1) - 0.2 * place), rng)
+        x = place * radius * 0.7
+        rock(d, x, iso.SLOPE * math.sqrt(radius ** 2 - x ** 2) - 55, radius * rng.uniform(0.56, 0.66),
+             rng.uniform(180, 290) - 35 * abs(place), EARTH.shifted(rng.uniform(-0.2, 0.1) - 0.2 * place), rng)
 
 
 def cliff(variant):
@@ -83,8 +83,8 @@ def cliff(variant):
 
 def crag(material, variant, height, scale):
     d, rng = Drawing(scale=scale), chance(material.base, variant)
-    for x, share in ((-95, 0.68), (100, 0.74), (0, 1)):
-        rock(d, x + rng.uniform(-15, 15), -60, rng.uniform(140, 190), height * share * rng.uniform(0.88, 1.05),
+    for x, share in ((-140, 0.72), (145, 0.8), (0, 1)):
+        rock(d, x + rng.uniform(-15, 15), -60, rng.uniform(210, 270), height * share * rng.uniform(0.88, 1.05),
              material.shifted(rng.uniform(-0.2, 0.15)), rng)
     return d.svg()
 
@@ -103,8 +103,8 @@ def vine(variant):
 
 def islet(variant):
     d, rng = Drawing(scale=0.8), chance("islet", variant)
-    rock(d, 8, 20, 130, 290, ROCK, rng)
-    cliff_face(d, 125, rng, 4)
+    rock(d, 8, 20, 170, 340, ROCK, rng)
+    cliff_face(d, 125, rng, 3)
     lip(d, 130)
     turf(d, 130)
     if variant == 1:
@@ -171,6 +171,33 @@ def cloud(variant):
     return d.svg()
 
 
+def far_cloud(variant):
+    """A long bank, pale with distance."""
+    d, rng = Drawing(scale=0.3), chance("bank", variant)
+    lumps = sum(circle(x, -rng.uniform(0.3, 0.8) * radius, radius) for x in range(-420, 421, 84)
+                for radius in [(50 + 80 * math.cos(x / 290)) * rng.uniform(0.7, 1.1)])
+    d.fill(lumps, d.linear((0, WHITE, 0.7), (0.5, "#e8f4ff", 0.45), (0.9, "#e8f4ff", 0)))
+    return d.svg()
+
+
+def waterfall():
+    """A brook that runs down-right over the island's edge; the pivot is on the brink."""
+    d = Drawing(scale=0.8)
+    brook = "M-300 -150C-220 -140 -210 -70 -130 -62S-40 -30 -6 -6"
+    for colour, width in (("#6cb43c", 84), ("#f0dca0", 78), ("#2a78b8", 60), ("#58ccf8", 55)):
+        d.line(brook, colour, width)
+    d.line(brook, WHITE, 3, 0.7, dash="26 44")
+    d.fill("M-44 8L18 -30C60 -14 70 60 72 150L84 560H-26L-14 150C-14 70 -16 30 -44 8Z",
+           d.linear((0, "#58ccf8", 1), (0.35, "#8ce0ff", 1), (0.75, "#d8f6ff", 0.85), (1, WHITE, 0)))
+    for x, dash in ((-18, "70 40"), (0, "40 60 110 30"), (18, "90 50 30 30")):
+        d.line(f"M{x - 6} {-8 - x * 0.6}C{x + 26} {10 - x * 0.6} {x + 28} 70 {x * 1.1 + 29} 150L{x * 1.6 + 29} 480", WHITE, 5, 0.75,
+               dash=dash)
+    for x, y, size in ((-58, 20, 0.7), (34, -34, 0.6)):
+        with d.at(x, y, size):
+            boulder(d)
+    return d.svg()
+
+
 def sky():
     """Stretched over the whole screen."""
     d = Drawing(view=(-180, -320, 360, 640), scale=0.5, trim=False)
@@ -183,10 +210,11 @@ def drawings():
     for variant in (1, 2, 3):
         yield f"lawn_{variant}", lawn(variant)
         yield f"cliff_{variant}", cliff(variant)
-        yield f"crag_{variant}", crag(ROCK, variant, 400, 0.6)
-        yield f"crag_deep_{variant}", crag(DEEP_ROCK, variant, 500, 0.45)
+        yield f"crag_{variant}", crag(ROCK, variant, 370, 0.55)
+        yield f"crag_deep_{variant}", crag(DEEP_ROCK, variant, 440, 0.4)
         yield f"cloud_{variant}", cloud(variant)
     for variant in (1, 2):
+        yield f"cloud_far_{variant}", far_cloud(variant)
         yield f"vine_{variant}", vine(variant)
         yield f"islet_{variant}", islet(variant)
         yield f"stepping_stone_{variant}", stepping_stone(variant)
@@ -194,5 +222,6 @@ def drawings():
     yield "patch_dark", patch("#5cb83c")
     yield "rim_turf", rim(turf)
     yield "rim_lip", rim(lip)
+    yield "waterfall", waterfall()
     yield "pond", pond()
     yield "sky", sky()

@@ -70,7 +70,22 @@ def round_rug():
     return d.svg()
 
 
+def inlay():
+    """A ring of polished stone in the courtyard, where new creatures appear."""
+    d = Drawing(scale=0.8)
+    with d.mapped(iso.floor()):
+        d.fill(circle(0, 0, 158), "#f8e8c8", stroke="#a88ca4", width=3)
+        for x, y in ring_points(0, 0, 158, 158, 24):
+            d.line(f"M0 0L{x} {y}", "#a88ca4", 2)
+        d.fill(circle(0, 0, 128), "#a8b4e4", stroke="#e8c070", width=5)
+        d.fill(star(0, 0, 116, 0.46, 8, 1), "#8890cc")
+        d.fill(star(0, 0, 116, 0.24, 4, 1), "#fdf2d8", stroke="#e8c070", width=2.4)
+        d.fill(circle(0, 0, 20), THREAD, stroke="#e8c070", width=3)
+    return d.svg()
+
+
 def drawings():
+    yield "rug_inlay", inlay()
     yield "rug_red", oblong_rug("#cc6470", "#a44860", medallion)
     yield "rug_green", oblong_rug("#7cb48c", "#4e8c78", trellis)
     yield "rug_blue", oblong_rug("#7c94d0", "#5868ac", stars)

@@ -21,6 +21,7 @@ BACKGROUNDS = {"room": "#ffefcc", "board": "#50469a", "grass": "#8fd645", "sky":
 ROOM_TILE = "#c4aec8"
 GAP = 10
 LABEL_HEIGHT = 18
+LABEL_STYLE = "text { font: 11px sans-serif; text-anchor: middle; fill: #2a1245; stroke: #fff; paint-order: stroke }"
 LETTER_WIDTH = 6
 
 
@@ -60,7 +61,8 @@ def choose(patterns):
     pictures = paint(sorted({ART / pattern.split("/")[0] for pattern in patterns}))
     chosen = {}
     for pattern in patterns:
-        matches = [name for name in pictures if fnmatchcase(name, pattern) or name.startswith(pattern.rstrip("/") + "/")]
+        as_folder = pattern.rstrip("/") + "/"
+        matches = [name for name in pictures if fnmatchcase(name, pattern) or name.startswith(as_folder)]
         if not matches:
             raise PaintError(f"no picture matches {pattern}")
         chosen.update((name, pictures[name]) for name in matches)
@@ -88,21 +90,22 @@ def compose(pictures, width, background, zoom):
             if background == "room":
                 tiles.append(f'<path d="M-100 0 0 -47.2 100 0 0 47.2Z" fill="{ROOM_TILE}" '
                              f'transform="translate({left - picture.left} {pivot_y}) scale({zoom})"/>')
-            marks.append(f'<image x="{left}" y="{pivot_y + picture.top}" width="{picture.width}" height="{picture.height}"'
-                         f' href="data:image/png;base64,{base64.b64encode(picture.png).decode()}"/>')
+            data = base64.b64encode(picture.png).decode()
+            marks.append(f'<image x="{left}" y="{pivot_y + picture.top}" width="{picture.width}" '
+                         f'height="{picture.height}" href="data:image/png;base64,{data}"/>')
             marks.append(f'<text x="{x + picture.room / 2}" y="{y - 4}">{escape(picture.label)}</text>')
             x += picture.room
         y += GAP
     width = GAP + max(sum(picture.room for picture in row) for row in rows)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{y}"><style>text {{ font: 11px sans-serif;'
-            ' text-anchor: middle; fill: #2a1245; stroke: #fff; stroke-width: 2; paint-order: stroke }</style>'
-            f'<rect width="100%" height="100%" fill="{BACKGROUNDS.get(background, background)}"/>{"".join(tiles + marks)}</svg>')
+    ground = f'<rect width="100%" height="100%" fill="{BACKGROUNDS.get(background, background)}"/>'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{y}"><style>{LABEL_STYLE}</style>'
+            f'{ground}{"".join(tiles + marks)}</svg>')
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("out", metavar="OUT.png")
-    parser.add_argument("patterns", metavar="PICTURES", nargs="+", help="a folder, a picture, or a pattern with * and ?")
+    parser.add_argument("patterns", metavar="PICTURES", nargs="+", help="a folder, a picture, or a pattern with *")
     parser.add_argument("-b", "--background", default="cream", help=f"a colour, or one of {', '.join(BACKGROUNDS)}")
     parser.add_argument("-z", "--zoom", type=float, default=1, help="pixels per drawing unit")
     parser.add_argument("-w", "--width", type=int, default=1600, help="where rows wrap, in pixels")

@@ -3,9 +3,9 @@
 from typing import Callable, NamedTuple, Optional
 
 from artkit import (BLUE, CREAM, GINGER, GOLD, GREEN, IRON, NAVY, NIGHT, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WALNUT,
-                    WOOD, Material, circle, ellipse, rect, symmetric, taper)
+                    WOOD, Material, circle, ellipse, symmetric, taper)
 
-from _ornaments import (AQUA, CRESCENT, FOREST, PETAL, band, blossom, cloud, crown, dots, gold_star, jewel, leaf, wing)
+from _ornaments import AQUA, CRESCENT, FOREST, PETAL, band, blossom, cloud, crown, dots, gold_star, jewel, leaf, wing
 
 EGG = symmetric("M0 -104C24 -104 42 -66 42 -40C42 -14 24 0 0 0")
 SPRING_GREEN = Material("#efffb8", "#b2e66a", "#62b548", "#245a26", cool=True)
@@ -119,7 +119,8 @@ def _garland(d):
 
 def _autumn_leaves(d):
     d.line("M-44 -30Q-14 -8 0 -28T44 -34", GOLD.base, 2)
-    for x, y, turn, material in ((-26, -20, -10, ORANGE), (-2, -26, -16, GOLD), (16, -36, 130, ORANGE), (16, -36, 36, RED)):
+    for x, y, turn, material in ((-26, -20, -10, ORANGE), (-2, -26, -16, GOLD), (16, -36, 130, ORANGE),
+                                 (16, -36, 36, RED)):
         leaf(d, x, y, 24, turn, material)
 
 

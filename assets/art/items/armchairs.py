@@ -1,11 +1,11 @@
 """Armchairs: low, round and soft, where chairs are tall and stiff."""
 
-from artkit import (CREAM, GINGER, GOLD, GREEN, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WOOD, Matrix, iso, path,
-                    rect, symmetric)
-from artkit.iso import left_face, project, right_face
+from artkit import (CREAM, GINGER, GOLD, GREEN, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WOOD, Matrix, iso, rect,
+                    symmetric)
+from artkit.iso import left_face, right_face
 
 from _catalogue import family
-from _joinery import bun_foot, claw_leg, cushion, legs, pillow, rod, spread, studs, tufts
+from _joinery import bun_foot, claw_leg, cushion, legs, pillow, rod, spread, tufts
 from _ornaments import AQUA, FOREST, PETAL, STRAW, arc, disc, halo, jewel, tassel
 
 

@@ -5,8 +5,8 @@ from artkit import (BLUE, CREAM, GOLD, GREEN, NAVY, ORANGE, PINK, RED, SNOW, TEA
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import family
-from _joinery import boards, claw_leg, cushion, framed_back, half_sheared, legs, on, panel, rod, spread, studs
-from _ornaments import CRESCENT, HEART, STRAW, blossom, cloud, crown, gold_star, halo, jewel, tassel
+from _joinery import boards, claw_leg, cushion, framed_back, half_sheared, legs, spread, studs
+from _ornaments import CRESCENT, HEART, STRAW, blossom, cloud, gold_star, halo, jewel
 
 
 def _bedding(d, u, v, z, quilt, pillows=1):
@@ -129,7 +129,8 @@ def four_poster(d):
     pillar(-37, -138)
     with d.mapped(left_face(-138)):
         d.piece(rect(-35, -158, 70, 130), RED.shifted(-0.5), size="m")
-    framed_back(d, symmetric("M0 -108C16 -108 18 -92 33 -90V-30H0"), left_face(-132), GOLD, CREAM, border=6, thickness=4)
+    framed_back(d, symmetric("M0 -108C16 -108 18 -92 33 -90V-30H0"), left_face(-132), GOLD, CREAM, border=6,
+                thickness=4)
     pillar(37, -138)
     iso.box(d, (-37, 37), (-132, 36), (12, 34), WALNUT)
     studs(d, (-37, 37), (-132, 36), 20, GOLD.base)

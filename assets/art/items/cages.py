@@ -1,7 +1,7 @@
 """Cages, each with a small captive looking out between the bars. A captive's head is centred on 0,0."""
 
-from artkit import (BLUE, CREAM, GINGER, GOLD, GREEN, IRON, NAVY, NIGHT, ORANGE, PINK, RED, SKIN, SNOW, TEAL, VIOLET,
-                    WALNUT, WHITE, WOOD, circle, ellipse, iso, rect, star, symmetric, taper)
+from artkit import (BLUE, CREAM, GINGER, GOLD, GREEN, IRON, NAVY, NIGHT, ORANGE, PINK, SKIN, SNOW, TEAL, VIOLET, WALNUT,
+                    WHITE, WOOD, circle, ellipse, iso, rect, star, symmetric, taper)
 
 from _catalogue import pictures
 from _eggs import SPRING_GREEN
@@ -99,7 +99,7 @@ def griffin(d):
 def centaur(d):
     _foal_body(d, GINGER, NAVY)
     _ears(d, SKIN)
-    d.piece(taper("M0 -30Q6 -58 30 -42", 12, 16, 3), WALNUT, 4)
+    d.piece("M-18 -26 -18 -44 -7 -36 0 -50 8 -36 20 -44 18 -26Z", WALNUT.shifted(0.3), 4)
     _child_face(d, WALNUT.shifted(0.3), BLUE)
     d.tube("M-34 -16Q0 -32 34 -16", NAVY, 5, 3)
 
@@ -130,14 +130,14 @@ def cage(d, metal, captive, hands):
     d.fill(disc(0, -14, 71), STRAW.shifted(-0.5))
     with d.at(0, -88, 1.1):
         captive(d)
-    for x in (-72, 72, -46, 46):
+    for x in (-72, 72, -56, 56, -32, 32):
         _bar(d, x, metal)
-    for x in (-16, 16):
-        d.tube(f"M{x} 19V-3", metal, 5.5, 3.6)
-    d.tube(arc(0, -36, 72), metal, 5, 3.6)
+    for x in (-11, 11):
+        d.tube(f"M{x} 19V-20", metal, 5.5, 3.6)
+    d.tube(arc(0, -54, 72), metal, 5, 3.6)
     d.tube(arc(0, -14, 76), metal, 7, 4)
     for _ in d.both_sides():
-        d.bead(43, -44, 8, hands, 4)
+        d.bead(30, -44, 8, hands, 4)
     d.tube(circle(0, -218, 10), metal, 6)
     d.piece("M-36 -186C-30 -216 30 -216 36 -186Q0 -172 -36 -186Z", metal)
     d.tube("M-8 4C-10 -16 10 -16 8 4", IRON, 4, 4)

@@ -1,7 +1,7 @@
 """Candelabras: more flames with every level."""
 
-from artkit import (BLUE, CREAM, GOLD, IRON, NAVY, NIGHT, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WOOD, circle, ellipse, iso,
-                    ring_points, symmetric, taper)
+from artkit import (BLUE, CREAM, GOLD, IRON, NAVY, NIGHT, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WOOD, circle, iso,
+                    symmetric, taper)
 
 from _catalogue import enlarged, family
 from _ornaments import AQUA, CLAY, SILVER, arc, candle, crystal, disc, flame, halo, jewel
@@ -66,7 +66,8 @@ def silver_branches(d):
         _sconce(d, 34, -130, SILVER, BLUE)
         d.line("M46 -68v10", SILVER.outline)
         jewel(d, 46, -52, 7, BLUE)
-    iso.turned(d, 0, 0, [(34, 10), (28, 18), (9, 30), (17, 48), (7, 62), (12, 76), (6, 90), (11, 104), (5, 118), (6, 148)],
+    iso.turned(d, 0, 0,
+               [(34, 10), (28, 18), (9, 30), (17, 48), (7, 62), (12, 76), (6, 90), (11, 104), (5, 118), (6, 148)],
                SILVER)
     jewel(d, 0, -46, 8, BLUE)
     _sconce(d, 0, -152, SILVER, BLUE, 30)

@@ -1,6 +1,7 @@
 """Chairs, from a milking stool to a winged throne."""
 
-from artkit import (BLUE, GOLD, IRON, NAVY, RED, TEAL, VIOLET, WALNUT, WOOD, circle, iso, rect, symmetric)
+from artkit import (BLUE, GOLD, IRON, NAVY, NIGHT, RED, TEAL, VIOLET, WALNUT, WOOD, circle, iso, rect, ring_points,
+                    symmetric)
 from artkit.iso import left_face, project
 
 from _catalogue import enlarged, family
@@ -100,14 +101,17 @@ def moon_throne(d):
     iso.box(d, (-35, 35), (-35, 35), (32, 45), SILVER)
     studs(d, (-35, 35), (-35, 35), 38, BLUE.shade)
     with d.mapped(half_sheared(0, -32, 152)):
-        d.piece("M-38 -44A60 58 0 1 0 38 -44A47 45 0 1 1 -38 -44Z", GOLD.shifted(0.3), size="s")
+        d.piece(circle(0, 0, 58), SILVER, size="s")
+        d.piece(circle(0, 0, 50), NIGHT.shifted(0.5), 2.4, "flat")
+        for x, y in ring_points(0, 0, 54, 54, 10):
+            gold_star(d, x, y, 10)
     plane = left_face(-28, z=45)
     framed_back(d, symmetric("M0 -122C22 -112 36 -90 33 -56L30 0H0"), plane, SILVER, NAVY)
     with d.mapped(plane):
-        d.piece(CRESCENT.at(0, -72, 13), GOLD, 2.4)
+        gold_star(d, 0, -72, 14)
         for x, y, radius in ((-11, -44, 6), (12, -50, 5), (2, -96, 5), (4, -30, 5)):
             d.sparkle(x, y, radius, GOLD.light)
-        gold_star(d, 3, -140, 15)
+    d.piece(CRESCENT.at(32, -186, 20), GOLD.shifted(0.3), 4)
     _upholstered_seat(d, 35, 45, SILVER, NAVY, SILVER)
 
 

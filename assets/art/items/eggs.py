@@ -1,6 +1,6 @@
 """Eggs in their nests, their broken shells, and baskets of them."""
 
-from artkit import GOLD, NAVY, RED, SNOW, VIOLET, WOOD, iso, path
+from artkit import GOLD, RED, SNOW, VIOLET, WOOD, path
 
 from _catalogue import pictures
 from _eggs import CREATURE_EGGS, LUCKY_EGG, SUPER_EGG

@@ -1,10 +1,10 @@
 """Essences, and the three boosters that the pure ones grow into."""
 
-from artkit import (BLUE, CREAM, GOLD, NIGHT, ORANGE, PINK, RED, SNOW, VIOLET, WALNUT, WHITE, circle, ellipse, iso, path,
+from artkit import (BLUE, CREAM, GOLD, NIGHT, ORANGE, PINK, RED, VIOLET, WALNUT, WHITE, circle, ellipse, iso, path,
                     polygon, rect, star, symmetric)
 
 from _catalogue import family, pictures
-from _ornaments import AQUA, HEART, bow, disc, flask, gold_star, halo, jewel
+from _ornaments import AQUA, HEART, halo, jewel
 
 GLOOM = VIOLET.blended(NIGHT, 0.55)
 ROSE = PINK.shifted(-0.4)

@@ -1,6 +1,6 @@
 """What events hand out: gifts for merging and trophies for winning."""
 
-from artkit import (BLUE, CREAM, GOLD, GREEN, NAVY, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, ellipse, iso, rect, star)
+from artkit import BLUE, CREAM, GOLD, NAVY, RED, TEAL, VIOLET, WALNUT, ellipse, iso, rect, star
 from artkit.iso import left_face, right_face
 
 from _catalogue import family
@@ -23,7 +23,8 @@ def _gift(d, half, z, paper, ribbon):
     iso.box(d, (-half, half), (-half, half), z, paper, 3)
     for plane in (left_face(half), right_face(half)):
         with d.mapped(plane):
-            spots = [(x * half * 0.6, -z[0] - (z[1] - z[0]) * y) for x, y in ((-1, 0.2), (1, 0.2), (-1, 0.55), (1, 0.55))]
+            spots = [(x * half * 0.6, -z[0] - (z[1] - z[0]) * y) for x,
+                     y in ((-1, 0.2), (1, 0.2), (-1, 0.55), (1, 0.55))]
             d.fill(dots(spots, 2.8), CREAM.light, 0.85)
     iso.box(d, (-lid, lid), (-lid, lid), (z[1] - 10, z[1]), paper, 3, outline=4)
     for plane, tone in ((left_face(lid), 0), (right_face(lid), -0.7)):

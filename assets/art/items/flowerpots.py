@@ -1,10 +1,10 @@
 """Flowerpots: the plant grows with its pot."""
 
-from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, ORANGE, PINK, RED, SNOW, STONE, TEAL, VIOLET, WALNUT, WOOD,
-                    circle, iso, rect, ring_points, star, taper)
+from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WOOD, circle, iso,
+                    rect, ring_points, taper)
 
 from _catalogue import enlarged, family
-from _ornaments import (CLAY, CRESCENT, FOREST, PETAL, SILVER, arc, band, blossom, bow, disc, dots, halo, jewel, leaf)
+from _ornaments import CLAY, CRESCENT, FOREST, PETAL, SILVER, arc, band, blossom, bow, disc, dots, halo, jewel, leaf
 
 
 def _soil(d, z, radius, rim):
@@ -17,7 +17,8 @@ def _stem(d, start, x, y, width=4):
 
 
 def _foliage(d, x, y, radius, material):
-    d.piece(dots(ring_points(x, y, radius * 0.74, radius * 0.66, 9), radius * 0.33) + circle(x, y, radius * 0.7), material)
+    d.piece(dots(ring_points(x, y, radius * 0.74, radius * 0.66, 9), radius * 0.33) + circle(x, y, radius * 0.7),
+            material)
     for dx, dy in ((-0.42, -0.3), (0.08, -0.52), (-0.1, 0.1), (0.42, -0.06), (-0.52, 0.26)):
         d.line(f"M{x + dx * radius - 5} {y + dy * radius}q5 6 10 0", material.light, 2, 0.7)
 
@@ -99,7 +100,8 @@ def rose_tree(d):
     d.tube("M0 -52Q-6 -80 0 -110", WALNUT, 9)
     _foliage(d, 0, -148, 58, FOREST)
     bow(d, -2, -82, 0.8, PINK)
-    for x, y, radius in ((-30, -166, 13), (12, -180, 12), (36, -148, 13), (-2, -140, 14), (-36, -126, 11), (20, -114, 10)):
+    for x, y, radius in ((-30, -166, 13), (12, -180, 12), (36, -148, 13), (-2, -140, 14), (-36, -126, 11),
+                         (20, -114, 10)):
         with d.at(x, y, radius):
             d.piece(dots(ring_points(0, 0, 0.5, 0.5, 5), 0.55), RED, 3.5, "s")
             d.line("M0 0a.14 .14 0 1 1 .22 .1a.36 .36 0 1 1 -.1 -.56q.5 .1 .5 .6", RED.outline, 1.4, 0.7)
@@ -138,7 +140,8 @@ def golden_apple_tree(d):
     d.fill(disc(0, -64, 57), GREEN)
     for branch in ("M0 -104Q-30 -112 -46 -146", "M0 -110Q30 -116 44 -150"):
         d.piece(taper(branch, 15, 8), WALNUT, size="s")
-    d.piece("M-24 -58Q-4 -74 -12 -104Q-16 -130 -6 -170H8Q4 -130 12 -102Q10 -74 26 -58Q0 -48 -24 -58Z", WALNUT.shifted(0.3))
+    d.piece("M-24 -58Q-4 -74 -12 -104Q-16 -130 -6 -170H8Q4 -130 12 -102Q10 -74 26 -58Q0 -48 -24 -58Z",
+            WALNUT.shifted(0.3))
     d.line("M-4 -64Q4 -84 -3 -112", WALNUT.outline, 1.5, 0.6)
     for x, y, radius, shade in ((0, -214, 54, 0.2), (-52, -168, 44, 0), (52, -168, 44, -0.3), (0, -170, 40, 0.1)):
         _foliage(d, x, y, radius, GREEN.shifted(shade))

@@ -1,7 +1,6 @@
 """Ruins and what is cleared out of them: boxes, planks and pots. Also the box that creatures carry."""
 
-from artkit import (CREAM, GOLD, GREEN, IRON, PINK, RED, STONE, WALNUT, WOOD, Material, circle, iso, polygon, polyline,
-                    rect)
+from artkit import CREAM, GREEN, IRON, PINK, RED, WALNUT, WOOD, Material, circle, iso, polygon, polyline, rect
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import family, pictures
@@ -59,7 +58,8 @@ def _column(d, z, height):
                 "A28 13 0 0 1 -28 -10Z", OLD_STONE)
         d.fill(f"M-27 {-height}L-16 {-height - 15} 10 {-height - 3} 27 {12 - height} 12 {22 - height} 0 {10 - height} "
                f"-14 {11 - height}Z", OLD_STONE.light, stroke=OLD_STONE.shade)
-        d.line("".join(f"M{x} {26 - height + x * 0.3}V{-4 - abs(x) * 0.25}" for x in (-18, -6, 6, 18)), OLD_STONE.shade, 2.6)
+        d.line("".join(f"M{x} {26 - height + x * 0.3}V{-4 - abs(x) * 0.25}" for x in (-18, -6, 6, 18)),
+               OLD_STONE.shade, 2.6)
 
 
 def broken_column(d):
@@ -97,7 +97,8 @@ def fallen_arch(d):
 
 def _tied_box(d, half, height, paper, string, width):
     iso.box(d, (-half, half), (-half, half), (0, height), paper, 3)
-    for corners in (((0, half, 0), (0, half, height), (0, -half, height)), ((half, 0, 0), (half, 0, height), (-half, 0, height))):
+    for corners in (((0, half, 0), (0, half, height), (0, -half, height)),
+                    ((half, 0, 0), (half, 0, height), (-half, 0, height))):
         d.tube(polyline([project(*corner) for corner in corners]), string, width, 2.4)
 
 

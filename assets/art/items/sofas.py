@@ -103,7 +103,8 @@ def emerald_couch(d):
     studs(d, (-140, 40), (-35, 35), 32, RED.base)
     plane = left_face(-27, -50, 39)
     buttons = [(x, -56) for x in range(-60, 61, 24)] + [(x, -78) for x in (-24, 0, 24)] + [(x, -36) for x in range(-48, 49, 24)]
-    framed_back(d, symmetric("M0 -112C26 -112 34 -98 42 -84C58 -100 94 -92 88 -56L86 0H0"), plane, GOLD, FOREST, buttons, 10)
+    framed_back(d, symmetric("M0 -112C26 -112 34 -98 42 -84C58 -100 94 -92 88 -56L86 0H0"), plane, GOLD, FOREST,
+                buttons, 10)
     with d.mapped(plane):
         d.piece(symmetric("M0 -136Q9 -132 9 -122Q24 -128 26 -112Q14 -102 0 -102"), GOLD)
         jewel(d, 0, -116, 8, RED)

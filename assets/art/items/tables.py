@@ -5,9 +5,8 @@ from artkit import (BLUE, CREAM, GINGER, GOLD, GREEN, IRON, NAVY, NIGHT, ORANGE,
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import family
-from _joinery import (boards, claw_leg, closed_book, curved_leg, legs, on, open_book, panel, spread, square_leg, studs)
-from _ornaments import (CRESCENT, SILVER, arc, band, candle, crystal, disc, dots, flame, flask, gold_star, halo, jewel,
-                        leaf, tassel)
+from _joinery import boards, claw_leg, closed_book, curved_leg, legs, on, open_book, panel, spread, square_leg, studs
+from _ornaments import CRESCENT, SILVER, arc, band, candle, cloud, disc, flask, gold_star, halo, jewel, tassel
 
 
 def barrel_table(d):
@@ -18,6 +17,10 @@ def barrel_table(d):
     iso.box(d, (-26, 26), (-26, 26), (52, 59), WOOD, 3)
     with d.mapped(iso.floor(59)):
         boards(d, (-25, 25), (-26, 26), 3, WOOD)
+    with on(d, 0, 0, 58):
+        d.tube("M10 -22C28 -26 26 -4 10 -6", IRON, 3.6, 3.6)
+        iso.cylinder(d, 0, 0, 13, (0, 25), IRON, outline=4)
+        cloud(d, 0, -27, 0.42, CREAM)
 
 
 def _fruit_bowl(d, material):

@@ -1,9 +1,9 @@
 """Vases: empty vessels, so that none is taken for a flowerpot."""
 
-from artkit import (BLUE, CREAM, GOLD, NAVY, NIGHT, ORANGE, RED, SNOW, STONE, TEAL, VIOLET, WALNUT, WHITE, iso, taper)
+from artkit import BLUE, CREAM, GOLD, NAVY, NIGHT, ORANGE, RED, SNOW, TEAL, VIOLET, WALNUT, WHITE, iso, taper
 
 from _catalogue import enlarged, family
-from _ornaments import (AQUA, CLAY, PETAL, SILVER, arc, band, blossom, disc, dots, halo, jewel, wing)
+from _ornaments import AQUA, CLAY, PETAL, SILVER, arc, band, blossom, disc, dots, halo, jewel
 
 
 def _mouth(d, z, radius, material, inside=None):
@@ -21,9 +21,9 @@ def _round_the_belly(z, radius, count):
 def clay_cup(d):
     d.shadow(44)
     with d.clipped(iso.turned(d, 0, 0, [(19, 0), (31, 20), (27, 44)], CLAY)):
-        d.line(arc(0, -26, 31), CREAM.base, 3)
-        d.line(arc(0, -17, 31), CLAY.shade, 1.5)
-    _mouth(d, 45, 29, CLAY)
+        d.piece("M-34 -60V-18q4 8 9 2t9 5 9 -1 9 5 9 -5 9 0 14 -12V-60Z", TEAL, 2)
+    _mouth(d, 45, 29, TEAL)
+    d.glint(-19, -24, 5, 2, 70)
 
 
 @enlarged(1.25)
@@ -107,7 +107,7 @@ def everflowing_vase(d):
     d.fill(disc(0, -18, 76), d.radial(AQUA.light, AQUA.base, BLUE.base), stroke=GOLD.outline, width=2)
     d.line(disc(0, -18, 46), WHITE, 2, 0.8, dash="26 12")
     for _ in d.both_sides():
-        d.tube("M40 -100C80 -110 74 -166 48 -164C36 -162 38 -148 48 -150", GOLD, 8)
+        d.tube("M40 -120C66 -130 60 -172 40 -168C30 -166 32 -154 40 -156", GOLD, 8)
     iso.turned(d, 0, 0, [(30, 18), (14, 32), (20, 42), (14, 52)], GOLD)
     with d.clipped(iso.turned(d, 0, 0, [(15, 50), (44, 80), (52, 118), (24, 152), (22, 168), (36, 186)], GOLD)):
         d.piece(band(0, -132, 54, 38), RED, 3, "m")
@@ -116,9 +116,9 @@ def everflowing_vase(d):
     jewel(d, 0, -88, 15, BLUE)
     _mouth(d, 187, 39, GOLD, AQUA.base)
     for _ in d.both_sides():
-        d.piece(taper("M2 -188C6 -262 96 -262 76 -30", 13, 17, 13, 8), AQUA, 3.4, "s")
-        d.line("M14 -216C34 -246 66 -222 75 -160", WHITE, 2.6, 0.9, dash="26 10")
-        d.piece("M76 -22 60 -42 71 -37 76 -50 81 -37 92 -42Z", AQUA.shifted(0.6), 3.4, "flat")
+        d.piece(taper("M2 -188C6 -262 88 -262 66 -26", 13, 17, 13, 8), AQUA, 3.4, "s")
+        d.line("M14 -216C32 -246 60 -222 68 -160", WHITE, 2.6, 0.9, dash="26 10")
+        d.piece(dots(((55, -22), (64, -25), (73, -23), (63, -18)), 6), AQUA.shifted(0.9), 3, "flat")
     d.piece("M-9 -184C-4 -216 -18 -240 0 -250C18 -240 4 -216 9 -184Q0 -180 -9 -184Z", AQUA, 3.4)
     for x, y, radius in ((0, -266, 6), (-22, -254, 4), (22, -256, 4)):
         d.bead(x, y, radius, AQUA)

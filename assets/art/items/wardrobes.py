@@ -1,13 +1,12 @@
 """Wardrobes. The last two are two tiles wide, centred on u = -50."""
 
-from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WOOD, circle,
-                    ellipse, iso, rect, star, symmetric)
+from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, PINK, RED, SNOW, VIOLET, WALNUT, WOOD, ellipse, iso,
+                    rect, star, symmetric)
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import enlarged, family
-from _joinery import (bun_foot, claw_leg, cushion, dais, half_sheared, legs, on, panel, sheen, square_leg)
-from _ornaments import (AQUA, CRESCENT, HEART, SHIELD, blossom, bow, crown, disc, gold_star, halo, jewel, leaf, tassel,
-                        wing)
+from _joinery import bun_foot, claw_leg, cushion, dais, legs, on, panel, sheen, square_leg
+from _ornaments import AQUA, CRESCENT, HEART, blossom, crown, disc, gold_star, halo, jewel, leaf
 
 
 def _mirror(d, shape, frame):
@@ -100,8 +99,9 @@ def mirror_armoire(d):
     iso.board(d, symmetric("M0 -126C18 -126 20 -108 39 -106V0H0"), plane, 42, PINK)
     with d.mapped(right_face(39)):
         panel(d, rect(-13, -146, 26, 84, 12), PINK.shifted(-0.6), GOLD.shade)
-    iso.board(d, symmetric("M0 -134C22 -134 22 -114 44 -113V-104C20 -105 18 -124 0 -124"), left_face(25, z=52), 49, GOLD,
-              edge=SNOW)
+    iso.board(d, symmetric("M0 -134C22 -134 22 -114 44 -113V-104C20 -105 18 -124 0 -124"), left_face(25, z=52), 49,
+              GOLD,
+              edge=GOLD.shifted(0.2))
     with d.mapped(plane):
         _mirror(d, ellipse(0, -58, 24, 44), GOLD)
         sheen(d, -12, -46, 36)
@@ -159,22 +159,20 @@ def starlight_wardrobe(d):
 
     halo(d, -50, -160, 156, 160)
     dais(d, (-148, 48), (-40, 48), VIOLET)
-    with d.mapped(half_sheared(-50, -4, 214)):
-        for _ in d.both_sides():
-            with d.at(34, 4, 1.05):
-                wing(d, SNOW)
     plane = left_face(20, -50, 13)
     iso.board(d, symmetric("M0 -212C44 -212 76 -184 76 -144V-22H84V0H0"), plane, 42, GOLD, edge=NAVY)
     with d.mapped(plane):
         d.piece(symmetric("M0 -204C40 -204 69 -180 69 -144V-8H0"), NAVY, 2.4, "flat")
         doorway = symmetric("M0 -184C30 -184 48 -166 48 -144V-8H0")
         d.fill(doorway, d.linear(NIGHT.shade, VIOLET.shade, PINK.shade, GOLD.light), stroke=GOLD.base, width=5)
-        d.piece(CRESCENT.at(2, -134, 22), CREAM, 0)
+        with d.upright(2, -134):
+            d.piece(CRESCENT.at(scale=22), CREAM, 0)
         for x, y, radius in ((-24, -156, 6), (28, -154, 7), (30, -106, 5), (-18, -92, 8), (12, -72, 6)):
             d.sparkle(x, y, radius)
         d.fill("M-45 -10V-30Q-32 -50 -16 -32Q2 -56 18 -30Q34 -44 45 -28V-10Z", SNOW.light, 0.85)
-        gold_star(d, 0, -212, 22)
-        jewel(d, 0, -211, 7, BLUE)
+        for x, y, radius in ((-54, -200, 12), (54, -200, 12), (-31, -218, 15), (31, -218, 15), (0, -226, 26)):
+            gold_star(d, x, y, radius)
+        jewel(d, 0, -225, 8, BLUE)
     with d.mapped(right_face(26)):
         panel(d, rect(-12, -148, 26, 104, 12), NAVY.shifted(-0.8), GOLD.base)
     with d.mapped(plane):

@@ -219,7 +219,8 @@ class Drawing:
                       self.radial((0.55, SHADOW, 1), (1, SHADOW, 0)), opacity)
 
     def glow(self, x, y, rx, ry=None, colour=WARM_LIGHT, opacity=0.9):
-        self.fill(ellipse(x, y, rx, ry or rx), self.radial((0, colour, 1), (0.45, colour, 0.45), (1, colour, 0)), opacity)
+        self.fill(ellipse(x, y, rx, ry or rx), self.radial((0, colour, 1), (0.45, colour, 0.45), (1, colour, 0)),
+                  opacity)
 
     def glint(self, x, y, rx, ry=None, turn=-35, opacity=0.8):
         self.fill(ellipse(x, y, rx, ry or rx * 0.45, turn), WHITE, opacity)

@@ -29,7 +29,8 @@ def disc(x, y, radius):
 def band(x, y, radius, height):
     """A strip round the near side of a round body, from y downwards."""
     ry = radius * iso.SLOPE
-    return path(f"M{-radius} 0A{radius} {ry} 0 0 0 {radius} 0v{height}A{radius} {ry} 0 0 1 {-radius} {height}Z").at(x, y)
+    curve = f"A{radius} {ry} 0 0"
+    return path(f"M{-radius} 0{curve} 0 {radius} 0v{height}{curve} 1 {-radius} {height}Z").at(x, y)
 
 
 def dots(points, radius):

@@ -102,7 +102,7 @@ def emerald_couch(d):
     iso.box(d, (-140, 40), (-35, 35), (25, 39), GOLD)
     studs(d, (-140, 40), (-35, 35), 32, RED.base)
     plane = left_face(-27, -50, 39)
-    buttons = [(x, -56) for x in range(-60, 61, 24)] + [(x, -78) for x in (-24, 0, 24)] + [(x, -36) for x in range(-48, 49, 24)]
+    buttons = [(x, y) for y, reach in ((-78, 24), (-56, 60), (-36, 48)) for x in range(-reach, reach + 1, 24)]
     framed_back(d, symmetric("M0 -112C26 -112 34 -98 42 -84C58 -100 94 -92 88 -56L86 0H0"), plane, GOLD, FOREST,
                 buttons, 10)
     with d.mapped(plane):

@@ -89,7 +89,8 @@ EventOverView BuildOverPopup(Object& parent) {
 }  // namespace
 
 EventViews BuildEventViews(Object& popups, Object& sideColumn) {
-    return {BuildSideButton(sideColumn, "EventButton", "ui/round_violet"), BuildPanel(popups), BuildOverPopup(popups)};
+    return {BuildSideButton(sideColumn, "EventButton", "ui/round_violet", 0), BuildPanel(popups),
+            BuildOverPopup(popups)};
 }
 
 void ShowChain(Object& stage, const std::vector<std::string>& pictures) {

@@ -50,7 +50,7 @@ void OfferView::ShowContents(const RewardSet& contents) const {
 
 OfferView BuildOfferView(Object& popups, Object& sideColumn) {
     OfferView view;
-    view.menuBanner = BuildSideButton(sideColumn, "OfferBanner", "ui/round_red");
+    view.menuBanner = BuildSideButton(sideColumn, "OfferBanner", "ui/round_red", 1);
     view.popup = AddPopup(popups, "OfferPopup", popups.engine().Tr("offer_header"), {650, 960});
     Object& body = *view.popup.body;
     view.name = AddLabel(body, "", {{0, 360}, {540, 60}}, Brown(36));

@@ -4,17 +4,13 @@
 
 namespace brisk {
 
-SideButton BuildSideButton(Object& column, std::string name, std::string_view knob) {
+SideButton BuildSideButton(Object& column, std::string name, std::string_view knob, int place) {
     using namespace kit;
     constexpr Vec2 size{128, 150};
-    Object* stack = column.FindChild("SideButtons");
-    if (!stack) {
-        stack = &AddBox(column, "SideButtons", {{}, {size.x, 0}, anchor::top});
-        stack->Add<Grid>(size, Vec2{0, 8}, 1);
-    }
+    const Vec2 position{0, -(size.y + 8) * (static_cast<float>(place) + 0.5f)};
 
     SideButton side;
-    side.button = AddPictureButton(*stack, std::move(name), "", {{}, size});
+    side.button = AddPictureButton(column, std::move(name), "", {position, size, anchor::top});
     Object& root = side.button->object();
     side.root = root;
     root.Add<Animator>(Animations().State("appear", Clip(0.35f).Scale("", {{0, 0}, {1, 1, Ease::overshoot}})));

@@ -14,7 +14,7 @@ struct SideButton {
     Ref<Text> text;
 };
 
-/// The buttons that are shown stack up from the top of the column.
-SideButton BuildSideButton(Object& column, std::string name, std::string_view knob);
+/// `place` counts from 0 at the top of the column.
+SideButton BuildSideButton(Object& column, std::string name, std::string_view knob, int place);
 
 }  // namespace brisk

@@ -19,7 +19,7 @@ constexpr TimerKey moneyTree{2, "MoneyTreeTimer", "CLAIM"};
 constexpr TimerKey dailyCoins{3, "PlayerDailyCoinsTimer", "COLLECT"};
 constexpr TimerKey creatureHouse{4, "CreaturesGlobalTimer", "EMPTY"};
 constexpr TimerKey dailyQuests{5, "DailyQuestsTimer", "REFRESH"};
-constexpr std::array all{lives, moneyTree, dailyCoins, creatureHouse, dailyQuests};
+inline constexpr std::array all{lives, moneyTree, dailyCoins, creatureHouse, dailyQuests};
 
 /// Written over a ready word, this starts the next period.
 constexpr std::string_view claimed = "CLAIMED";

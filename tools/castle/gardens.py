@@ -20,7 +20,7 @@ def fountain_court(box):
             yield standing("flowerbed_pink" if dc == dr else "flowerbed_gold", column + 2.2 * dc, row + 1.8 * dr)
             yield standing("flowerbed_blue", column + 2.2 * dc, row + 3.1 * dr)
             yield standing("topiary_ball", column + dc, row + 4.6 * dr)
-            yield standing("tree_blossom" if dc > 0 else "bush_2", column + 2.4 * dc, row + 4.5 * dr, 0.85)
+            yield standing("tree_blossom" if dc > 0 > dr else "bush_2", column + 2.4 * dc, row + 4.5 * dr, 0.85)
     yield standing("bench", column + 2.8, row)
 
 
@@ -38,8 +38,8 @@ def kitchen_garden(box):
         for row in (box.row + 0.4, box.row + 1.6, box.row + 2.7):
             yield standing(("bed_pumpkins", "bed_cabbages", "flowerbed_gold")[(column // 2 + round(row)) % 3],
                            column + 0.3, row)
-    yield standing("well", box.last_column - 0.4, box.row + 2)
-    yield standing("barrels", box.last_column - 0.1, box.row + 0.3)
+    yield standing("well", box.last_column - 0.5, box.row + 0.4, 0.8)
+    yield standing("barrels", box.last_column - 0.4, box.row + 2.4)
 
 
 DESIGNS = {design.__name__: design for design in (fountain_court, rose_walk, kitchen_garden)}

@@ -10,13 +10,14 @@ MARGIN = 2.2  # tiles of lawn between a wall and the middle of a rim piece
 BAY = 7  # gaps between rooms narrower than twice this are filled with lawn
 LAWN = (400 * UNIT, 200 * UNIT)
 RIM_REACH = 1.25  # tiles of flat green around the middle of a rim piece
+RIM_GAP = 1.9
 POND = (57.5, 8.5)
 WATERFALL = (57.6, 3.45)
-HEADLANDS = ((*POND, 1.6), (24.5, 18.5, 1.5), (25.5, 25, 0.5), (35, 5, 1.2), (22, 51, 1), (71, 9.5, 1.5), (31, 66, 1.5),
+HEADLANDS = ((*POND, 1.6), (24.5, 18.5, 1.5), (25.5, 25, 0.5), (35, 5, 1.2), (21.5, 52, 0.6), (71, 9.5, 1.5), (31, 66, 1.5),
              (82, 33, 1))  # column, row and radius
 PATHS = (((26, 35), (24.6, 35)), ((42.5, 16), (45, 15.5), (50, 15.8), (54.5, 14), (55.2, 12)),
          ((37.6, 27.6), (42, 27.6), (47, 28), (50, 29), (54, 29.4)), ((27.5, 26.5), (28, 23.5), (28.3, 20.5)),
-         ((28, 42.8), (32, 42.8), (33.6, 47), (33, 52), (31.6, 56), (33, 62)))
+         ((28, 42.8), (32, 42.6), (32.1, 46), (33.6, 48), (33, 52), (31.6, 56), (33, 62)))
 
 (FAR_CLOUDS, ISLETS, DEEP_ROCKS, MIDDLE_ROCKS, TOP_ROCKS, VINES, LIPS, GRASS, PATCHES, GROUND, NEAR_CLOUDS) = range(-300, -289)
 
@@ -67,7 +68,7 @@ def _faces_viewer(column, row):
 
 def _rim(rng):
     """Lobes of turf along the shore, and the cliffs under those that the player sees from the front."""
-    for column, row in sorted(_spaced(_shore(), 1.9), key=sum, reverse=True):
+    for column, row in sorted(_spaced(_shore(), RIM_GAP), key=sum, reverse=True):
         x, y = position(column + rng.uniform(-0.25, 0.25), row + rng.uniform(-0.25, 0.25))
         size = rng.uniform(1, 1.14)
         yield Piece("world/rim_lip", x, y, LIPS, size)
@@ -101,14 +102,16 @@ def _lawn(rng):
             covered.add((i, j))
             if not all(tuple(map(round, tile_at(*point))) in FLOOR for point in points):
                 yield Piece(f"world/lawn_{rng.randint(1, 3)}", i * width, j * height, PATCHES)
-    shore, lobes = _spaced(_shore(), 1.9), []
+    shore, lobes = _spaced(_shore(), RIM_GAP), []
     for column, row in sorted((c + dc, r + dr) for c, r in LAND - set(FLOOR) for dc in (-0.5, 0) for dr in (-0.5, 0)):
         x, y = position(column, row)
         is_bare = (round(x / width), round(y / height)) not in covered
         if is_bare and all(math.dist((column, row), lobe) > RIM_REACH - 0.4 for lobe in shore + lobes):
-            if all((round(column) + dc, round(row) + dr) in LAND for dc in (-1, 0, 1) for dr in (-1, 0, 1)):
-                lobes.append((column, row))
-                yield Piece("world/rim_turf", x, y, GRASS, 1.1)
+            is_inland = {(round(column) + dc, round(row) + dr) for dc in (-1, 0, 1) for dr in (-1, 0, 1)} <= LAND
+            lobes.append((column, row))
+            yield Piece("world/rim_turf", x, y, GRASS, 1.1 if is_inland else 0.85)
+            if not is_inland:
+                yield Piece("world/rim_lip", x, y, LIPS, 0.85)
 
 
 def _path_stones():
@@ -120,9 +123,10 @@ def _path_stones():
 
 
 def _clear_view(column, row):
-    """How many tiles lie between this spot and the first room straight behind it."""
+    """How many tiles lie between this spot and the first room, or the pond, straight behind it."""
     behind = (step for step in range(6) for dc, dr in ((0, 0), (1, 0), (0, 1))
-              if (round(column) + step + dc, round(row) + step + dr) in FLOOR)
+              if (round(column) + step + dc, round(row) + step + dr) in FLOOR
+              or math.dist((column + step, row + step), POND) < 2)
     return next(behind, 6)
 
 
@@ -164,7 +168,10 @@ def _sky(rng):
     for x, y in _spaced(offshore, 620):
         yield Piece(f"world/islet_{rng.randint(1, 2)}", x, y, ISLETS, rng.uniform(0.7, 1.1))
     for x, y in _spaced([position(*tile) for tile in _shore() if _faces_viewer(*tile)], 230):
-        yield Piece(f"world/cloud_{rng.randint(1, 3)}", x, y - rng.uniform(255, 330), NEAR_CLOUDS, rng.uniform(1.1, 1.6))
+        y -= rng.uniform(265, 330)
+        while any(_is_land(x + side, y + 230) for side in (-170, 0, 170)):
+            y -= 20
+        yield Piece(f"world/cloud_{rng.randint(1, 3)}", x, y, NEAR_CLOUDS, rng.uniform(1.1, 1.6))
 
 
 def compose_landscape():

@@ -36,7 +36,7 @@ bool EconomyManager::IsCastleShown() const {
 }
 
 bool EconomyManager::IsScreenFree() const {
-    if (!IsCastleShown() || controller().isUIOpen) return false;
+    if (!IsCastleShown() || controller().isUIOpen || controller().hud.cloudPanelBlocker->IsActiveSelf()) return false;
     const auto* tutorial = FindAny<MetaTutorial>();
     return !tutorial || tutorial->IsNothingToInterrupt();
 }

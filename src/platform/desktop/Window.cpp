@@ -9,6 +9,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Pictures.h"
+#include "platform/services/Assets.h"
+#include "platform/services/Services.h"
 
 namespace brisk {
 namespace {
@@ -140,8 +143,20 @@ void Window::HandleWindow(const SDL_Event& event, Engine& engine) {
 }
 
 void Window::Minimize() { SDL_MinimizeWindow(window); }
-void Window::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window, ViewOf(icon).get()); }
 void Window::Present() { SDL_RenderPresent(renderer); }
+
+void Window::SetIcon(Engine& engine, std::string_view pictureName) {
+    const Picture* picture = engine.pictures().Find(pictureName);
+    if (!picture) return;
+    const std::string path = engine.pictures().Pages()[picture->page].path + ".qoi";
+    const std::optional<Bitmap> page = Decode(engine.services().assets.Read(path).value_or(""));
+    if (!page) return;
+    const glm::ivec2 corner(picture->texels.min), size(picture->texels.Size());
+    const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+    const Bitmap icon{size.x, size.y, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y)};
+    SDL_BlitSurface(ViewOf(*page).get(), &area, ViewOf(icon).get(), nullptr);
+    SDL_SetWindowIcon(window, ViewOf(icon).get());
+}
 
 Bitmap Window::Capture() {
     Bitmap bitmap;

@@ -27,7 +27,7 @@ public:
     bool Pump(Engine& engine, double seconds = 0);
     bool IsMinimized() const { return isMinimized; }
     void Minimize();
-    void SetIcon(const Bitmap& icon);
+    void SetIcon(Engine& engine, std::string_view pictureName);
     void Present();
     /// What has been drawn since the last `Present`.
     Bitmap Capture();

@@ -1,0 +1,148 @@
+#include "drive/Commands.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "drive/Harness.h"
+#include "state/save/SaveJson.h"
+
+namespace brisk {
+namespace {
+
+using Answer = nlohmann::ordered_json;
+
+/// The words of a command after its name.
+class Words {
+public:
+    explicit Words(const std::string& line) : in(line) {}
+
+    std::string Word(const std::string& what) {
+        std::string word;
+        if (!(in >> word)) throw DriveError("expected " + what);
+        return word;
+    }
+    double Number(const std::string& what) { return ToNumber(Word(what), what); }
+    int Whole(const std::string& what) { return static_cast<int>(Number(what)); }
+    double Seconds() {
+        const double seconds = Number("a number of seconds");
+        if (seconds < 0) throw DriveError("time does not run backwards");
+        return seconds;
+    }
+    std::string Rest(const std::string& what) {
+        std::string rest;
+        if (!std::getline(in >> std::ws, rest)) throw DriveError("expected " + what);
+        return rest;
+    }
+    std::string Peek() {
+        const auto at = in.tellg();
+        std::string word;
+        in >> word;
+        in.clear();
+        in.seekg(at);
+        return word;
+    }
+
+private:
+    static double ToNumber(const std::string& word, const std::string& what) {
+        char* end = nullptr;
+        const double number = std::strtod(word.c_str(), &end);
+        if (*end != 0 || !(std::abs(number) < 2e9)) throw DriveError("expected " + what + ", not \"" + word + "\"");
+        return number;
+    }
+
+    std::istringstream in;
+};
+
+bool IsButtonName(const std::string& word) {
+    return !word.empty() && std::isalpha(static_cast<unsigned char>(word[0])) && word != "tile" && word != "cell";
+}
+
+Vec2 ReadPoint(Harness& game, Words& words) {
+    if (IsButtonName(words.Peek())) {
+        const std::string name = words.Word("a button");
+        const Object* button = game.FindTouchable(name);
+        if (!button) throw DriveError("\"" + name + "\" is not shown");
+        return button->Position();
+    }
+    const double x = words.Number("a point: X Y, tile C R, cell C R or a button's name");
+    const double y = words.Number("the point's Y");
+    const Vec2 pixels = game.engine().PixelSize();
+    return Vec2(x, pixels.y - y) / pixels * game.engine().ScreenSize();
+}
+
+void Tap(Harness& game, Words& words, Answer&) {
+    if (IsButtonName(words.Peek())) {
+        game.Tap(words.Rest("a button"));
+    } else {
+        game.Tap(ReadPoint(game, words));
+    }
+}
+
+void Drag(Harness& game, Words& words, Answer&) {
+    const Vec2 from = ReadPoint(game, words);
+    game.Drag(from, ReadPoint(game, words));
+}
+
+void State(Harness& game, Words& words, Answer& answer) {
+    answer["scene"] = game.engine().SceneName();
+    answer["save"] = Answer::parse(SaveToJson(game.save()));
+    answer["texts"] = game.Texts();
+    answer["buttons"] = game.Buttons();
+    answer["errors"] = game.Errors();
+
+    // "state buttons save/coins" answers with no more than that.
+    if (words.Peek().empty()) return;
+    const Answer whole = std::exchange(answer, {{"ok", true}});
+    while (!words.Peek().empty()) {
+        const std::string path = words.Word("a member");
+        const Answer::json_pointer pointer("/" + path);
+        if (!whole.contains(pointer)) throw DriveError("the state has no " + path);
+        answer[path] = whole[pointer];
+    }
+}
+
+void Set(Harness& game, Words& words, Answer&) {
+    const std::string field = words.Word("a field of the save");
+    SetSaveField(game.save(), field, words.Rest("its value in JSON"));
+}
+
+using Command = void (*)(Harness&, Words&, Answer&);
+
+const std::map<std::string, Command> kCommands = {
+    {"wait", [](Harness& game, Words& words, Answer&) { game.Wait(words.Seconds()); }},
+    {"away", [](Harness& game, Words& words, Answer&) { game.Away(words.Seconds()); }},
+    {"tap", Tap},
+    {"drag", Drag},
+    {"press", [](Harness& game, Words& words, Answer&) { game.Press(ReadPoint(game, words)); }},
+    {"move", [](Harness& game, Words& words, Answer&) { game.MoveTo(ReadPoint(game, words)); }},
+    {"release", [](Harness& game, Words&, Answer&) { game.Release(); }},
+    {"pinch",
+     [](Harness& game, Words& words, Answer&) {
+         game.Pinch(game.engine().ScreenSize() * 0.5f, static_cast<float>(words.Number("a distance")));
+     }},
+    {"type", [](Harness& game, Words& words, Answer&) { game.Type(words.Rest("a text")); }},
+    {"castle", [](Harness& game, Words&, Answer&) { game.EnterCastle(); }},
+    {"state", State},
+    {"shot", [](Harness& game, Words& words, Answer&) { game.Shot(words.Rest("a file name")); }},
+    {"set", Set},
+    {"quit", [](Harness& game, Words&, Answer&) { game.Quit(); }},
+};
+
+}  // namespace
+
+std::string RunCommand(Harness& game, const std::string& line) {
+    Answer answer{{"ok", true}};
+    try {
+        Words words(line);
+        const std::string name = words.Word("a command");
+        const auto command = kCommands.find(name);
+        if (command == kCommands.end()) throw DriveError("there is no command \"" + name + "\"");
+        command->second(game, words, answer);
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    return answer.dump(-1, ' ', false, Answer::error_handler_t::replace);
+}
+
+}  // namespace brisk

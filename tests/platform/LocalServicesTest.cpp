@@ -1,15 +1,13 @@
 #include "platform/desktop/LocalServices.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <optional>
 #include <thread>
 
 #include "platform/desktop/Clocks.h"
 #include "support/Fixtures.h"
+#include "support/LoopbackServer.h"
 
 namespace brisk {
 namespace {
@@ -27,39 +25,6 @@ struct Desktop : Test {
     SimulatedClock clock{DateTime::From({2026, 12, 26, 12})};
     RecordingLog log;
     std::optional<LocalServices> local;
-};
-
-/// Answers one request on the loopback interface.
-class OneShotServer {
-public:
-    explicit OneShotServer(std::string answer) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(listener, 1);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/time";
-        if (answer.empty()) return;  // a server that never answers
-        thread = std::jthread([this, answer] {
-            const int client = accept(listener, nullptr, nullptr);
-            char request[1024];
-            if (recv(client, request, sizeof request, 0) > 0) send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-            close(client);
-        });
-    }
-    ~OneShotServer() {
-        shutdown(listener, SHUT_RDWR);
-        thread = {};
-        close(listener);
-    }
-
-    std::string url;
-
-private:
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    std::jthread thread;
 };
 
 TEST_F(Desktop, ASecondCopyIsKeptOutOfTheDataFolder) {
@@ -133,9 +98,9 @@ TEST_F(Desktop, TheAnalyticsFileStaysBounded) {
 
 TEST_F(Desktop, EveryHttpRequestEndsWithATextOrAnError) {
     setenv("no_proxy", "127.0.0.1", 1);
-    const OneShotServer good("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nnoon");
-    const OneShotServer broken("HTTP/1.1 503 Away\r\nContent-Length: 0\r\n\r\n");
-    const OneShotServer silent("");
+    const LoopbackServer good("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nnoon");
+    const LoopbackServer broken("HTTP/1.1 503 Away\r\nContent-Length: 0\r\n\r\n");
+    const LoopbackServer silent("");
     const auto answered = local->http.Get(good.url);
     const auto failing = {local->http.Get(broken.url), local->http.Get(silent.url),
                           local->http.Get("file:///etc/passwd")};

@@ -6,6 +6,7 @@
 #include "meta/quests/QuestManager.h"
 #include "meta/rules/Gates.h"
 #include "meta/shop/ShopManager.h"
+#include "meta/views/Pieces.h"
 #include "state/GameData.h"
 
 namespace brisk {
@@ -56,7 +57,7 @@ void GameStartManager::BackButton() {
 }
 
 void GameStartManager::ShowPopup(const kit::Popup& popup) {
-    popup.root->Show();
+    ShowOnTop(popup);
     isUIOpen = true;
 }
 

@@ -4,6 +4,7 @@
 #include "castle/MoveableInCastle.h"
 #include "meta/GameStartManager.h"
 #include "meta/rules/Gates.h"
+#include "meta/views/Pieces.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Localization.h"
 #include "state/ContentTables.h"
@@ -188,7 +189,7 @@ void GameStartManager::ShowBasketInfo(std::string tag) {
 
 void GameStartManager::ShowDropRates(std::string_view descriptionTerm, std::string_view listTerm,
                                      const std::string& names) {
-    dropRatesPopup.root->Show();
+    ShowOnTop(dropRatesPopup);
     dropRatesPopup.ratesText->SetText(Tr(descriptionTerm));
     // One run of words, unlike a composed label: in Persian the list reads on from the right.
     const std::string list = WithoutIsolates(Tr(listTerm) + ": " + names);

@@ -4,6 +4,7 @@
 #include "meta/quests/QuestManager.h"
 #include "meta/store/BuyingConsumables.h"
 #include "meta/timers/TimerKeys.h"
+#include "meta/views/Pieces.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Localization.h"
 #include "platform/services/Log.h"
@@ -62,7 +63,7 @@ void GameStartManager::TreasuryUpgradeButton() {
     PlayButtonSound();
     const int level = record().treasuryLevel;
     if (level >= maxTreasuryLevel) return;
-    treasuryUpgradePopup.root->Show();
+    ShowOnTop(treasuryUpgradePopup);
     treasuryUpgradePopup.bonusText->SetText(fmt::format("x{}", level + 1));
     treasuryUpgradePopup.buy.label->SetText(fmt::format("{}/{}", record().crowns, UpgradePrice(level)));
     const Sprite* treasure = TreasureOfLevel(treasuryPanel, level + 1);
@@ -116,7 +117,7 @@ Routine GameStartManager::CheckCoinLevel() {
         co_return;
     }
     for (const Ref<Text>& amount : coinExchaingePopup.amountTexts) amount->SetNumber(won);
-    coinExchaingePopup.root->Show();
+    ShowOnTop(coinExchaingePopup);
     // After a restart the popup is up before the store has told its prices.
     while (coinExchaingePopup.root->IsActiveSelf()) {
         coinExchaingePopup.withGems.label->SetText(buyingConsumables->PriceText(payoutProduct));

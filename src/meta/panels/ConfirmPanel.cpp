@@ -4,6 +4,7 @@
 #include "meta/GameStartManager.h"
 #include "meta/rules/Countdown.h"
 #include "meta/rules/Gates.h"
+#include "meta/views/Pieces.h"
 #include "platform/services/Log.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
@@ -96,7 +97,7 @@ void ConfirmPanel::SetUsed(PowerUp& powerUp, bool isUsed) {
 void ConfirmPanel::PowerUpButton(PowerUp* powerUp) {
     gameStartManager->PlayButtonSound();
     if (!ArePowerUpsUnlocked()) return;
-    if (StockOf(*powerUp) <= 0) return powerUp->slot.notEnough.root->Show();
+    if (StockOf(*powerUp) <= 0) return ShowOnTop(powerUp->slot.notEnough);
     SetUsed(*powerUp, !powerUp->isUsed);
 }
 

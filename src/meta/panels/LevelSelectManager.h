@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/views/DeveloperView.h"
+#include "meta/views/Pieces.h"
 #include "platform/engine/Component.h"
 
 namespace brisk {
@@ -28,8 +29,8 @@ private:
     void Home();
 
     // The tools.
-    void DebugPanel() { view.debugPanel.root->Show(); }
-    void TimersPanel() { view.timersPanel.root->Show(); }
+    void DebugPanel() { ShowOnTop(view.debugPanel); }
+    void TimersPanel() { ShowOnTop(view.timersPanel); }
     void HideCheats() { view.cheatsButton->object().Hide(); }
     void GiveMoney() { Give(9000, 10'000, 20'000, 1'000'000); }
     void GiveSomeMoney() { Give(0, 100, 100, 100); }

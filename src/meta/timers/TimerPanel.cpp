@@ -1,5 +1,6 @@
 #include "meta/timers/TimerPanel.h"
 
+#include "meta/views/Pieces.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Localization.h"
 #include "platform/services/Log.h"
@@ -28,7 +29,7 @@ void TimerPanel::ButtonClaim() {
     const std::string amount = reward.reward >= 1 ? std::to_string(reward.reward) + " " : "";
     row.textReward->SetText(engine().localization().Compose({Tr("You got"), " ", amount, Tr(reward.unit), "!"}));
     row.imageRewardMessage->SetPicture(reward.sprite);
-    row.panelReward.root->Show();
+    ShowOnTop(row.panelReward);
 }
 
 }  // namespace brisk

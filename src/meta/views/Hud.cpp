@@ -33,9 +33,8 @@ void AddPlus(HudCounter& counter) {
     counter.button = counter.panel->Add<Button>();
     Object& knob = kit::AddImage(*counter.panel, "ui/badge_green", {{-14, 0}, Vec2(42), anchor::right}).object();
     kit::AddImage(knob, "icons/plus", {{}, Vec2(26)});
-    counter.text->object().SetSize({counter.panel->Size().x - 72, 40});
-    counter.text->object().SetAnchor(anchor::centre);
-    counter.text->object().SetLocalPosition({1, 0});
+    counter.text->object().SetSize({counter.panel->Size().x - 84, 42});
+    counter.text->object().SetLocalPosition({6, 1});
 }
 
 void AddGainLabel(HudCounter& counter) {
@@ -51,10 +50,10 @@ void AddGainLabel(HudCounter& counter) {
 void AddTopBar(Hud& hud, Object& canvas) {
     hud.panelTop = kit::AddBox(canvas, "PanelTop", FromTop(0, topBarHeight / 2, {barWidth, topBarHeight}));
     hud.panelTop->Add<Animator>(SlideFrom(2 * topBarHeight));
-    hud.lives = AddCounter(*hud.panelTop, "Lives", "icons/heart", {-248, 0}, 166);
-    hud.coins = AddCounter(*hud.panelTop, "Coins", "icons/coin", {-62, 0}, 150);
-    hud.gems = AddCounter(*hud.panelTop, "Gems", "icons/gem", {116, 0}, 150);
-    hud.mana = AddCounter(*hud.panelTop, "Mana", "icons/mana", {286, 0}, 128);
+    hud.lives = AddCounter(*hud.panelTop, "Lives", "icons/heart", {-253, 0}, 178);
+    hud.coins = AddCounter(*hud.panelTop, "Coins", "icons/coin", {-61, 0}, 166);
+    hud.gems = AddCounter(*hud.panelTop, "Gems", "icons/gem", {120, 0}, 156);
+    hud.mana = AddCounter(*hud.panelTop, "Mana", "icons/mana", {284, 0}, 134);
     for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems}) AddPlus(*counter);
     for (HudCounter* counter : {&hud.coins, &hud.gems, &hud.mana}) AddGainLabel(*counter);
     for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems, &hud.mana})

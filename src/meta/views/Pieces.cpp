@@ -1,5 +1,6 @@
 #include "meta/views/Pieces.h"
 
+#include "meta/views/Cheer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Localization.h"
 
@@ -18,7 +19,7 @@ Image& AddShowcase(Object& parent, std::string_view picture, const kit::Place& p
     kit::AddRays(window, {{}, Vec2(place.size.x * 1.2f)});
 
     Image& image = kit::AddImage(well, picture, kit::Fill(place.size.y * 0.1f));
-    image.object().Add<Animator>(Animations().State("floating", Clip(2.4f).Y("", Swing(-4, 4)).Loop()));
+    image.object().Add<Animator>(Hover());
     return image;
 }
 
@@ -27,6 +28,11 @@ Text& AddAmount(Object& parent, std::string_view icon, const kit::Place& place, 
     Object& box = kit::AddBox(parent, "amount", place);
     kit::AddImage(box, icon, {{side / 2, 0}, Vec2(side), anchor::left});
     return kit::AddLabel(box, "", kit::Fill(side + 6, 0, 0, 0), style);
+}
+
+void ShowOnTop(const kit::Popup& popup) {
+    popup.root->MakeLastSibling();
+    popup.root->Show();
 }
 
 Animations PopInAndOut() {

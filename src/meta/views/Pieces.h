@@ -38,6 +38,9 @@ Image& AddShowcase(Object& parent, std::string_view picture, const kit::Place& p
 /// An icon with a number to its right. Gives the number's label.
 Text& AddAmount(Object& parent, std::string_view icon, const kit::Place& place, const TextStyle& style);
 
+/// Shows a popup in front of the others of its layer.
+void ShowOnTop(const kit::Popup& popup);
+
 /// Springs up when shown and shrinks away when hidden.
 Animations PopInAndOut();
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "meta/views/Cheer.h"
 #include "meta/views/Pieces.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Particles.h"
 #include "platform/services/Json.h"
 #include "platform/services/Services.h"
 
@@ -16,7 +16,7 @@ using kit::Hue;
 constexpr float contentWidth = 660, contentHeight = 1030;
 
 void AddTreasures(TreasuryPanel& panel, Object& vault) {
-    const std::vector<Json> places = Json::Load(vault.engine().services().assets, "art/treasury/places.json").Items();
+    const std::vector<Json> places = Json::Load(vault.engine().services().assets, "meta/treasury.json").Items();
     std::vector<std::pair<int, Object*>> layers;
     for (const Json& place : places) {
         Sprite& treasure = AddSprite(vault, place["picture"].Text(), 0, {place["x"].Float(), place["y"].Float()});
@@ -57,17 +57,7 @@ void TreasuryPanel::Highlight(Object& treasure) const {
     sunraySmall->SetLocalPosition(treasure.LocalPosition());
     sunraySmall->Show();
     treasure.Get<Animator>()->Play("arrive");
-
-    ParticleStyle sparks;
-    sparks.burst = 26;
-    sparks.delay = 0.15f;
-    sparks.life = {0.6f, 1.1f};
-    sparks.size = {20, 44};
-    sparks.endScale = 0.2f;
-    sparks.speed = {160, 420};
-    sparks.drag = 3;
-    sparks.colors = {Color::Hex(0xfff3a0), Color::Hex(0xffc52e), Color::Hex(0xffffff)};
-    PlayEffect(*treasure.Parent(), treasure.Position(), {sparks});
+    Cheer(*root, treasure.Position());
 }
 
 TreasuryPanel AddTreasuryPanel(Object& parent, float topMargin) {

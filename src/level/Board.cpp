@@ -58,8 +58,8 @@ void Board::PickLevel() {
     const Preferences& preferences = services().preferences;
     if (preferences.HasKey("CurrentLevel")) level = preferences.GetInt("CurrentLevel");
 
-    const LevelEntry* found = nullptr;
-    if (auto* gameData = Find<GameData>()) {
+    const LevelEntry* found = sceneLevel ? &*sceneLevel : nullptr;
+    if (auto* gameData = Find<GameData>(); gameData && !found) {
         const World& world = gameData->Levels();
         const bool isPastTheEnd = level >= world.Count();
         if (isPastTheEnd) level -= ((level - world.Count()) / campaignLength + 1) * campaignLength;

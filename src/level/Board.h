@@ -33,6 +33,8 @@ public:
 
     // The level (Board.cpp).
     int level = 101;  ///< index in the level list
+    /// Set while the scene is built, this is played in place of the list's level.
+    std::optional<LevelEntry> sceneLevel;
     const Level& LevelData() const { return entry.level; }
     /// Null for a level without a guided move.
     const TutorialLevel* Tutorial() const { return entry.tutorial ? &*entry.tutorial : nullptr; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "drive/BoardReport.h"
 #include "level/rules/SetUp.h"
 #include "state/LevelFile.h"
 
@@ -29,23 +30,6 @@ inline BoardGrids Sketch(const std::string& sketch, const Dice& dice = AlwaysFir
     BoardGrids grids(parsed.entry->level.width, parsed.entry->level.height);
     SetUp(grids, parsed.entry->level, dice);
     return grids;
-}
-
-/// The pieces as a sketch shows them, with '#' for any blocker in a piece's place and 'P' for a potion.
-inline std::string PiecesOf(const BoardGrids& grids) {
-    std::string sketch;
-    for (int row = grids.height - 1; row >= 0; --row) {
-        for (Cell cell{0, row}; cell.column < grids.width; ++cell.column) {
-            if (const Dot* dot = grids.DotAt(cell))
-                sketch += "rgbyvc-|*@+"[static_cast<int>(dot->kind)];
-            else if (grids.ingredientTiles[cell])
-                sketch += 'P';
-            else
-                sketch += grids.concreteTiles[cell] ? '#' : grids.blankTiles[cell] ? '_' : '0';
-        }
-        if (row > 0) sketch += '/';
-    }
-    return sketch;
 }
 
 }  // namespace brisk

@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/BoardReport.h"
 #include "drive/Harness.h"
+#include "drive/LevelBot.h"
+#include "level/Board.h"
 #include "state/save/SaveJson.h"
 
 namespace brisk {
@@ -65,6 +68,11 @@ Vec2 ReadPoint(Harness& game, Words& words) {
         if (!button) throw DriveError("\"" + name + "\" is not shown");
         return button->Position();
     }
+    if (words.Peek() == "cell") {
+        words.Word("cell");
+        const int column = words.Whole("the cell's column");
+        return CellPoint(game, {column, words.Whole("the cell's row")});
+    }
     const double x = words.Number("a point: X Y, tile C R, cell C R or a button's name");
     const double y = words.Number("the point's Y");
     const Vec2 pixels = game.engine().PixelSize();
@@ -90,6 +98,7 @@ void State(Harness& game, Words& words, Answer& answer) {
     answer["texts"] = game.Texts();
     answer["buttons"] = game.Buttons();
     answer["errors"] = game.Errors();
+    if (const auto* board = game.engine().Find<Board>()) answer["board"] = Answer::parse(BoardToJson(*board));
 
     // "state buttons save/coins" answers with no more than that.
     if (words.Peek().empty()) return;
@@ -109,6 +118,26 @@ void Set(Harness& game, Words& words, Answer&) {
 
 using Command = void (*)(Harness&, Words&, Answer&);
 
+void PlayLevel(Harness& game, Words& words, Answer& answer) {
+    const auto style = words.Peek() == "random" ? LevelBot::Style::random : LevelBot::Style::goalSeeking;
+    const LevelResult result = LevelBot(game, style).PlayLevel();
+    game.EnterCastle();
+    answer["won"] = result.won;
+    answer["moves"] = result.movesMade;
+    answer["left"] = result.counterLeft;
+}
+
+const std::map<std::string, Command> kBots = {
+    {"level", PlayLevel},
+};
+
+void Play(Harness& game, Words& words, Answer& answer) {
+    const std::string name = words.Word("what to play");
+    const auto bot = kBots.find(name);
+    if (bot == kBots.end()) throw DriveError("there is no bot for \"" + name + "\"");
+    bot->second(game, words, answer);
+}
+
 const std::map<std::string, Command> kCommands = {
     {"wait", [](Harness& game, Words& words, Answer&) { game.Wait(words.Seconds()); }},
     {"away", [](Harness& game, Words& words, Answer&) { game.Away(words.Seconds()); }},
@@ -123,6 +152,8 @@ const std::map<std::string, Command> kCommands = {
      }},
     {"type", [](Harness& game, Words& words, Answer&) { game.Type(words.Rest("a text")); }},
     {"castle", [](Harness& game, Words&, Answer&) { game.EnterCastle(); }},
+    {"level", [](Harness& game, Words& words, Answer&) { EnterLevel(game, words.Whole("a level's index")); }},
+    {"play", Play},
     {"state", State},
     {"shot", [](Harness& game, Words& words, Answer&) { game.Shot(words.Rest("a file name")); }},
     {"set", Set},

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "drive/Commands.h"
 #include "drive/Harness.h"
+#include "drive/LevelBot.h"
 
 namespace brisk {
 namespace {
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
         AddGameOptions(program, options.dataDirectory, game);
         program.add_option("--seed", options.seed, "The same seed, time and commands give the same game");
         program.add_option_function<std::string>("--now", readNow, "The local time at the start")->type_name("TIME");
+        program.add_option_function<int>(
+            "--level", [&options](int index) { options.start = LevelAlone(index); },
+            "That level alone, with no castle");
         CLI11_PARSE(program, argc, argv);
         options.language = game.language;
         options.pixelWidth = game.pixelWidth;

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "PlayedLevel.h"
+#include "level/LevelHost.h"
+
+namespace brisk {
+namespace {
+
+/// Shows every video to its end at once.
+class ObligingVideos final : public Component, public LevelVideos {
+    bool IsAdLoaded() const override { return true; }
+    void ShowMoreTurnsAd() override { Find<EndGameControler>()->LoseWatchVideoComplete(true); }
+};
+
+void PlayUntilLost(PlayedLevel& game) {
+    while (game.bot.WaitForTurn()) game.bot.Make(LegalMoves(game.board().Grids()).front());
+    game.Wait(0.5);
+}
+
+TEST(LevelEnding, TheLastMoveCanWinAndAWinIsSavedOnce) {
+    PlayedLevel game("limit moves 1/goal red 3", oneMove);
+    SaveData& save = game.save();
+    std::tie(save.level, save.lives, save.levelChestWinStreak) = std::tuple(112, 2, 3);
+    game.MakeTheOneMove();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("WinContinue"); }));
+    EXPECT_TRUE(game.Shows("x3"));
+
+    const Vec2 button = game.FindTouchable("WinContinue")->Position();
+    for (int taps = 0; taps < 3; ++taps) game.Tap(button);
+    game.Wait(2);
+    ASSERT_TRUE(game.HasLeft());
+    game.Launch();
+    EXPECT_EQ(
+        std::tuple(game.save().level, game.save().lives, game.save().levelStatus, game.save().levelChestWinStreak),
+        std::tuple(113, 3, 2, 3));
+}
+
+TEST(LevelEnding, WhatIsLeftTurnsIntoPowerUpsUnlessThePlayerSkips) {
+    for (const char* limit : {"limit moves 9", "limit time 35"}) {
+        for (bool skips : {false, true}) {
+            PlayedLevel game(limit + std::string("/goal red 3"), oneMove);
+            game.MakeTheOneMove();
+            if (skips) game.TapWhenShown("WinSkip");
+            ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("WinContinue"); }, skips ? 0.3 : 60));
+            EXPECT_EQ(game.Counter() > 0, skips) << limit;
+            EXPECT_THAT(game.Errors(), testing::IsEmpty());
+        }
+    }
+}
+
+TEST(LevelEnding, GemsAndFiveVideosContinueALostLevel) {
+    PlayedLevel game("limit moves 6/goal red 999", oneMove);
+    game.engine().Create("Videos").Add<ObligingVideos>();
+    game.save().hardCurrency = 99;
+    game.MakeTheOneMove();
+    game.Wait(0.6);
+    EXPECT_TRUE(game.Shows("5 MOVES LEFT"));
+
+    PlayUntilLost(game);
+    game.Tap("LoseContinue");
+    EXPECT_EQ(std::pair(game.Counter(), game.save().hardCurrency), std::pair(5, 49));
+    for (int video = 0; video < 5; ++video) {
+        PlayUntilLost(game);
+        game.Tap("LoseVideo");
+        EXPECT_EQ(game.Counter(), 3);
+    }
+
+    PlayUntilLost(game);
+    EXPECT_FALSE(game.CanTap("LoseVideo"));
+    game.Tap("LoseContinue");
+    game.TapWhenShown("LevelGemsClose");
+    const SaveData before = game.save();
+    game.TapWhenShown("LoseOK");
+    game.Wait(1);
+    EXPECT_TRUE(game.HasLeft());
+    EXPECT_TRUE(game.save() == before);
+}
+
+TEST(LevelEnding, NoMoveGetsInBetweenTheLastTurnAndTheLoss) {
+    PlayedLevel game("limit moves 1/goal red 999", "gbr../rrg../...../...../....+");
+    game.MakeTheOneMove();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.board().CurrentState() != GameState::boardLocked; }));
+    game.board().TapPiece({4, 0});
+    EXPECT_NE(game.board().CurrentState(), GameState::boardLocked);
+}
+
+TEST(LevelEnding, TheClockRunsOnlyInPlayAndItsEndLeavesWithoutAPanel) {
+    PlayedLevel game("limit time 90/goal red 999", oneMove);
+    game.Wait(3);
+    EXPECT_TRUE(game.Shows("1:30"));
+    game.bot.WaitForTurn();
+    game.Wait(14.5);
+    game.Tap("LevelPause");
+    game.Wait(30);
+    EXPECT_TRUE(game.Shows("1:15"));
+    game.Tap("PauseResume");
+    game.Wait(74);
+    EXPECT_FALSE(game.HasLeft());
+    game.Wait(2);
+    EXPECT_TRUE(game.HasLeft());
+}
+
+TEST(LevelEnding, ACoinLevelPaysItsCountTimesTheTreasuryAndAtLeastOneWhenLeftEarly) {
+    PlayedLevel played("limit coins 20/goal red 0", oneMove);
+    played.save().treasuryLevel = 4;
+    played.MakeTheOneMove();
+    EXPECT_FALSE(played.FindTouchable("Spell2"));
+    const LevelResult result = played.bot.PlayLevel();
+    EXPECT_FALSE(result.won);
+    EXPECT_GE(result.collected, 3);
+    EXPECT_EQ(played.preferences().GetInt("CoinsAfterLevel"), result.collected * 4);
+
+    PlayedLevel left("limit coins 20/goal red 0", oneMove);
+    left.save().treasuryLevel = 5;
+    for (const char* button : {"LevelPause", "PauseExit"}) left.TapWhenShown(button);
+    left.Wait(40);
+    EXPECT_EQ(left.Counter(), 20) << "the level must not begin behind its payout";
+    left.Tap("CoinLevelOK");
+    EXPECT_EQ(left.preferences().GetInt("CoinsAfterLevel"), 5);
+}
+
+TEST(LevelIndex, PastTheEndTheCampaignStartsOverAndNonsenseGetsAPlainBoard) {
+    for (int index : {303, 503}) {
+        Harness game({.start = LevelAlone(index)});
+        EXPECT_EQ(game.Get<Board>().level, 103);
+        EXPECT_TRUE(game.Logged("Level was over maximum"));
+    }
+    for (int index : {-7, 50}) {
+        Harness game({.start = LevelAlone(index)});
+        EXPECT_TRUE(LevelBot(game).PlayLevel().won);
+        EXPECT_THAT(game.Errors(), testing::ElementsAre(testing::HasSubstr("no level " + std::to_string(index))));
+    }
+}
+
+}  // namespace
+}  // namespace brisk

@@ -30,7 +30,7 @@ struct RecordingAudio final : Audio {
 struct EngineRun : testing::Test {
     EngineRun() {
         assets.files = {{"art/index.txt", ""},
-                        {"text/English.json", BytesOf(TESTS_DIR "/../assets/text/English.json")}};
+                        {"text/English.json", BytesOf(BRISKLOWE_SOURCE_DIR "/assets/text/English.json")}};
     }
 
     /// Kills the run before, if there is one.

@@ -14,7 +14,9 @@ using nrbf::BinaryType;
 using nrbf::Primitive;
 using nrbf::Record;
 
-std::string Sample(const std::string& name) { return fixtures::BytesOf(TESTS_DIR "/state/saves/" + name + ".dat"); }
+std::string Sample(const std::string& name) {
+    return fixtures::BytesOf(BRISKLOWE_SOURCE_DIR "/tests/state/saves/" + name + ".dat");
+}
 
 SaveData Decoded(const std::string& stream) {
     const DecodedSave decoded = DecodeSave(stream);

@@ -13,7 +13,7 @@ using namespace testing;
 /// The game's own mix, with every clip ten seconds long.
 struct Sound : fixtures::EngineRun {
     Sound() {
-        assets.files["sound/mix.json"] = fixtures::BytesOf(TESTS_DIR "/../assets/sound/mix.json");
+        assets.files["sound/mix.json"] = fixtures::BytesOf(BRISKLOWE_SOURCE_DIR "/assets/sound/mix.json");
         for (const auto& [group, sources] : Json::Load(assets, "sound/mix.json").Members()) {
             for (const auto& source : sources.Members())
                 assets.files["sound/index.txt"] += group + "/" + source.first + " 10\n";

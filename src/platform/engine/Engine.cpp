@@ -263,6 +263,7 @@ void Engine::SwitchScene() {
     }
     platform->preferences.Flush();
     state->sceneName = std::exchange(state->requestedScene, {});
+    log().Info("Loading the scene " + state->sceneName);
     state->sceneIsNew = true;
     state->isBuilding = true;
     try {

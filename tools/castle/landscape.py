@@ -86,8 +86,9 @@ def _underside(rng):
     for order, picture, gap, drop in ((DEEP_ROCKS, "crag_deep", 120, 105), (MIDDLE_ROCKS, "crag", 105, 50)):
         for x, y in sorted(_spaced(sorted(front), gap), key=lambda point: -point[1]):
             from_end = min(x - left, right - x)
-            if from_end > drop:
-                depth = min(1, 0.35 + from_end / 700)
+            depth = min(1, 0.35 + from_end / 700)
+            is_top_hidden = all(any(_is_land(x + side * depth, y + up) for up in (0, 40, 80)) for side in (-85, 85))
+            if is_top_hidden:
                 yield Piece(f"world/{picture}_{rng.randint(1, 3)}", x, y - drop * depth, order,
                             depth * rng.uniform(0.95, 1.3))
 
@@ -165,12 +166,15 @@ def _sky(rng):
     for x, y in _spaced(spots, 380):
         yield Piece(f"world/cloud_{rng.randint(1, 3)}", x, y, FAR_CLOUDS, rng.uniform(0.7, 1.7))
     offshore = [spot for spot in spots if 340 < min(math.dist(spot, point) for point in shore) < 520]
-    for x, y in _spaced(offshore, 620):
+    for x, y in _spaced(offshore, 700):
         yield Piece(f"world/islet_{rng.randint(1, 2)}", x, y, ISLETS, rng.uniform(0.7, 1.1))
-    for x, y in _spaced([position(*tile) for tile in _shore() if _faces_viewer(*tile)], 230):
+    bank = []
+    for x, y in (position(*tile) for tile in _shore() if _faces_viewer(*tile)):
         y -= rng.uniform(265, 330)
         while any(_is_land(x + side, y + 230) for side in (-170, 0, 170)):
             y -= 20
+        bank.append((x, y))
+    for x, y in _spaced(bank, 240):
         yield Piece(f"world/cloud_{rng.randint(1, 3)}", x, y, NEAR_CLOUDS, rng.uniform(1.1, 1.6))
 
 

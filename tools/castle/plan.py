@@ -63,7 +63,7 @@ def landmark(number, name, box, roof):
 
 FIRST_ROOMS = [
     Room(0, "courtyard", Box(27, 27, 14, 15), "flagstone", state=OPEN, after=3, door=(33, 27), rug="inlay",
-         rug_at=(29.5, 38.5), cuts=((0, 0, 2, 2), (0, -1, 1, 1), (-1, 0, 1, 1)),
+         rug_at=(29.5, 38.5), cuts=((0, 0, 2, 2), (-1, 0, 1, 1)),
          buildings=(("furnitureGenerator", 33, 32), ("furnitureGenerator", 33, 35), ("furnitureGenerator", 31, 32),
                     ("furnitureGenerator", 31, 35), ("treeMoney", 37, 34), ("creatureHouse", 38, 38),
                     ("reserveItems", 34, 39)),
@@ -81,7 +81,7 @@ FIRST_ROOMS = [
                 ("Flowerpot_01", 30, 26), ("Flowerpot_01", 31, 26), ("Flowerpot_01", 30, 24),
                 ("Random_Egg", 34, 20), ("Random_Egg", 34, 21))),
     Room(45, "gate hall", Box(28, 9, 7, 11), "flagstone", state=FOGGED, score=20, crystal=(32, 14),
-         cuts=((0, 0, 1, 1),), fixed=(("Prison_Yellow", 30, 17),),
+         fixed=(("Prison_Yellow", 30, 17),),
          free=((32, 17), (33, 16), (33, 17), (31, 15), (31, 11), (32, 10), (33, 13)),
          holds="3xSofa_01 3xBed_01 3xCandelabra_01 3xTable_02 2xChair_01 2xPlank_01 1xRuins_01"),
 ]

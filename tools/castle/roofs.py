@@ -59,9 +59,9 @@ class Roof:
             if sum(tile in tiles for tile in Box(c - 1, r - 1, 2, 2).tiles()) % 2:
                 self.put("parapet_post", c - 0.5, r - 0.5, z, lift=1 if (c - 1, r - 1) not in tiles else 2)
 
-    def _slope(self, part, column, row, z, is_eave):
+    def _slope(self, part, column, row, z, is_eave, lift=0):
         variant = f"_{self.rng.randint(1, 2)}" if part in ("lit", "shade") and not is_eave else ""
-        self.put(f"{'eave' if is_eave else 'roof'}_{self.shingles}_{part}{variant}", column, row, z)
+        self.put(f"{'eave' if is_eave else 'roof'}_{self.shingles}_{part}{variant}", column, row, z, lift=lift)
 
     def hip(self, box, z, rings=9):
         """Slopes on every side, rising to a ridge or a flat top. Returns the top and its height."""
@@ -73,7 +73,8 @@ class Roof:
             parts |= {(column, edge.row): "shade" for column in range(edge.column, edge.last_column)}
             parts |= {edge[:2]: "front", (edge.column, edge.last_row): "left", (edge.last_column, edge.row): "right"}
             for tile, part in parts.items():
-                self._slope(part, *tile, z + ring * RISE, ring == 0)
+                # The walls of an upper storey sort as the roof does, and their tops would show through its eaves.
+                self._slope(part, *tile, z + ring * RISE, ring == 0, lift=int(ring == 0 and z > WALL_HEIGHT))
         top, z = box.inset(rings), z + rings * RISE
         self.deck(top.tiles(), z)
         for far in {0, top.width}:

@@ -2,7 +2,7 @@
 
 import math
 
-from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, ORANGE, PINK, RED, SHADOW, SNOW, TEAL, VIOLET, WALNUT,
+from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, PINK, RED, SHADOW, SNOW, TEAL, VIOLET, WALNUT,
                     WHITE, WOOD, Drawing, Matrix, circle, ellipse, iso, polygon, polyline, rect, ring_points, star, symmetric)
 from artkit.masonry import (DRESSED, FACES, LIT, SHADE, arch, blossom, chance, courses, crown_of_leaves, glass, ivy,
                             round_band, round_courses, round_point, window)

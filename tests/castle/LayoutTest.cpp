@@ -107,6 +107,9 @@ TEST_F(Layout, TheStoryFindsItsThingsAndHasRoomToStand) {
                                             {{33, 23}, "Castle_Chair_01"}, {{35, 24}, "Castle_Chair_01"},
                                             {{34, 25}, "Castle_Chair_01"}, {{32, 14}, NameOf(Kind::roomCrystal)}};
     EXPECT_THAT(standing, IsSupersetOf(fixed));
+    // The camera is still on the first crystal when the player is asked to open the cage.
+    const Tile cage = std::ranges::find(standing, "Prison_Yellow", &decltype(standing)::value_type::second)->first;
+    EXPECT_LE(std::abs(cage.first - 32) + std::abs(cage.second - 14), 2);
 
     std::vector<Tile> stands{{35, 31}, {35, 32}, {35, 33}, {36, 32}, {34, 31}, {40, 33}, {29, 38}, {34, 24}, {31, 24},
                              {32, 24}, {32, 17}, {33, 16}, {33, 17}, {31, 15}, {31, 11}, {32, 10}, {38, 17}, {40, 40}};

@@ -39,7 +39,8 @@ def room_record(room, has_decoration):
         "keysRequired": room.keys,
         "floorType": "Wood" if room.floor in WOODEN_FLOORS else "Stone",
         "notplayablearea": room.scenery,
-        "doorCastleLayout": [{"isLeft": door.is_left, **local(*door.tile), "connectedRoom": room.after}] if door else [],
+        "doorCastleLayout": [{"isLeft": door.is_left, **local(*door.tile), "connectedRoom": room.after}]
+            if door else [],
         "windowCastleLayout": [{"isLeft": spot.is_left, **local(*spot.tile)}
                                for spot, what in dressing.items() if what == "window"],
         "decorationWallsLayout": [{"wallDecoration": f"{what}_{'L' if spot.is_left else 'R'}", **local(*spot.tile)}
@@ -91,7 +92,8 @@ def main():
         templates[f"decoration_{room.number}"] = decorations[room], origin_of(room)
     items = [row for room in ROOMS for row in layout_rows(room)]
     write_castle([room_record(room, bool(decorations[room])) for room in ROOMS])
-    write_table("tables/dataLayoutRooms.csv", "roomID,column,row,width,height", ((room.number, *room.box) for room in ROOMS))
+    write_table("tables/dataLayoutRooms.csv", "roomID,column,row,width,height",
+                ((room.number, *room.box) for room in ROOMS))
     write_table("tables/dataLayoutMoveables.csv", "tag,roomID,column,row,greyPoints,isLeft", items)
     write_compositions(templates)
 

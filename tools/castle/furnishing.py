@@ -95,7 +95,8 @@ def furnish(room):
     for item in placed:
         taken.update(*_needs(item))
     for tag in _wanted(room):
-        options = [item for tile in sorted(floor) for is_left in (True, False) for item in [Placed(tag, *tile, 0, is_left)]
+        options = [item for tile in sorted(floor) for is_left in (True, False)
+                   for item in [Placed(tag, *tile, 0, is_left)]
                    for footprint, around in [_needs(item)] if footprint <= floor - taken and around <= floor]
         if not options:
             raise ValueError(f"{room.name} has no place left for {tag}")

@@ -48,4 +48,5 @@ DESIGNS = {design.__name__: design for design in (fountain_court, rose_walk, kit
 def compose_decoration(room):
     if room.garden:
         return sorted(DESIGNS[room.garden](room.box), key=lambda piece: piece.order)
-    return [lying(f"rug_{room.rug}", *(room.rug_at or room.box.centre))] if room.rug else []
+    rugs = [(f"rug_{room.rug}", *room.box.centre)] if room.rug else []
+    return [lying(*flat) for flat in (*rugs, *room.inlays)]

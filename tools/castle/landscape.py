@@ -13,13 +13,15 @@ RIM_REACH = 1.25  # tiles of flat green around the middle of a rim piece
 RIM_GAP = 1.9
 POND = (57.5, 8.5)
 WATERFALL = (57.6, 3.45)
-HEADLANDS = ((*POND, 1.6), (24.5, 18.5, 1.5), (25.5, 25, 0.5), (35, 5, 1.2), (21.5, 52, 0.6), (71, 9.5, 1.5), (31, 66, 1.5),
+HEADLANDS = ((*POND, 1.6), (24.5, 18.5, 1.5), (25.5, 25, 0.5), (35, 5, 1.2), (21.5, 52, 0.6), (71, 9.5, 1.5),
+             (31, 66, 1.5),
              (82, 33, 1))  # column, row and radius
 PATHS = (((26, 35), (24.6, 35)), ((42.5, 16), (45, 15.5), (50, 15.8), (54.5, 14), (55.2, 12)),
          ((37.6, 27.6), (42, 27.6), (47, 28), (50, 29), (54, 29.4)), ((27.5, 26.5), (28, 23.5), (28.3, 20.5)),
          ((28, 42.8), (32, 42.6), (32.1, 46), (33.6, 48), (33, 52), (31.6, 56), (33, 62)))
 
-(FAR_CLOUDS, ISLETS, DEEP_ROCKS, MIDDLE_ROCKS, TOP_ROCKS, VINES, LIPS, GRASS, PATCHES, GROUND, NEAR_CLOUDS) = range(-300, -289)
+(FAR_CLOUDS, ISLETS, DEEP_ROCKS, MIDDLE_ROCKS, TOP_ROCKS, VINES, LIPS, GRASS, PATCHES, GROUND,
+ NEAR_CLOUDS) = range(-300, -289)
 
 FLOOR = {tile: room for room in ROOMS for tile in room.tiles}
 AREA = [(column, row) for column in range(10, 104) for row in range(-8, 96)]
@@ -33,7 +35,8 @@ def _distance_to_rooms(column, row):
 def _land():
     """The rooms grown by BAY and shrunk again, which rounds the outline, with headlands for groves and the pond."""
     def reach(column, row):
-        return min(_distance_to_rooms(column, row), *(math.dist((column, row), land[:2]) - land[2] for land in HEADLANDS))
+        return min(_distance_to_rooms(column, row),
+                   *(math.dist((column, row), land[:2]) - land[2] for land in HEADLANDS))
 
     shrink = BAY - MARGIN
     disc = [(c, r) for c in range(-BAY, BAY + 1) for r in range(-BAY, BAY + 1) if math.hypot(c, r) <= shrink]
@@ -141,12 +144,14 @@ def _greenery(rng):
     spots = [spot for spot in rng.sample(spots, len(spots))
              if math.dist(spot, POND) > 2.7 and math.dist(spot, (POND[0], POND[1] - 3.5)) > 1.8
              and all(math.dist(spot, stone) > 0.9 for stone in stones)
-             and not any((round(spot[0] + dc), round(spot[1] + dr)) in FLOOR for dc in (-0.45, 0.45) for dr in (-0.45, 0.45))]
+             and not any((round(spot[0] + dc), round(spot[1] + dr)) in FLOOR for dc in (-0.45, 0.45)
+                         for dr in (-0.45, 0.45))]
     for spot in _spaced(spots, 4):
         yield Piece(f"world/patch_{rng.choice(('light', 'dark'))}", *position(*spot), PATCHES, rng.uniform(0.7, 1))
     for column, row in _spaced(spots, 1.45):
         grove = math.sin(column * 0.45) + math.cos(row * 0.38 + column * 0.1)
-        if _clear_view(column, row) > 3 and _distance_to_rooms(column, row) > 1.4 and rng.random() < 0.65 + 0.25 * grove:
+        if _clear_view(column, row) > 3 and _distance_to_rooms(column,
+                                                               row) > 1.4 and rng.random() < 0.65 + 0.25 * grove:
             kind = rng.choice(("oak", "oak", "pine", "pine", "blossom", "amber") if grove > 0 else ("oak", "blossom"))
             yield standing(f"tree_{kind}", column, row, rng.uniform(0.8, 1.15))
         elif rng.random() < 0.85:

@@ -25,7 +25,7 @@ class Room:
     holds: str = ""  # "count x tag"; furnishing.py finds them places
     cuts: tuple = ()  # (column, row, width, height) within the box that have no floor
     rug: str = ""
-    rug_at: tuple | None = None  # the middle of the room, if none
+    inlays: tuple = ()  # (picture, column, row) of whatever else lies flat on the floor
     state: int = CLOSED
     door: tuple | None = None  # its tile, where the story needs it in one place
     crystal: tuple | None = None
@@ -62,8 +62,11 @@ def landmark(number, name, box, roof):
 
 
 FIRST_ROOMS = [
-    Room(0, "courtyard", Box(27, 27, 14, 15), "flagstone", state=OPEN, after=3, door=(33, 27), rug="inlay",
-         rug_at=(29.5, 38.5), cuts=((0, 0, 2, 2), (-1, 0, 1, 1)),
+    Room(0, "courtyard", Box(27, 27, 14, 15), "flagstone", state=OPEN, after=3, door=(33, 27),
+         inlays=(("inlay_star", 29.5, 38.5), ("inlay_yard", 32, 33.5), ("petals", 37, 32.4), ("petals", 35.6, 35.6),
+                 ("petals", 39.2, 33.8), ("weeds", 36.5, 28.5), ("weeds", 27.5, 30.5), ("weeds", 39.5, 29.5),
+                 ("weeds", 33.5, 40.5), ("weeds", 30.5, 28.5), ("weeds", 35.5, 37.5), ("weeds", 27.5, 35.5)),
+         cuts=((0, 0, 2, 2), (-1, 0, 1, 1)),
          buildings=(("furnitureGenerator", 33, 32), ("furnitureGenerator", 33, 35), ("furnitureGenerator", 31, 32),
                     ("furnitureGenerator", 31, 35), ("treeMoney", 37, 34), ("creatureHouse", 38, 38),
                     ("reserveItems", 34, 39)),
@@ -72,23 +75,25 @@ FIRST_ROOMS = [
     Room(1, "treasure vault", Box(41, 29, 7, 9), "mosaic", "keep navy", 0, keys=1, door=(41, 33),
          buildings=(("goldGenerator", 44, 31), ("treasury", 44, 35)), holds="2xTreasure_01 2xTreasure_02 1xChest_01"),
     Room(2, "seer's parlour", Box(48, 31, 7, 7), "marble", "observatory plum", 1, keys=3, cuts=((-1, 0, 1, 1),),
-         buildings=(("ballVideos", 51, 34),), holds="3xEssenceBlue_01 3xEssenceGold_01 3xEssencePink_01 2xCandelabra_02"),
+         buildings=(("ballVideos", 51, 34),),
+         holds="3xEssenceBlue_01 3xEssenceGold_01 3xEssencePink_01 2xCandelabra_02"),
     Room(3, "entrance hall", Box(30, 20, 7, 7), "mosaic", state=OPEN, after=45, door=(33, 20), cuts=((-2, 0, 2, 2),),
          fixed=(("Chair_01", 33, 23), ("Chair_01", 35, 24), ("Chair_01", 34, 25), ("Chair_02", 36, 26),
                 ("Chair_02", 35, 26), ("Table_01", 34, 22), ("Table_01", 33, 22), ("Table_01", 32, 20),
                 ("Vase_01", 31, 20), ("Vase_01", 30, 21), ("Vase_01", 30, 23), ("Vase_01", 31, 22), ("Vase_01", 31, 23),
-                ("BookCase_01", 36, 24), ("BookCase_01", 36, 23), ("BookCase_01", 32, 26),
+                ("BookCase_01", 36, 24), ("BookCase_01", 36, 25), ("BookCase_01", 32, 26),
                 ("Flowerpot_01", 30, 26), ("Flowerpot_01", 31, 26), ("Flowerpot_01", 30, 24),
-                ("Random_Egg", 34, 20), ("Random_Egg", 34, 21))),
+                ("Random_Egg", 36, 22), ("Random_Egg", 36, 23))),
     Room(45, "gate hall", Box(28, 9, 7, 11), "flagstone", state=FOGGED, score=20, crystal=(32, 14),
-         fixed=(("Prison_Yellow", 30, 17),),
+         fixed=(("Prison_Yellow", 30, 14),),
          free=((32, 17), (33, 16), (33, 17), (31, 15), (31, 11), (32, 10), (33, 13)),
          holds="3xSofa_01 3xBed_01 3xCandelabra_01 3xTable_02 2xChair_01 2xPlank_01 1xRuins_01"),
 ]
 
 CAMPAIGN = [
     Room(4, "guardroom", Box(35, 9, 7, 11), "planks", "manor clay", 45, 1, 25, door=(35, 13), crystal=(38, 14),
-         free=((38, 17),), holds="3xBed_01 3xWardrobe_01 5xChair_01 3xTable_02 3xArmchair_01 3xBox_01 2xRuins_01 1xChest_01 "
+         free=((38, 17),),
+         holds="3xBed_01 3xWardrobe_01 5xChair_01 3xTable_02 3xArmchair_01 3xBox_01 2xRuins_01 1xChest_01 "
                "3xMage01_Egg_01"),
     Room(5, "kitchen", Box(38, 20, 9, 7), "terracotta", "gatehouse navy", 4, 2, 40, cuts=((0, -2, 2, 2),),
          crystal=(41, 23), fixed=(("Prison_Green", 45, 25),),

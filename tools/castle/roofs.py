@@ -34,7 +34,8 @@ class Roof:
             is_inner = z == WALL_HEIGHT and {(column + 1, row), (column, row + 1)} <= self.tiles
             return sorting_order(column, row) + ABOVE_WALLS - is_inner
 
-        decks = [Piece(f"world/deck_{self.rng.randint(1, 3)}", *position(*place), deck_order(*place)) for place in self._decks]
+        decks = [Piece(f"world/deck_{self.rng.randint(1, 3)}", *position(*place), deck_order(*place))
+                 for place in self._decks]
         return sorted(decks + self.pieces, key=lambda piece: piece.order)
 
     def deck(self, tiles, z):
@@ -106,7 +107,8 @@ class Roof:
         for along in (-0.6, length - 0.5):
             self.put("finial", *at(along, span / 2 - 0.5), z + span / 2 * RISE, lift=1)
         if length > 3:
-            self.put(f"dormer_{self.shingles}_{slope}" if span == 4 else "chimney", *at(length - 2, 0), z + RISE / 2, lift=1)
+            self.put(f"dormer_{self.shingles}_{slope}" if span == 4 else "chimney", *at(length - 2, 0), z + RISE / 2,
+                     lift=1)
         if length > 4 and span == 4:
             self.put("chimney", *at(1, 1), z + 1.5 * RISE, lift=1)
 

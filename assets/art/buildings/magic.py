@@ -1,6 +1,7 @@
-"""The enchanted buildings: a room's crystal, the seer's ball, the gem tree, the reserve and the crest of a locked suite."""
+"""What is enchanted: a room's crystal, the seer's ball, the gem tree, the reserve and the crest of a locked suite."""
 
-from artkit import (BLUE, CREAM, GOLD, GREEN, NAVY, NIGHT, PINK, RED, SNOW, TEAL, VIOLET, WHITE, WOOD, Drawing, Material,
+from artkit import (BLUE, CREAM, GOLD, GREEN, NAVY, NIGHT, PINK, RED, SNOW, TEAL, VIOLET, WHITE, WOOD, Drawing,
+                    Material,
                     circle, ellipse, iso, polygon, polyline, ring_points, star, symmetric, taper)
 from artkit.masonry import DRESSED, blossom, chance, crown_of_leaves, leaf, round_courses, round_point
 
@@ -56,7 +57,8 @@ def ball():
             d.fill(star(x, y, 7, 0.45, 4), GOLD.light)
     iso.turned(d, 0, 0, [(58, 30), (52, 42), (26, 54), (20, 74), (30, 84), (24, 92), (56, 112), (62, 122)], GOLD)
     d.bead(0, -72, 10, RED)
-    globe = d.piece(circle(0, -196, 88), VIOLET, paint=d.radial("#ffd8fc", "#c078f8", "#5c38c8", centre=(0.45, 0.58), radius=0.6))
+    globe = d.piece(circle(0, -196, 88), VIOLET,
+                    paint=d.radial("#ffd8fc", "#c078f8", "#5c38c8", centre=(0.45, 0.58), radius=0.6))
     with d.clipped(globe):
         d.line("M-84 -160C-30 -110 70 -150 58 -206C48 -252 -30 -250 -38 -204", "#9be8ff", 13, 0.5, blur=4)
         for x, y, size in ((44, -240, 8), (-52, -170, 7), (52, -164, 6)):
@@ -97,8 +99,8 @@ def tree_bare():
                 ("M62 -196C96 -192 112 -186 128 -206", 11), ("M-4 -240C-36 -252 -52 -274 -54 -302", 13),
                 ("M0 -256C30 -266 48 -286 50 -312", 12))
     wood = [taper(spine, width, width * 0.65, 4) for spine, width in branches]
-    wood.append("M-54 -30C-18 -48 -14 -80 -22 -116C-26 -150 -20 -180 -12 -204H12C26 -170 22 -146 20 -116C18 -80 26 -50 56 -34"
-                "Q34 -24 18 -34Q4 -14 -12 -32Q-30 -20 -54 -30Z")
+    wood.append("M-54 -30C-18 -48 -14 -80 -22 -116C-26 -150 -20 -180 -12 -204H12C26 -170 22 -146 20 -116"
+                "C18 -80 26 -50 56 -34Q34 -24 18 -34Q4 -14 -12 -32Q-30 -20 -54 -30Z")
     for limb in wood:
         d.line(limb, BARK.outline, 5)
     with d.group(filter=d.form(BARK, "m")):
@@ -120,7 +122,8 @@ def tree_leaves():
     d = Drawing()
     d.glow(0, -266, 190, 150, opacity=0.5)
     crown_of_leaves(d, 0, -262, 172, 116, FOLIAGE, chance("gem tree"))
-    for x, y, size in ((-104, -250, 21), (-44, -318, 22), (36, -328, 19), (106, -266, 22), (-28, -232, 24), (46, -252, 20),
+    for x, y, size in ((-104, -250, 21), (-44, -318, 22), (36, -328, 19), (106, -266, 22), (-28, -232, 24),
+                       (46, -252, 20),
                        (-86, -190, 18), (78, -196, 19)):
         gem(d, x, y, size)
     return d.svg()
@@ -142,7 +145,8 @@ def reserve():
 def reserve_cloud():
     d = Drawing()
     d.glow(0, -84, 66, 46, BLUE.light, 0.8)
-    puffs = ((-56, -112, 21), (56, -112, 21), (-30, -124, 28), (28, -126, 29), (-26, -102, 22), (24, -102, 22), (0, -108, 28))
+    puffs = ((-56, -112, 21), (56, -112, 21), (-30, -124, 28), (28, -126, 29), (-26, -102, 22), (24, -102, 22),
+             (0, -108, 28))
     d.piece(sum(circle(*puff) for puff in puffs), SNOW, 4)
     d.line("M-44 -104q8 -12 20 -8M6 -104q14 -12 28 0", SNOW.shade, 2.4)
     d.sparkle(-70, -140, 8)

@@ -3,7 +3,8 @@
 import math
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, PINK, RED, SHADOW, SNOW, TEAL, VIOLET, WALNUT,
-                    WHITE, WOOD, Drawing, Matrix, circle, ellipse, iso, polygon, polyline, rect, ring_points, star, symmetric)
+                    WHITE, WOOD, Drawing, Matrix, circle, ellipse, iso, polygon, polyline, rect, ring_points, star,
+                    symmetric)
 from artkit.masonry import (DRESSED, FACES, LIT, SHADE, arch, blossom, chance, courses, crown_of_leaves, glass, ivy,
                             round_band, round_courses, round_point, window)
 
@@ -134,7 +135,8 @@ def treasury_coins():
         d.glow(x, y - 20, 70 * size, opacity=0.7)
         with d.at(x, y, size):
             d.piece("M-46 2Q-26 -22 -12 -40Q0 -48 12 -40Q28 -20 46 2Q0 26 -46 2Z", GOLD)
-            for cx, cy in ((0, -38), (-14, -24), (14, -23), (-28, -8), (0, -12), (28, -7), (-16, 4), (14, 5), (-44, 8), (42, 11)):
+            for cx, cy in ((0, -38), (-14, -24), (14, -23), (-28, -8), (0, -12), (28, -7), (-16, 4), (14, 5), (-44, 8),
+                           (42, 11)):
                 coin(d, cx + rng.uniform(-3, 3), cy)
             d.sparkle(-18, -44, 11)
     for height in range(5):
@@ -161,7 +163,8 @@ def house():
     d, rng = Drawing(), chance("house")
     d.shadow(160)
     iso.cylinder(d, 0, 0, 134, (0, 10), DRESSED.shifted(-0.25))
-    d.piece(round_band(HOUSE_RADIUS, 10, 170), CREAM, paint=d.linear(CREAM.base, CREAM.light, CREAM.base, "#d4b0ac", end=(1, 0)))
+    d.piece(round_band(HOUSE_RADIUS, 10, 170), CREAM,
+            paint=d.linear(CREAM.base, CREAM.light, CREAM.base, "#d4b0ac", end=(1, 0)))
     round_courses(d, HOUSE_RADIUS + 2, 10, 50, course=20)
     for angle in (0, 43, -56):
         d.tube(polyline([round_point(HOUSE_RADIUS, angle, z) for z in (52, 160)]), WALNUT.shifted(0.3), 7, 3)
@@ -172,10 +175,12 @@ def house():
         d.piece(star(0, -66, 12, rounding=1), GOLD, 2, "flat")
         d.bead(19, -40, 4.5, GOLD)
     d.fill(round_band(HOUSE_RADIUS, 122, 170), SHADOW, 0.22)
-    d.piece("M-164 -168C-150 -214 140 -222 164 -172C170 -128 80 -100 0 -102C-80 -98 -170 -126 -164 -168Z", NAVY.shifted(-0.8))
-    d.piece("M-164 -174C-150 -222 140 -228 164 -178C166 -138 80 -110 0 -112C-80 -108 -166 -136 -164 -174Z", NAVY.shifted(0.3))
-    hat = d.piece("M-108 -184C-84 -250 -60 -330 -14 -384C24 -424 92 -408 112 -352C86 -372 58 -366 50 -340C52 -290 86 -240 108 -186"
-                  "C84 -134 -84 -134 -108 -184Z", NAVY.shifted(0.45))
+    d.piece("M-164 -168C-150 -214 140 -222 164 -172C170 -128 80 -100 0 -102C-80 -98 -170 -126 -164 -168Z",
+            NAVY.shifted(-0.8))
+    d.piece("M-164 -174C-150 -222 140 -228 164 -178C166 -138 80 -110 0 -112C-80 -108 -166 -136 -164 -174Z",
+            NAVY.shifted(0.3))
+    hat = d.piece("M-108 -184C-84 -250 -60 -330 -14 -384C24 -424 92 -408 112 -352C86 -372 58 -366 50 -340"
+                  "C52 -290 86 -240 108 -186C84 -134 -84 -134 -108 -184Z", NAVY.shifted(0.45))
     with d.clipped(hat):
         d.piece("M-120 -216C-70 -160 70 -160 120 -218V-120H-120Z", GOLD, 3.4)
         for x, y, size in ((-22, -318, 15), (38, -262, 13), (22, -368, 10), (52, -212, 9), (-72, -226, 8)):

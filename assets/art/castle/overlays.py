@@ -13,7 +13,8 @@ def puff(d, x, y, rx, ry, colour, opacity):
 def billow(d, x, y, size, rng):
     """A thin cloud with a bright, lumpy top that fades away below."""
     lumps = sum(circle(x + size * along, y - size * (0.34 - 0.3 * abs(along)) + rng.uniform(-4, 4),
-                       size * (0.44 - 0.22 * abs(along)) * rng.uniform(0.85, 1.15)) for along in (-0.9, -0.45, 0, 0.5, 0.9))
+                       size * (0.44 - 0.22 * abs(along)) * rng.uniform(0.85, 1.15))
+                for along in (-0.9, -0.45, 0, 0.5, 0.9))
     d.fill(lumps, d.linear((0, "#f6ecff", 0.72), (0.45, "#cdb8f6", 0.5), (1, "#a488e4", 0.05)), blur=3.5)
 
 

@@ -1,7 +1,8 @@
 """Walls and columns. A wall piece spans one tile edge and has no ends: its neighbour or a column covers them."""
 
 from artkit import GOLD, IRON, PINK, SHADOW, SNOW, Drawing, Material, iso, rect
-from artkit.masonry import (DRESSED, FACES, INK, LIT, SHADE, WALL_HALF, WALL_HEIGHT, blossom, chance, courses, flame, ivy,
+from artkit.masonry import (DRESSED, FACES, INK, LIT, SHADE, WALL_HALF, WALL_HEIGHT, blossom, chance, courses, flame,
+                            ivy,
                             leaf, veil)
 
 LOW_HEIGHT = 30

@@ -38,7 +38,7 @@ def shingle(d, shape, material, brightness):
 def lay_flat(d, covering, brightness, seed, overhang=0):
     """Shingles on a slope whose x runs along the eave from -50 to 50 and whose y runs down from -50 to 50.
 
-    Rows are staggered, so the pattern repeats every two rows; those cut by the tile's border keep their tone for any seed.
+    Those that are cut by the tile's border keep their tone for any seed, so that tiles join.
     """
     material, width, length = covering.material, 100 / ACROSS, 100 / 4
     d.fill(rect(-90, -60, 180, 110 + overhang - length * 0.3), material.tone(brightness - 1))

@@ -19,7 +19,8 @@ def pine(d, rng):
     d.shadow(80, opacity=0.32)
     d.piece("M-16 4Q-8 -20 -10 -60H10Q8 -20 17 4Q0 12 -16 4Z", WALNUT)
     for half, foot, height in ((88, -48, 130), (70, -118, 120), (50, -186, 124)):
-        hem = "".join(f"Q{half * (0.83 - i / 3)} {foot + 24 + 8 * i} {half * (0.67 - i / 3)} {foot + 8 + 5 * i}" for i in range(3))
+        hem = "".join(f"Q{half * (0.83 - i / 3)} {foot + 24 + 8 * i} {half * (0.67 - i / 3)} {foot + 8 + 5 * i}"
+                      for i in range(3))
         d.piece(symmetric(f"M0 {foot - height}Q{half * 0.4} {foot - height * 0.4} {half} {foot}{hem}"), NEEDLES)
         d.line(f"M{-half * 0.3} {foot - 34}l-9 22M{half * 0.1} {foot - 22}v20", NEEDLES.light, 2.6, 0.6)
 
@@ -153,7 +154,8 @@ def bench(d, rng):
 def basin(d, radius, z):
     iso.cylinder(d, 0, 0, radius, z, DRESSED)
     inner = radius * 0.86
-    d.fill(ellipse(0, -z[1], inner, inner * iso.SLOPE), d.linear(WATER.shade, WATER.base, WATER.light), stroke=DRESSED.outline,
+    d.fill(ellipse(0, -z[1], inner, inner * iso.SLOPE), d.linear(WATER.shade, WATER.base, WATER.light),
+           stroke=DRESSED.outline,
            width=2.4)
 
 
@@ -167,7 +169,8 @@ def fountain(d, rng):
     basin(d, 88, (138, 148))
     iso.turned(d, 0, 0, [(18, 148), (10, 166), (9, 192), (36, 214)], DRESSED)
     basin(d, 42, (214, 221))
-    for x, top, drop in ((-80, -134, 98), (80, -134, 98), (-34, -108, 96), (38, -108, 96), (-36, -214, 66), (36, -214, 66)):
+    for x, top, drop in ((-80, -134, 98), (80, -134, 98), (-34, -108, 96), (38, -108, 96), (-36, -214, 66),
+                         (36, -214, 66)):
         stream = f"M{x} {top}q{x * 0.3} 2 {x * 0.34} {drop}"
         d.line(stream, WATER.base, 9, 0.85)
         d.line(stream, WHITE, 3, 0.85, dash="22 10")
@@ -201,7 +204,8 @@ def well(d, rng):
     d.line("M0 -104V-82", CREAM.shade, 3)
     iso.turned(d, 0, 0, [(9, 62), (13, 82)], WOOD, 3.4)
     d.piece([iso.project(*corner) for corner in ((54, 0, 184), (54, -38, 132), (54, 38, 132))], WOOD.shifted(-0.4), 4)
-    sheet = d.piece([iso.project(*corner) for corner in ((-56, 0, 186), (56, 0, 186), (56, 44, 128), (-56, 44, 128))], CLAY, 4)
+    sheet = d.piece([iso.project(*corner) for corner in ((-56, 0, 186), (56, 0, 186), (56, 44, 128), (-56, 44, 128))],
+                    CLAY, 4)
     with d.clipped(sheet):
         for step in (1, 2, 3):
             with d.mapped(LIT.plane(11 * step, 186 - 14.5 * step)):
@@ -223,12 +227,14 @@ PICTURES = {
     "tree_pine": pine,
     "bush_1": bush, "bush_2": partial(bush, petals=PINK), "bush_3": partial(bush, petals=SNOW),
     "flowers_1": partial(flowers, petals=(SNOW, GOLD)), "flowers_2": partial(flowers, petals=(PINK, VIOLET, SNOW)),
-    "flowerbed_pink": partial(flowerbed, petals=(PINK, RED)), "flowerbed_gold": partial(flowerbed, petals=(GOLD, ORANGE)),
+    "flowerbed_pink": partial(flowerbed, petals=(PINK, RED)),
+            "flowerbed_gold": partial(flowerbed, petals=(GOLD, ORANGE)),
     "flowerbed_blue": partial(flowerbed, petals=(BLUE, VIOLET)),
     "bed_pumpkins": partial(vegetable_bed, crop=pumpkin), "bed_cabbages": partial(vegetable_bed, crop=cabbage),
     "boulder": lambda d, rng: boulder(d),
     "gems": lambda d, rng: crystal_cluster(d, BLUE),
-    **{draw.__name__: draw for draw in (mushrooms, topiary_ball, topiary_cone, planter, barrels, brazier, telescope, bench,
+    **{draw.__name__: draw
+       for draw in (mushrooms, topiary_ball, topiary_cone, planter, barrels, brazier, telescope, bench,
                                         fountain, statue, well, paving)},
 }
 

@@ -2,7 +2,8 @@
 
 import math
 
-from artkit import BLUE, GREEN, PINK, SHADOW, SNOW, WHITE, Drawing, Material, circle, ellipse, iso, mix, polygon, rect, ring_points, smooth
+from artkit import (BLUE, GREEN, PINK, SHADOW, SNOW, WHITE, Drawing, Material, circle, ellipse, iso, mix, polygon,
+                    rect, ring_points, smooth)
 from artkit.masonry import DRESSED, blossom, chance, crown_of_leaves, leaf
 
 from _plants import boulder, crystal_cluster, tree, tuft
@@ -59,10 +60,12 @@ def rock(d, x, y, width, height, material, rng):
         shape = polygon([(-half, 0), (half, 0), (half * 0.92, knee), *tip, (-half * 0.9, knee * 0.9)], width * 0.1)
         d.piece(shape, material, 5, "flat", d.linear(material.tone(0.5), material.base, material.tone(-0.55)))
         with d.clipped(shape):
-            d.fill([(half * 0.25, 0), (half, 0), (half, height), (lean + 3, height), (half * 0.36, knee)], material.shade, 0.6)
+            d.fill([(half * 0.25, 0), (half, 0), (half, height), (lean + 3, height), (half * 0.36, knee)],
+                   material.shade, 0.6)
             d.line(f"M{-half + 6} 0L{-half * 0.9 + 6} {knee * 0.88}", material.light, 4, 0.6)
             for depth in range(round(height * 0.3), round(height * 0.85), 38):
-                crack = f"M{rng.uniform(-half, -half * 0.4)} {depth}l{half * 0.5} {rng.uniform(3, 9)}l{half * 0.5} {rng.uniform(-6, 2)}"
+                crack = (f"M{rng.uniform(-half, -half * 0.4)} {depth}"
+                         f"l{half * 0.5} {rng.uniform(3, 9)}l{half * 0.5} {rng.uniform(-6, 2)}")
                 d.line(crack, material.outline, 2.2, 0.5)
                 with d.at(0, 3):
                     d.line(crack, material.light, 2, 0.5)
@@ -135,8 +138,8 @@ def pond():
             blossom(d, x - 6, y - 6, 13, PINK)
     with d.at(10, 14):
         d.line(ellipse(0, 4, 46, 13), WHITE, 2.4, 0.6)
-        d.piece("M-26 -8C-46 -20 -18 -44 -28 -54C-34 -58 -38 -52 -40 -50C-46 -70 -12 -74 -14 -48C-15 -36 -24 -26 -16 -20"
-                "C0 -34 22 -22 38 -34C40 -6 24 8 0 8Q-20 8 -26 -8Z", SNOW, 4)
+        d.piece("M-26 -8C-46 -20 -18 -44 -28 -54C-34 -58 -38 -52 -40 -50C-46 -70 -12 -74 -14 -48"
+                "C-15 -36 -24 -26 -16 -20C0 -34 22 -22 38 -34C40 -6 24 8 0 8Q-20 8 -26 -8Z", SNOW, 4)
         d.line("M-6 -12Q10 2 26 -18", SNOW.shade, 2.4)
         d.fill("M-38 -57L-52 -49L-38 -49Z", "#ff9422", stroke="#76290c", width=1.6)
         d.fill(circle(-32, -59, 1.8), SHADOW)
@@ -148,7 +151,8 @@ def pond():
 
 def stepping_stone(variant):
     d, rng = Drawing(), chance("stone", variant)
-    plan = [(x * rng.uniform(0.85, 1.1), y * rng.uniform(0.85, 1.1)) for x, y in ring_points(0, 0, 31, 31, 6, 20 * variant)]
+    plan = [(x * rng.uniform(0.85, 1.1), y * rng.uniform(0.85, 1.1)) for x,
+            y in ring_points(0, 0, 31, 31, 6, 20 * variant)]
     iso.prism(d, polygon(plan, 9), (0, 5), DRESSED.shifted(-0.15), outline=3)
     return d.svg()
 
@@ -190,7 +194,8 @@ def waterfall():
     d.fill("M-44 8L18 -30C60 -14 70 60 72 150L84 560H-26L-14 150C-14 70 -16 30 -44 8Z",
            d.linear((0, "#58ccf8", 1), (0.35, "#8ce0ff", 1), (0.75, "#d8f6ff", 0.85), (1, WHITE, 0)))
     for x, dash in ((-18, "70 40"), (0, "40 60 110 30"), (18, "90 50 30 30")):
-        d.line(f"M{x - 6} {-8 - x * 0.6}C{x + 26} {10 - x * 0.6} {x + 28} 70 {x * 1.1 + 29} 150L{x * 1.6 + 29} 480", WHITE, 5, 0.75,
+        d.line(f"M{x - 6} {-8 - x * 0.6}C{x + 26} {10 - x * 0.6} {x + 28} 70 {x * 1.1 + 29} 150L{x * 1.6 + 29} 480",
+               WHITE, 5, 0.75,
                dash=dash)
     for x, y, size in ((-58, 20, 0.7), (34, -34, 0.6)):
         with d.at(x, y, size):

@@ -1,6 +1,8 @@
-"""Rugs. They are woven in quiet colours, so that the furniture on them stands out."""
+"""What lies flat on a floor: rugs and inlaid stone, in quiet colours so that the furniture on them stands out."""
 
-from artkit import CREAM, SHADOW, Drawing, circle, iso, mix, polygon, rect, ring_points, star
+from artkit import (CREAM, GREEN, PINK, SHADOW, SNOW, Drawing, circle, ellipse, iso, mix, polygon, rect, ring_points,
+                    star)
+from artkit.masonry import blossom, chance, leaf
 
 THREAD = "#f4d48c"
 HALF_U, HALF_V = 140, 190
@@ -70,7 +72,7 @@ def round_rug():
     return d.svg()
 
 
-def inlay():
+def star_inlay():
     """A ring of polished stone in the courtyard, where new creatures appear."""
     d = Drawing(scale=0.8)
     with d.mapped(iso.floor()):
@@ -84,8 +86,43 @@ def inlay():
     return d.svg()
 
 
+def yard_inlay():
+    """The brick floor on which the balloons set down their boxes."""
+    d, rng = Drawing(scale=0.8), chance("yard")
+    with d.mapped(iso.floor()):
+        d.fill(rect(-166, -216, 332, 432, 34), "#fbeccc", stroke="#a88ca4", width=3)
+        field = rect(-150, -200, 300, 400, 22)
+        d.fill(field, "#c8a08c")
+        with d.clipped(field):
+            for row, y in enumerate(range(-200, 200, 25)):
+                for x in range(-150 - 25 * (row % 2), 150, 50):
+                    d.fill(rect(x + 1, y + 1, 48, 23, 4), mix("#f4c8a0", "#e2a484", rng.random()))
+        d.line(field, "#a88ca4", 2.4)
+    return d.svg()
+
+
+def petals():
+    d, rng = Drawing(), chance("petals")
+    for _ in range(9):
+        petal = ellipse(rng.uniform(-70, 70), rng.uniform(-30, 30), 6, 3, rng.uniform(-40, 40))
+        d.fill(petal, rng.choice((PINK.base, PINK.light, GREEN.tone(0.2))), stroke=PINK.shade, width=0.6)
+    return d.svg()
+
+
+def weeds():
+    """Clover in the joint of four flagstones."""
+    d = Drawing()
+    for x, y, size in ((-24, -10, 6), (22, -10, 5), (-11, -4, 8), (10, -3, 8), (16, 8, 6), (-2, 3, 8)):
+        leaf(d, x, y, size, 4 * x)
+    blossom(d, 0, -6, 6, SNOW)
+    return d.svg()
+
+
 def drawings():
-    yield "rug_inlay", inlay()
+    yield "inlay_star", star_inlay()
+    yield "inlay_yard", yard_inlay()
+    yield "petals", petals()
+    yield "weeds", weeds()
     yield "rug_red", oblong_rug("#cc6470", "#a44860", medallion)
     yield "rug_green", oblong_rug("#7cb48c", "#4e8c78", trellis)
     yield "rug_blue", oblong_rug("#7c94d0", "#5868ac", stars)

@@ -1,4 +1,4 @@
-"""Sloping roofs, a tile at a time. A slope is steep enough to hide the far side of its roof, so only near ones exist."""
+"""Sloping roofs, a tile at a time. They are steep enough to hide their far sides, so only the near ones exist."""
 
 from artkit import CREAM, GOLD, SHADOW, WALNUT, Drawing, Matrix, circle, iso, polygon, polyline, rect
 from artkit.masonry import DRESSED, FACES, INK, LIT, SHADE, WALL_HALF, courses, window
@@ -58,7 +58,8 @@ def dormer(covering, face):
         return face.plane(front - back)(x, -z)
 
     near = face.sign
-    d.fill([at(30 * near, 0, -38), at(30 * near, 58, 30), at(30 * near, 0, 30)], (SHADE if face is LIT else LIT).stone.base,
+    d.fill([at(30 * near, 0, -38), at(30 * near, 58, 30), at(30 * near, 0, 30)],
+           (SHADE if face is LIT else LIT).stone.base,
            stroke=INK, width=3)
     with d.mapped(face.plane(front)):
         d.piece([(-30, 38), (30, 38), (30, -30), (0, -68), (-30, -30)], face.lighting(CREAM), 4, "flat")
@@ -68,7 +69,8 @@ def dormer(covering, face):
     d.piece(polygon(sheet, 2), material, 4, "flat", material.tone(BRIGHTNESS[SHADE if face is LIT else LIT] + 0.15))
     with d.clipped(sheet):
         for step in (1, 2):
-            d.line(polyline([at(14 * step * near, back, 74 - 17.5 * step) for back in (-8, depth)]), material.outline, 1.6, 0.6)
+            d.line(polyline([at(14 * step * near, back, 74 - 17.5 * step) for back in (-8, depth)]), material.outline,
+                   1.6, 0.6)
     d.tube(polyline([at(-41, -8, 22), at(0, -8, 74), at(41, -8, 22)]), TIMBER, 7, 4)
     d.bead(*at(0, -8, 79), 6, GOLD)
     return d.svg()

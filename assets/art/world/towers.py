@@ -41,7 +41,8 @@ def corbels(d, radius, out):
     count = round(radius / 9)
     for angle in sorted((-84 + 168 * i / count for i in range(count + 1)), key=abs, reverse=True):
         half = 380 / radius
-        d.fill(round_band(radius, -14, 8, angle - half, angle + half, out, 2), round_tone(angle, 0.3), stroke=INK, width=2)
+        d.fill(round_band(radius, -14, 8, angle - half, angle + half, out, 2), round_tone(angle, 0.3), stroke=INK,
+               width=2)
     round_courses(d, out, 6, COLLAR, course=24)
 
 
@@ -74,16 +75,19 @@ def merlon(d, radius, angle, half, outside):
         d.fill(corners, round_tone(20), stroke=INK, width=2.4)
     shape, colour = faces[outside]
     d.fill(shape, colour if outside else round_tone(angle - 180), stroke=INK, width=2.4)
-    d.fill(round_arc(radius, high, start, end, 3) + round_arc(inner, high, end, start, 3), DRESSED.light, stroke=INK, width=2.4)
+    d.fill(round_arc(radius, high, start, end, 3) + round_arc(inner, high, end, start, 3), DRESSED.light, stroke=INK,
+           width=2.4)
 
 
 def crown(size):
     d, radius = Drawing(), RADII[size] + 14
     corbels(d, RADII[size], radius)
     d.fill(ellipse(0, -COLLAR, radius, radius * iso.SLOPE), DRESSED.base, stroke=INK, width=3)
-    d.fill(ellipse(0, -COLLAR, radius - 17, (radius - 17) * iso.SLOPE), d.linear("#8a7098", "#c0aac4"), stroke=INK, width=2)
+    d.fill(ellipse(0, -COLLAR, radius - 17, (radius - 17) * iso.SLOPE), d.linear("#8a7098", "#c0aac4"), stroke=INK,
+           width=2)
     count = 8 if size == "small" else 14
-    for angle in sorted((360 * (i + 0.5) / count for i in range(count)), key=lambda angle: math.cos(math.radians(angle))):
+    for angle in sorted((360 * (i + 0.5) / count for i in range(count)),
+                        key=lambda angle: math.cos(math.radians(angle))):
         outside = math.cos(math.radians(angle)) > -0.05
         merlon(d, radius, angle - 360 if angle > 265 else angle, 104 / count, outside)
     return d.svg()
@@ -94,8 +98,9 @@ def dome():
     d, radius = Drawing(), RADII["large"] + 10
     corbels(d, RADII["large"], radius)
     with d.at(0, -COLLAR):
-        shell = d.piece(symmetric(f"M0 -176C70 -172 {radius + 12} -100 {radius} 0A{radius} {radius * iso.SLOPE} 0 0 1 0 "
-                                  f"{radius * iso.SLOPE}"), TEAL.blended(BLUE, 0.45))
+        near = radius * iso.SLOPE
+        half = f"M0 -176C70 -172 {radius + 12} -100 {radius} 0A{radius} {near} 0 0 1 0 {near}"
+        shell = d.piece(symmetric(half), TEAL.blended(BLUE, 0.45))
         with d.clipped(shell):
             for angle in (-68, -38, -4, 30, 62):
                 x, y = round_point(radius, angle, 0)
@@ -121,7 +126,8 @@ def turret_foot():
     for step in (3, 2, 1, 0):
         ring = radius * (1 - 0.22 * step) + 3
         d.fill(round_band(ring - 7, -19 * (step + 1), -19 * step + 2, top_radius=ring),
-               d.linear(*(round_tone(angle, -0.15 * step) for angle in (-80, -30, 0, 30, 80)), end=(1, 0)), stroke=INK, width=2.6)
+               d.linear(*(round_tone(angle, -0.15 * step) for angle in (-80, -30, 0, 30, 80)), end=(1, 0)), stroke=INK,
+               width=2.6)
     return d.svg()
 
 

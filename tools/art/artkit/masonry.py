@@ -153,7 +153,8 @@ def ivy(d, stem, seed=0, spread=12):
     for i, (x, y) in enumerate(points):
         fullness = 1 - 0.55 * i / len(points)
         for _ in range(2 if fullness > 0.65 else 1):
-            leaf(d, x + rng.uniform(-1, 1) * spread * fullness, y + rng.uniform(-5, 5), rng.uniform(8, 11) * fullness + 2,
+            leaf(d, x + rng.uniform(-1, 1) * spread * fullness, y + rng.uniform(-5, 5),
+                 rng.uniform(8, 11) * fullness + 2,
                  rng.uniform(-40, 40), GREEN.shifted(rng.uniform(-0.6, 0.1)))
 
 

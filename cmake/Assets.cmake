@@ -3,10 +3,11 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(source ${PROJECT_SOURCE_DIR}/assets)
 set(baked ${PROJECT_BINARY_DIR}/assets)
-file(MAKE_DIRECTORY ${baked}/fonts)
+file(MAKE_DIRECTORY ${baked}/fonts ${baked}/sound)
 
 file(GLOB plain_assets CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*)
 list(REMOVE_ITEM plain_assets art sound)
+list(APPEND plain_assets sound/mix.json)
 foreach(entry IN LISTS plain_assets)
     file(CREATE_LINK ${source}/${entry} ${baked}/${entry} SYMBOLIC)
 endforeach()
@@ -40,4 +41,13 @@ add_custom_command(
     DEPENDS ${art_sources} brisklowe-bake
     COMMENT "Baking pictures")
 
-add_custom_target(assets ALL DEPENDS ${baked}/art/index.txt)
+find_file(SOUND_FONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)
+file(GLOB_RECURSE scores CONFIGURE_DEPENDS ${source}/sound/*.abc)
+set(sound_baker ${PROJECT_SOURCE_DIR}/tools/sound/bake.py)
+add_custom_command(
+    OUTPUT ${baked}/sound/index.txt
+    COMMAND Python3::Interpreter -B ${sound_baker} ${source}/sound ${baked}/sound ${BRISKLOWE_BAKE_CACHE} ${SOUND_FONT}
+    DEPENDS ${scores} ${sound_baker}
+    COMMENT "Rendering sounds")
+
+add_custom_target(assets ALL DEPENDS ${baked}/art/index.txt ${baked}/sound/index.txt)

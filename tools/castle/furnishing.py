@@ -41,7 +41,7 @@ def full_tag(name):
 
 
 def _reserved(room):
-    """Tiles of buildings and doorways, and those that characters need around a crystal."""
+    """Tiles of buildings, those in and before doorways, and those that characters need around a crystal."""
     tiles = set(room.free)
     for kind, column, row in room.buildings:
         size = 2 if kind in LARGE_BUILDINGS else 1
@@ -50,7 +50,7 @@ def _reserved(room):
         column, row = crystal
         tiles.update(Box(column - 1, row - 1, 3, 3).tiles(), [(column, row + 2)])
     for door in filter(None, map(door_of, ROOMS)):
-        tiles.update((door.tile, door.outside))
+        tiles.update((column - step, row - step) for column, row in (door.tile, door.outside) for step in (0, 1))
     return tiles
 
 

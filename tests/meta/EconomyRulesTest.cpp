@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 fixtures::MemoryAssets ShippedData() {
     fixtures::MemoryAssets assets;
     for (const std::string folder : {"tables", "economy", "text"}) {
-        for (const auto& file : std::filesystem::directory_iterator(TESTS_DIR "/../assets/" + folder)) {
+        for (const auto& file : std::filesystem::directory_iterator(BRISKLOWE_SOURCE_DIR "/assets/" + folder)) {
             assets.files[folder + "/" + file.path().filename().string()] = fixtures::BytesOf(file.path());
         }
     }
@@ -102,7 +102,8 @@ TEST_F(EconomyRules, TimeLeftDropsWhatIsZero) {
 TEST_F(EconomyRules, AnOddReceiptYieldsNoProofAndNoCrash) {
     for (const char* receipt : {"", "[1]", "{broken"}) EXPECT_FALSE(ReadReceipt(receipt)) << receipt;
     EXPECT_THAT(ReadReceipt(R"({"Payload": 7})"), Optional(FieldsAre("", "")));
-    EXPECT_THAT(ReadReceipt(R"({"Payload": "{\"json\": \"a\", \"signature\": \"b\"}"})"), Optional(FieldsAre("a", "b")));
+    EXPECT_THAT(ReadReceipt(R"({"Payload": "{\"json\": \"a\", \"signature\": \"b\"}"})"),
+                Optional(FieldsAre("a", "b")));
 }
 
 TEST_F(EconomyRules, EveryMonthToTheEndOf2028HasItsEventUnderAnyCulture) {

@@ -55,14 +55,13 @@ void QuestPanelManager::OpenTabPanel() {
 QuestInstPanel& QuestPanelManager::AddQuest(int slot) {
     const QuestList quests = Quests();
     const DataQuest& quest = quests.Row(slot);
-    const bool isDone = quests.IsDone(slot);
     const bool hasGo = isDailyQuestPanel ? quest.tag != QuestTag(QuestType::AllDoneDaily) : quest.goButton;
+    const auto action = quests.IsDone(slot) ? QuestAction::collect : hasGo ? QuestAction::go : QuestAction::none;
 
-    const QuestCardView parts = BuildQuestCard(view.list->Content(), quest.tag, isDone);
+    const QuestCardView parts = BuildQuestCard(view.list->Content(), quest.tag, action);
     auto& card = parts.root->Add<QuestInstPanel>(parts, quest, quests.Count(slot));
     parts.icon->SetPicture(QuestPicture(quest));
     parts.description->SetText(Tr(quest.description));
-    parts.buttonGo.root->SetActive(hasGo && !isDone);
     parts.buttonGo.button->OnClick(this, &QuestPanelManager::GoQuest, quest.tag);
     parts.buttonCollect.button->OnClick(this, &QuestPanelManager::CompleteQuest, Ref<QuestInstPanel>(card));
     itemInstances.emplace_back(card);

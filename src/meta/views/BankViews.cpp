@@ -37,18 +37,17 @@ void AddCurrencies(Line line, const Product& product) {
     }
 }
 
-void AddBoosters(Line line, int count) {
-    for (int kind = static_cast<int>(RewardKind::spell01); kind <= static_cast<int>(RewardKind::powerUpColumn);
-         ++kind) {
-        line.Picture(static_cast<RewardKind>(kind), 38, 27);
+/// The count holds for each kind from `first` to `last`.
+void AddBoosters(Line line, RewardKind first, RewardKind last, int count) {
+    for (int kind = static_cast<int>(first); kind <= static_cast<int>(last); ++kind) {
+        line.Picture(static_cast<RewardKind>(kind), 40, 43);
     }
-    line.x += 14;
     line.Amount("x" + std::to_string(count));
 }
 
 void AddPackParts(Line line, int crowns) {
     for (const PackPart& part : CreaturePackParts(crowns)) {
-        line.Picture(part.kind, 62, 64);
+        line.Picture(part.kind, 80, 80);
         line.Amount("x" + std::to_string(part.count));
     }
 }
@@ -59,17 +58,20 @@ Button& BuildBankRow(Object& parent, const Product& product, const std::string& 
     Engine& engine = parent.engine();
     const bool isPack = product.kind == ProductKind::bundle || product.kind == ProductKind::creatures;
     Object& row = AddImage(parent, isPack ? "ui/card_gold" : "ui/card", {{}, bankRowSize}).object();
-    AddImage(row, product.Picture(), {{-236, 3}, {172, 164}});
-    AddLabel(row, engine.Tr(product.NameTerm()), {{textLeft + 225, 62}, {450, 46}}, Brown(28, Align::left));
+    AddImage(row, product.Picture(), {{-236, 3}, {180, 180}});
+    AddLabel(row, engine.Tr(product.NameTerm()), {{textLeft + 225, 76}, {450, 46}}, Brown(28, Align::left));
 
-    AddCurrencies({row, isPack ? 12.0f : -16.0f}, product);
-    if (product.kind == ProductKind::bundle) AddBoosters({row, -46}, product.powerUps);
-    if (product.kind == ProductKind::creatures) AddPackParts({row, -46}, product.crowns);
+    AddCurrencies({row, isPack ? 28.0f : 0.0f}, product);
+    if (product.kind == ProductKind::bundle) {
+        AddBoosters({row, -20}, RewardKind::spell01, RewardKind::spell05, product.powerUps);
+        AddBoosters({row, -64}, RewardKind::powerUpArea, RewardKind::powerUpColumn, product.powerUps);
+    }
+    if (product.kind == ProductKind::creatures) AddPackParts({row, -44}, product.crowns);
     if (product.kind == ProductKind::room || product.kind == ProductKind::moneyTree) {
         const char* note = product.kind == ProductKind::room ? "bank_room_note" : "bank_tree_note";
-        AddLabel(row, engine.Tr(note), {{textLeft + 140, -22}, {280, 100}}, Brown(21, Align::left));
+        AddLabel(row, engine.Tr(note), {{textLeft + 140, -12}, {280, 100}}, Brown(21, Align::left));
     }
-    return *AddButton(row, "Bank_" + product.suffix, price, {{236, -46}, {164, 72}}).button;
+    return *AddButton(row, "Bank_" + product.suffix, price, {{236, -52}, {164, 72}}).button;
 }
 
 }  // namespace brisk

@@ -24,11 +24,17 @@ Animations Pulse() { return Animations().State("pulse", Clip(1.1f).Scale("", Swi
 
 Animations FadeIn() { return Animations().State("appear", Clip(0.18f).Alpha("", {{0, 0}, {1, 1}})); }
 
+Object& AddNewsBadge(Object& parent, Vec2 position) {
+    const kit::Badge badge = kit::AddBadge(parent, position);
+    badge.label->SetText("!");
+    return *badge.root;
+}
+
 Text& AddSticker(Object& parent, const kit::Place& place) {
     Object& sticker = kit::AddImage(parent, "ui/sticker", place).object();
     sticker.SetRotation(-12);
     sticker.Add<Animator>(Pulse());
-    return kit::AddLabel(sticker, "", kit::Fill(10), kit::Outlined(26, kit::Hue::red));
+    return kit::AddLabel(sticker, "", kit::Fill(10), kit::Outlined(23, kit::Hue::red));
 }
 
 }  // namespace brisk

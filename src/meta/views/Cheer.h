@@ -14,6 +14,8 @@ Animations Hover();
 Animations Pulse();
 /// For a tab's content.
 Animations FadeIn();
+/// An exclamation mark, counted from the top right corner. It starts hidden.
+Object& AddNewsBadge(Object& parent, Vec2 position = {-20, -12});
 /// A tilted red starburst. Its object is the parent of the text's.
 Text& AddSticker(Object& parent, const kit::Place& place);
 

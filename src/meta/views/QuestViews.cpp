@@ -39,7 +39,7 @@ QuestTabView AddTab(Object& body, const std::string& name, const TextButton& tab
     AddLabel(done, body.engine().Tr("quests_none_left"), {{0, -160}, {520, 130}}, Brown(30));
     done.Hide();
     tab.noQuestsImage = done;
-    tab.badge = AddBadge(*tabButton.root, {-22, -8}).root;
+    tab.badge = AddNewsBadge(*tabButton.root);
     root.Hide();
     return tab;
 }
@@ -61,7 +61,8 @@ QuestsView BuildQuestsView(Object& parent) {
     return view;
 }
 
-QuestCardView BuildQuestCard(Object& parent, const std::string& tag, bool isDone) {
+QuestCardView BuildQuestCard(Object& parent, const std::string& tag, QuestAction action) {
+    const bool isDone = action == QuestAction::collect;
     Engine& engine = parent.engine();
     QuestCardView card;
     Object& root = AddBox(parent, "Quest_" + tag, {{}, cardSize});
@@ -72,10 +73,12 @@ QuestCardView BuildQuestCard(Object& parent, const std::string& tag, bool isDone
     card.description = AddLabel(root, "", {{-22, 30}, {290, 66}}, Brown(22));
     card.progress = AddBar(root, "progress", {{-22, -30}, {280, 36}}, isDone ? Hue::green : Hue::blue);
 
-    card.rewardImage = AddImage(root, "", {{168, 40}, {44, 44}});
-    card.rewardText = AddLabel(root, "", {{236, 40}, {84, 44}}, Brown(26, Align::left));
+    const float rewardY = action == QuestAction::none ? 4 : 40;
+    card.rewardImage = AddImage(root, "", {{180, rewardY}, {44, 44}});
+    card.rewardText = AddLabel(root, "", {{244, rewardY}, {76, 44}}, Brown(26, Align::left));
     const Place buttonPlace{{205, -22}, {150, 70}};
     card.buttonGo = AddButton(root, "QuestGo_" + tag, engine.Tr("quests_go"), buttonPlace, Hue::blue);
+    card.buttonGo.root->SetActive(action == QuestAction::go);
     card.buttonCollect = AddButton(root, "QuestCollect_" + tag, engine.Tr("quests_collect"), buttonPlace);
     card.buttonCollect.root->Add<Animator>(Pulse());
     card.buttonCollect.root->SetActive(isDone);

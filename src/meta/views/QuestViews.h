@@ -22,6 +22,9 @@ struct QuestsView {
     QuestTabView daily, campaign;
 };
 
+/// The button that a card shows.
+enum class QuestAction { none, go, collect };
+
 /// Its animator slides a new card in, rests in "Quest_panel_idle" and sends the card off with the flag "isComplete".
 struct QuestCardView {
     Ref<Object> root;
@@ -37,6 +40,6 @@ struct QuestCardView {
 
 QuestsView BuildQuestsView(Object& parent);
 /// The buttons are named "QuestGo_<tag>" and "QuestCollect_<tag>".
-QuestCardView BuildQuestCard(Object& parent, const std::string& tag, bool isDone);
+QuestCardView BuildQuestCard(Object& parent, const std::string& tag, QuestAction action);
 
 }  // namespace brisk

@@ -40,8 +40,8 @@ ShopView BuildShopView(Object& parent, float topMargin) {
                         {{"ShopBankTab", engine.Tr("shop_tab_bank")},
                          {"ShopItemsTab", engine.Tr("shop_tab_items")},
                          {"ShopCreaturesTab", engine.Tr("shop_tab_creatures")}});
-    view.itemsBadge = AddBadge(*view.tabs.buttons[ShopView::itemsTab].root, {-22, -8}).root;
-    view.creaturesBadge = AddBadge(*view.tabs.buttons[ShopView::creaturesTab].root, {-22, -8}).root;
+    view.itemsBadge = AddNewsBadge(*view.tabs.buttons[ShopView::itemsTab].root);
+    view.creaturesBadge = AddNewsBadge(*view.tabs.buttons[ShopView::creaturesTab].root);
 
     Object& well = AddWell(view.page, tabsHeight);
     view.bankPanel = AddBox(well, "BankPanel", Fill(wellRim));
@@ -89,7 +89,7 @@ ShopCardView BuildShopCard(Object& parent, const std::string& tag, CardUse use) 
     card.infoButton = AddRoundButton(root, "ShopInfo_" + tag, "icons/info", {{-108, 84}, {52, 52}});
     card.discountText = AddSticker(root, {{98, 72}, {96, 96}});
     card.discountImage = card.discountText->object().Parent();
-    card.badge = AddBadge(root, {-16, -16}).root;
+    card.badge = AddNewsBadge(root);
     for (Object* optional : {card.sunRays.Get(), card.score.root.Get(), card.buyButton.root.Get(),
                              &card.infoButton->object(), card.discountImage.Get()}) {
         optional->Hide();

@@ -18,8 +18,8 @@ SideButton BuildSideButton(Object& column, std::string name, std::string_view kn
     AddImage(root, knob, {{0, 18}, {108, 108}});
     side.image = AddImage(root, "", {{0, 22}, {76, 80}});
     side.image->object().Add<Animator>(Pulse());
-    Object& caption = AddImage(root, "ui/pill_dark", {{0, -46}, {128, 52}}).object();
-    side.text = AddLabel(caption, "", Fill(8, 2, 8, 2), Outlined(20));
+    Object& caption = AddImage(root, "ui/pill_dark", {{0, -46}, {136, 56}}).object();
+    side.text = AddLabel(caption, "", Fill(12, 3, 12, 3), Outlined(20));
     root.Hide();
     return side;
 }

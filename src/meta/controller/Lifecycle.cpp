@@ -170,12 +170,15 @@ void GameStartManager::RelayTimers() {
     hud.livesTimerText->SetText(livesText);
     notEnoughLivesPopup.timer->SetText(livesText);
 
-    if (isMissing) SetDailyCoinsLevelText(Tr(noInternet));
-    const bool isFirstCoinLevel = record().dailyCoinstInit && !isMissing;
+    const bool isReady = IsCoinLevelReady() && !isMissing;
+    const std::string dailyCoinsLevel =
+        isReady ? std::string(timers::dailyCoins.readyWord) : textOf(timers::dailyCoins);
+    // A quest can open the treasury's page while its building, which would fill this label, is still under a roof.
+    SetDailyCoinsLevelText(isReady || isMissing ? Tr(dailyCoinsLevel) : dailyCoinsLevel);
+
     creatureHouseTimer = textOf(timers::creatureHouse);
     if (record().treeMoneyDaysLeft > 0) boardCastle->UpdateMoneyTree(textOf(timers::moneyTree));
-    boardCastle->UpdateTreasury(isFirstCoinLevel ? std::string(timers::dailyCoins.readyWord)
-                                                 : textOf(timers::dailyCoins));
+    boardCastle->UpdateTreasury(dailyCoinsLevel);
     boardCastle->UpdateCreatureHouse(creatureHouseTimer);
 }
 

@@ -42,8 +42,9 @@ PowerUpSlot AddPowerUpSlot(const ConfirmView& panel, const PowerUpOffer& offer, 
     PowerUpSlot slot;
     slot.button = kit::AddPictureButton(*panel.slots, offer.name, "", {{172 * place, 0}, {150, 150}});
     Object& root = slot.button->object();
-    slot.backGround = kit::AddImage(root, "ui/card", kit::Fill());
-    slot.texture = kit::AddImage(root, "", {{0, 4}, Vec2(104)});
+    slot.backGround = kit::AddImage(root, "ui/card", kit::Fill(-4));
+    kit::AddImage(root, "ui/inset", kit::Fill(9, 9, 9, 14));
+    slot.texture = kit::AddImage(root, "", {{0, 3}, Vec2(98)});
     slot.number = kit::AddBadge(root, {-12, 16}, anchor::bottomRight);
 
     slot.add = kit::AddImage(root, "ui/badge_green", {{-12, 16}, Vec2(48), anchor::bottomRight}).object();

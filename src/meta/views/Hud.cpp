@@ -25,6 +25,7 @@ Animations Clickable(Animations animations = Animations().State("rest", Clip(0))
 
 HudCounter AddCounter(Object& bar, std::string name, std::string_view icon, Vec2 position, float width) {
     const kit::Counter counter = kit::AddCounter(bar, std::move(name), icon, {position, {width, 54}});
+    counter.label->style.size = 24;
     return {.panel = counter.root, .button = {}, .icon = counter.icon, .text = counter.label, .addedText = {}};
 }
 
@@ -34,7 +35,7 @@ void AddPlus(HudCounter& counter) {
     Object& knob = kit::AddImage(*counter.panel, "ui/badge_green", {{-14, 0}, Vec2(42), anchor::right}).object();
     kit::AddImage(knob, "icons/plus", {{}, Vec2(26)});
     counter.text->object().SetSize({counter.panel->Size().x - 84, 42});
-    counter.text->object().SetLocalPosition({6, 1});
+    counter.text->object().SetLocalPosition({5, 1});
 }
 
 void AddGainLabel(HudCounter& counter) {
@@ -63,7 +64,7 @@ void AddTopBar(Hud& hud, Object& canvas) {
     hud.livesTimerText = hud.lives.text;
     hud.lives.text = kit::AddLabel(hud.lives.icon->object(), "", {{0, 3}, {48, 44}}, kit::Outlined(30, Hue::red));
 
-    hud.keys = AddCounter(*hud.panelTop, "Keys", "icons/key", {10, -92}, 140);
+    hud.keys = AddCounter(*hud.panelTop, "Keys", "icons/key", {10, -126}, 140);
     const Clip fadeAway = Clip(0.6f).Y("", {{0, 0}, {1, 40, Ease::in}}).Alpha("", {{0, 1}, {1, 0}});
     hud.keys.panel->Add<Animator>(
         Clickable(Animations().State("appear", Clip(0.3f).Scale("", {{0, 0}, {1, 1, Ease::overshoot}})))
@@ -141,7 +142,7 @@ void AddBottomBar(Hud& hud) {
 
 void AddBanner(Hud& hud, Object& canvas) {
     hud.floatingTextObj = kit::AddImage(canvas, "ui/banner", {{0, 200}, {660, 96}}).object();
-    hud.floatingText = kit::AddLabel(*hud.floatingTextObj, "", kit::Fill(34, 8, 34, 8), kit::Outlined(32));
+    hud.floatingText = kit::AddLabel(*hud.floatingTextObj, "", kit::Fill(34, 8, 34, 8), kit::Outlined(30));
     const Clip show = Clip(2)
                           .Scale("", {{0, 0.6f}, {0.12f, 1, Ease::overshoot}})
                           .Y("", {{0, -30}, {0.12f, 0, Ease::out}, {0.85f, 8, Ease::linear}, {1, 60, Ease::in}})

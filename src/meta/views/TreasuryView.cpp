@@ -88,6 +88,7 @@ TreasuryPanel AddTreasuryPanel(Object& parent, float topMargin) {
 TreasuryUpgradePopup AddTreasuryUpgradePopup(Object& parent) {
     auto popup = Framed<TreasuryUpgradePopup>(parent, "TreasuryUpgradePopup", "treasury_upgrade_header", 660);
     popup.image = AddShowcase(*popup.body, "", FromTop(0, 232, {innerWidth, 280}));
+    popup.image->object().SetSize({240, 210});
     Object& row = kit::AddImage(*popup.body, "ui/card_gold", FromTop(0, 436, {innerWidth, 84})).object();
     kit::AddLabel(row, Translated(row, "treasury_bonus"), {{-80, 3}, {296, 56}}, kit::Brown(30, ReadingSide(row)));
     popup.bonusText = AddAmount(row, "icons/coin", {{160, 3}, {140, 54}}, kit::Brown(34));

@@ -24,7 +24,7 @@ void CameraDragAndZoom::OnFirstRun() {
 bool CameraDragAndZoom::UIClickCheck() const { return engine().interface().TookPointer() || board->panels->IsUIOpen(); }
 
 void CameraDragAndZoom::OnFrame() {
-    if (!board->isBuilt) return;
+    if (!board->isBuilt || !board->panels) return;
     const Input& input = engine().input();
     if (input.PointerDown() && board->isActive && !UIClickCheck()) Press(board->PointerInWorld());
     if (input.PointerUp() && pressedBoard) Release(board->PointerInWorld());
@@ -78,7 +78,7 @@ void CameraDragAndZoom::OnDisable() {
 }
 
 void CameraDragAndZoom::OnLateFrame() {
-    if (!board->isBuilt) return;
+    if (!board->isBuilt || !board->panels) return;
     const auto fingers = engine().input().Touches().size();
     if (fingers == 0) pinching = false;
 

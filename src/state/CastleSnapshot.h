@@ -17,6 +17,8 @@ struct SavedItem {
     int greyPoints = 0;
     int greyPointsOriginal = 0;
     bool isLeft = false;
+
+    friend bool operator==(const SavedItem&, const SavedItem&) = default;
 };
 
 /// What is saved of a creature. The three numbers stay 0 for one without a body on the board.

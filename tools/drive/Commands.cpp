@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "drive/BoardReport.h"
+#include "castle/BoardCastle.h"
+#include "castle/MoveableInCastle.h"
+#include "drive/CastleTouches.h"
 #include "drive/Harness.h"
 #include "drive/LevelBot.h"
 #include "level/Board.h"
@@ -61,7 +64,30 @@ bool IsButtonName(const std::string& word) {
     return !word.empty() && std::isalpha(static_cast<unsigned char>(word[0])) && word != "tile" && word != "cell";
 }
 
+TileCastle ReadTile(Words& words) { return {words.Whole("a column"), words.Whole("a row")}; }
+
+/// The tiles that a line names, so that they can all be brought into view before the finger comes down.
+std::vector<TileCastle> TilesIn(const std::string& line) {
+    std::vector<TileCastle> tiles;
+    for (Words words(line); !words.Peek().empty();) {
+        if (words.Word("a word") == "tile") tiles.push_back(ReadTile(words));
+    }
+    return tiles;
+}
+
+Answer ItemsOf(const BoardCastle& board) {
+    Answer items = Answer::array();
+    for (const MoveableInCastle* item : board.AllItems()) {
+        items.push_back({{"tag", item->Tag()}, {"column", item->tile.column}, {"row", item->tile.row}});
+    }
+    return items;
+}
+
 Vec2 ReadPoint(Harness& game, Words& words) {
+    if (words.Peek() == "tile") {
+        words.Word("tile");
+        return TilePoint(game, ReadTile(words));
+    }
     if (IsButtonName(words.Peek())) {
         const std::string name = words.Word("a button");
         const Object* button = game.FindTouchable(name);
@@ -99,6 +125,7 @@ void State(Harness& game, Words& words, Answer& answer) {
     answer["buttons"] = game.Buttons();
     answer["errors"] = game.Errors();
     if (const auto* board = game.engine().Find<Board>()) answer["board"] = Answer::parse(BoardToJson(*board));
+    if (const auto* castle = game.engine().FindAny<BoardCastle>()) answer["items"] = ItemsOf(*castle);
 
     // "state buttons save/coins" answers with no more than that.
     if (words.Peek().empty()) return;
@@ -150,6 +177,8 @@ const std::map<std::string, Command> kCommands = {
      [](Harness& game, Words& words, Answer&) {
          game.Pinch(game.engine().ScreenSize() * 0.5f, static_cast<float>(words.Number("a distance")));
      }},
+    {"look",
+     [](Harness& game, Words& words, Answer&) { PanTo(game, game.Get<BoardCastle>().TilePosition(ReadTile(words))); }},
     {"type", [](Harness& game, Words& words, Answer&) { game.Type(words.Rest("a text")); }},
     {"castle", [](Harness& game, Words&, Answer&) { game.EnterCastle(); }},
     {"level", [](Harness& game, Words& words, Answer&) { EnterLevel(game, words.Whole("a level's index")); }},
@@ -169,6 +198,7 @@ std::string RunCommand(Harness& game, const std::string& line) {
         const std::string name = words.Word("a command");
         const auto command = kCommands.find(name);
         if (command == kCommands.end()) throw DriveError("there is no command \"" + name + "\"");
+        if (const auto tiles = TilesIn(line); !tiles.empty()) BringTilesIntoView(game, tiles);
         command->second(game, words, answer);
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};

@@ -35,13 +35,17 @@ void BoardCastle::UpdateSelection() {
     if (itemNotAlone) itemNotAlone->SetNotAlone(true);
     if (!item) return PreviewMerge({});
 
-    std::vector<Vec2> tiles;
-    for (TileCastle tile : TileBlock{item->tempTile, item->size}) tiles.push_back(TilePosition(tile));
-    LaySelectionMarker(*itmeSelection, tiles);
-
     const bool canMerge = item->hitPoints == 0 && HasNextTag(item->Tag());
-    const ItemGroup group = canMerge ? CheckMatchesNear(*item, item->tempTile) : ItemGroup{};
-    PreviewMerge(std::ssize(group) >= smallestMerge ? group : ItemGroup{});
+    ItemGroup group = canMerge ? CheckMatchesNear(*item, item->tempTile) : ItemGroup{};
+    const bool wouldMerge = std::ssize(group) >= smallestMerge;
+    PreviewMerge(wouldMerge ? group : ItemGroup{});
+
+    if (!wouldMerge) group = {item};
+    std::vector<Vec2> tiles;
+    for (const MoveableInCastle* marked : group) {
+        for (TileCastle tile : TileBlock{marked->tempTile, marked->size}) tiles.push_back(TilePosition(tile));
+    }
+    LaySelectionMarker(*itmeSelection, tiles, wouldMerge);
 }
 
 void BoardCastle::PreviewMerge(const ItemGroup& group) {

@@ -308,14 +308,29 @@ void AddTwinkle(Object& parent, Vec2 offset, int order) {
 
 Object& AddSelectionMarker(Object& parent) {
     Object& marker = parent.AddChild("itmeSelection");
-    marker.Add<Animator>(Animations().State("pulse", Clip(0.9f).Alpha("", Swing(1, 0.65f)).Loop()));
+    marker.Add<Animator>(Animations().State("pulse", Clip(0.9f).Alpha("", Swing(1, 0.8f)).Loop()));
     marker.Hide();
     return marker;
 }
 
-void LaySelectionMarker(Object& marker, const std::vector<Vec2>& tiles) {
+void LaySelectionMarker(Object& marker, const std::vector<Vec2>& tiles, bool isGlowing) {
     marker.DestroyChildren();
-    for (Vec2 tile : tiles) AddSprite(marker, "castle/selection", castleOrder::marker, tile);
+    const std::vector<ParticleStyle> glow{{.picture = "fx/glow",
+                                           .burst = 1,
+                                           .rate = 3,
+                                           .life = {0.9f},
+                                           .size = {105},
+                                           .colors = {gold},
+                                           .fadeIn = 0.15f,
+                                           .fadeOut = 0.5f}};
+    for (Vec2 tile : tiles) {
+        AddSprite(marker, "castle/selection", castleOrder::marker, tile);
+        if (!isGlowing) continue;
+        Object& pool = marker.AddChild("glow", tile);
+        pool.SetScale({1, floorSquash});
+        pool.Add<Particles>(glow, castleOrder::marker - 1);
+        AddTwinkle(marker, tile + itemHeart, castleOrder::effects);
+    }
 }
 
 void BuildFog(Object& fog, std::string_view picture, int order) {

@@ -35,7 +35,7 @@ void AddTwinkle(Object& parent, Vec2 offset, int order);
 
 /// It starts hidden.
 Object& AddSelectionMarker(Object& parent);
-void LaySelectionMarker(Object& marker, const std::vector<Vec2>& tiles);
+void LaySelectionMarker(Object& marker, const std::vector<Vec2>& tiles, bool isGlowing);
 
 void BuildFog(Object& fog, std::string_view picture, int order);
 /// These three end in the object's destruction.

@@ -1,0 +1,116 @@
+#include <set>
+
+#include "castle/CastleGame.h"
+#include "castle/ClickableInCastle.h"
+#include "platform/engine/Localization.h"
+#include "platform/engine/Pictures.h"
+#include "platform/services/Services.h"
+#include "state/ContentTables.h"
+
+namespace brisk {
+namespace {
+
+/// A new game as it ships. Building it logs an error for whatever overlaps in the layout.
+struct CastleContent : CastleGame {
+    CastleContent() { game.EnterCastle(); }
+
+    const ContentTables& tables() const { return board().Tables(); }
+    const Families& families() const { return board().families; }
+    bool HasPicture(const std::string& name) const { return game.engine().pictures().Has(name); }
+};
+
+TEST_F(CastleContent, EveryItemHasItsRowTemplatePicturesAndTerms) {
+    for (const auto& [tag, item] : families().templates) EXPECT_TRUE(tables().moveables.TagExists(tag)) << tag;
+
+    for (const DataMoveable& row : tables().moveables.dataMoveables) {
+        const ItemTemplate* item = families().TemplateOf(row.tag);
+        ASSERT_TRUE(item) << row.tag;
+        EXPECT_TRUE(HasPicture(ItemPicture(row.tag))) << row.tag;
+        EXPECT_EQ(HasPicture(ItemPictureFacingRight(row.tag)), item->twoPictures) << row.tag;
+        EXPECT_TRUE(row.sizeX == row.sizeY || item->twoPictures) << row.tag;
+        EXPECT_TRUE(std::min(row.sizeX, row.sizeY) >= 1 && std::max(row.sizeX, row.sizeY) <= 3) << row.tag;
+        EXPECT_EQ(row.hitPoints > 0, Contains(families().ruinTags, row.tag)) << row.tag;
+    }
+
+    for (const char* language : {"English", "Persian"}) {
+        const Localization texts(game.engine().services().assets, game.engine().log(), language);
+        const auto expectTerms = [&](const auto& row) {
+            EXPECT_TRUE(texts.HasTerm(row.name)) << row.name << " in " << language;
+            EXPECT_TRUE(row.description == "-" || texts.HasTerm(row.description))
+                << row.description << " in " << language;
+        };
+        std::ranges::for_each(tables().moveables.dataMoveables, expectTerms);
+        std::ranges::for_each(tables().creatures.dataCreatures, expectTerms);
+    }
+}
+
+TEST_F(CastleContent, EverythingThatCanDropOrHatchExists) {
+    const Families& all = families();
+    for (const Tags& drops : {all.essenceSmallTags, all.garbPlankDropTags, all.garbPotDropTags, all.garbageTags,
+                              all.eggShellMergeTags, all.basket01DropTags, all.basket02DropTags}) {
+        for (const std::string& tag : drops) EXPECT_TRUE(all.TemplateOf(tag)) << tag;
+    }
+
+    Tags creatures = all.luckyEggDropTags;
+    for (const std::string& cage : all.prisonTags) creatures.push_back(all.prisoners.at(cage).creatureTag);
+    for (const Tags& family : all.creatureFamilies) {
+        EXPECT_TRUE(all.IsEgg(family.front())) << family.front();
+        creatures.insert(creatures.end(), family.begin() + 1, family.end());
+    }
+    for (const std::string& tag : creatures) EXPECT_TRUE(tables().creatures.TagExists(tag)) << tag;
+    for (const std::string& egg : all.cagesTags) EXPECT_TRUE(board().HasNextTag(egg)) << egg;
+
+    for (const DataMoveable& chest : tables().moveables.dataMoveables) {
+        if (chest.type != "Chests" && chest.type != "Royale") continue;
+        EXPECT_EQ(tables().moveables.GetLevel(board().RandomMoveableTagOfLevel(chest.level)), chest.level);
+        tables().moveables.GetTagByTypeAndLevel("Treasures", chest.level);
+    }
+}
+
+TEST_F(CastleContent, RoomsDoNotOverlapAndHoldTheWholeLayout) {
+    for (int room = 0; room < std::ssize(board().castleRoomLayout); ++room) {
+        for (TileCastle tile : board().RoomBlock(room)) ASSERT_EQ(board().GetRoomNumber(tile), room);
+    }
+    const auto& layout = tables().layoutMoveables.dataLayoutMoveables;
+    for (const DataLayoutMoveable& row : layout) {
+        const TileCastle tile = board().RoomBlock(row.roomID).anchor + TileCastle{row.column, row.row};
+        EXPECT_EQ(board().GetRoomNumber(tile), row.roomID) << row.tag;
+        EXPECT_EQ(TagAt(tile), row.tag == "Blank" ? "" : row.tag) << "in room " << row.roomID;
+    }
+    ExpectSoundFloor();
+}
+
+TEST_F(CastleContent, KeysAndScoreOpenEveryRoomThatIsNotForSale) {
+    save().levelKeys = save().scoreCastle = 1'000'000;
+    // No fog leads to this door: the dragon from the green cage opens it.
+    save().roomStates[milestoneRoom::goldMine] = RoomState::locked;
+    board().UpdateDoors();
+    board().UpdateCrystals();
+    while (true) {
+        if (const ClickableInCastle* crystal = board().FindActiveCrystal()) {
+            board().StopRoomFog(crystal->roomID);
+        } else if (const ClickableInCastle* door = board().FindActiveDoor()) {
+            board().UnlockRoom(door->roomID);
+        } else {
+            break;
+        }
+    }
+
+    std::set<int> forSale;
+    for (const auto* sign : board().BuildingsOfKind(ClickableObjectType::unlockRoom)) forSale.insert(sign->roomID);
+    EXPECT_THAT(forSale, testing::ElementsAre(33, 34, 35));
+    for (int room = 0; room < std::ssize(board().castleRoomLayout); ++room) {
+        const RoomCastleTypeClass& layout = board().castleRoomLayout[room];
+        if (!layout.notplayablearea) {
+            EXPECT_EQ(board().StateOfRoom(room) == RoomState::open, !forSale.contains(room)) << room;
+        }
+        for (const DoorCastleTypeClass& door : layout.doorCastleLayout) {
+            const TileCastle step = door.isLeft ? TileCastle{0, -1} : TileCastle{-1, 0};
+            const TileCastle outside = board().RoomBlock(room).anchor + TileCastle{door.column, door.row} + step;
+            EXPECT_EQ(board().tileRoomNumber.At(outside), door.connectedRoom) << "the door of room " << room;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brisk

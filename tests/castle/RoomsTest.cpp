@@ -1,0 +1,124 @@
+#include "castle/CastleGame.h"
+#include "castle/ClickableInCastle.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+
+namespace brisk {
+namespace {
+
+constexpr TileCastle firstCrystal{32, 14}, firstDoor{35, 13}, treasuryDoor{41, 33};
+
+struct Rooms : CastleGame {
+    int ScoreOf(int room) const { return board().castleRoomLayout[room].scoreRequired; }
+};
+
+TEST_F(Rooms, ScoreClearsTheFogAndThenAKeyLiftsTheNextRoof) {
+    save().scoreCastle = 1000;
+    save().levelKeys = 1;
+    Begin({{"Castle_Chair_01", 31, 16}});
+    Tap(firstDoor, 1.5);
+    Drag({31, 16}, {32, 17});
+    EXPECT_EQ(save().roomStates[4], RoomState::outOfReach);
+    EXPECT_EQ(TagAt({31, 16}), "Castle_Chair_01") << "what stands in the fog cannot be moved";
+
+    Tap(firstCrystal, 1.8);
+    EXPECT_EQ(save().roomStates[45], RoomState::fogged);
+    game.Wait(4);
+    EXPECT_EQ(save().roomStates[45], RoomState::open);
+    EXPECT_EQ(save().scoreCastle, 1000 - ScoreOf(45));
+    EXPECT_FALSE(board().object().FindChild("Fog ( 31, 16 )"));
+    Drag({31, 16}, {32, 17});
+    EXPECT_EQ(TagAt({32, 17}), "Castle_Chair_01");
+
+    ASSERT_TRUE(board().object().FindChild("Roof #4"));
+    Tap(firstDoor, 3);
+    EXPECT_FALSE(board().object().FindChild("Roof #4"));
+    EXPECT_FALSE(board().object().FindChild("Wall Left Down ( 35, 13 )"));
+    Reopen();
+    EXPECT_EQ(save().roomStates[4], RoomState::fogged);
+    EXPECT_EQ(save().levelKeys, 0);
+}
+
+TEST_F(Rooms, ACrystalIsPaidOnceHoweverOftenItIsTapped) {
+    save().scoreCastle = 1000;
+    Begin({});
+    for (int taps = 0; taps < 4; ++taps) Tap(firstCrystal);
+    game.Wait(2);
+    EXPECT_EQ(save().scoreCastle, 1000 - ScoreOf(45));
+}
+
+TEST_F(Rooms, OneKeyDoesNotOpenTwoDoors) {
+    save().roomStates[1] = save().roomStates[4] = RoomState::locked;
+    save().levelKeys = 1;
+    Begin({});
+    board().doorsRightDown[treasuryDoor]->OpenRoom();
+    board().doorsRightDown[firstDoor]->OpenRoom();
+    game.Wait(2);
+    EXPECT_EQ(save().levelKeys, 0);
+    EXPECT_EQ(save().roomStates[1], RoomState::open) << "a room without a crystal opens at once";
+    EXPECT_EQ(save().roomStates[4], RoomState::locked);
+    EXPECT_EQ(board().doorsRightDown[firstDoor]->view.hitPointBar.label->GetText(), "0/1");
+
+    Tap(firstDoor);
+    EXPECT_TRUE(Shows("floating_more_levels"));
+}
+
+TEST_F(Rooms, APanThatBeginsOnABuildingIsNoTapNowOrLater) {
+    save().scoreCastle = 1000;
+    Begin({});
+    BringTilesIntoView(game, {firstCrystal});
+    game.Drag(TilePoint(game, firstCrystal), TilePoint(game, firstCrystal) + Vec2(0, -90), 0.07);
+    Tap({31, 13}, 3);
+    EXPECT_EQ(save().roomStates[45], RoomState::fogged);
+}
+
+TEST_F(Rooms, AWorkPlaceAnswersToADoubleTapAndRestocksByBalloon) {
+    Begin({});
+    Tap({33, 32});
+    EXPECT_FALSE(Shows("floating_no_creatures"));
+    DoubleTapTile(game, {33, 32});
+    game.Wait(0.5);
+    EXPECT_TRUE(Shows("floating_no_creatures"));
+
+    ClickableInCastle& generator = *board().allBoardClickables[{33, 32}];
+    generator.WorkCompleteFurniture();
+    game.Wait(4.4);
+    EXPECT_FALSE(generator.IsAvailableForWork());
+    game.Wait(0.4);
+    EXPECT_TRUE(generator.IsAvailableForWorkForType("Mages01"));
+    EXPECT_FALSE(generator.IsAvailableForWorkForType("Dragons01"));
+}
+
+TEST_F(Rooms, BarsFollowTheTimersTexts) {
+    save().roomStates[1] = RoomState::open;
+    Begin({});
+    const std::pair<std::string, float> cases[] = {
+        {"12:00:00", 0.5f}, {"06:30:59", 0.25f + 30.0f / 1440}, {"COLLECT", 1}, {"No internet", 0}, {"soon", 0}};
+    for (const auto& [text, fill] : cases) {
+        board().UpdateTreasury(text);
+        EXPECT_FLOAT_EQ(board().treasury->view.hitPointBar.fill->fillAmount, fill) << text;
+        EXPECT_EQ(board().treasury->view.treasures->IsActive(), text == "COLLECT") << text;
+    }
+    board().UpdateCreatureHouse("00:02:30");
+    EXPECT_FLOAT_EQ(board().creatureHouse->view.hitPointBar.fill->fillAmount, 1 - 2.0f / 5);
+}
+
+TEST_F(Rooms, TheCameraStaysWithinItsLimitsAndStillDuringACutScene) {
+    Begin({});
+    const Camera& camera = *board().cameraMain;
+    for (int pinches = 0; pinches < 12; ++pinches) game.Pinch({360, 640}, -300);
+    PanTo(game, {-9000, -9000});
+    game.Wait(1);
+    EXPECT_NEAR(camera.orthographicSize, 900, 1);
+    const Vec2 corner = camera.object().Position();
+    EXPECT_GT(corner.x, -2000);
+    EXPECT_GT(corner.y, 0);
+
+    board().currentState = CastleState::boardLocked;
+    game.Drag({500, 800}, {200, 500});
+    EXPECT_EQ(camera.object().Position(), corner);
+}
+
+}  // namespace
+}  // namespace brisk

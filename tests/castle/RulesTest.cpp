@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "castle/rules/Buildings.h"
+#include "castle/rules/CastleFloor.h"
+#include "castle/rules/MergeRules.h"
+#include "castle/rules/Outline.h"
+#include "platform/engine/Math.h"
+#include "platform/services/Json.h"
+#include "state/ContentTables.h"
+#include "support/Fixtures.h"
+
+namespace brisk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+std::string FamiliesText() { return fixtures::BytesOf(BRISKLOWE_SOURCE_DIR "/assets/castle/families.json"); }
+
+TEST(MergeRules, FiveGiveTwoAndTheRestComeBack) {
+    const std::pair<int, MergeYield> cases[] = {{3, {1, 0}}, {4, {1, 1}}, {5, {2, 0}},  {6, {2, 1}},
+                                                {8, {2, 3}}, {9, {2, 4}}, {10, {4, 0}}, {16, {6, 1}}};
+    for (const auto& [group, yield] : cases) EXPECT_EQ(YieldOf(group), yield) << group;
+}
+
+TEST(MergeRules, EachKindOfChainEndsInItsOwnWay) {
+    const Families families = Families::Read(Json::Parse(FamiliesText(), "families"));
+    const std::vector<DataMoveable> items = {{.tag = "drawn", .level = 1, .isInRandomPull = true},
+                                             {.tag = "too fine", .level = 2, .isInRandomPull = true},
+                                             {.tag = "kept out", .level = 1}};
+    const RunningEvent event{.eventShellTag = "shell", .eventEggTag = "egg"};
+    const struct {
+        std::string tag;
+        std::optional<RunningEvent> event;
+        std::optional<Tags> results;
+    } cases[] = {
+        {"Castle_Chair_01", {}, Tags{"Castle_Chair_02"}},
+        {"Castle_Chair_07", {}, Tags{}},
+        {families.essenceDarkTags.back(), {}, families.essenceSmallTags},
+        {families.garbBoxTags.back(), {}, Tags{"drawn"}},
+        {families.garbPlankTags.back(), {}, families.garbPlankDropTags},
+        {families.garbPotTags.back(), {}, families.garbPotDropTags},
+        {families.eventMergeTags.back(), {}, Tags{}},
+        {families.eventMergeTags.back(), event, Tags{"shell"}},
+        {families.eventWinTags.back(), event, Tags{"egg"}},
+        {"Elf_Egg_Shell", {}, Tags{"Elf_Egg_01"}},
+        {"Elf_Egg_01", {}, Tags{"Elf_01"}},
+        {"Super_Egg_Shell", {}, Tags{"Super_Egg"}},
+        {"Super_Egg", {}, Tags{"Many_Creatures"}},
+        {"Random_Egg", {}, Tags{"Random_Creature"}},
+        {"Basket_Eggs", {}, Tags{}},
+        {"Castle_Ruins_01", {}, std::nullopt},
+    };
+    for (const auto& [tag, running, results] : cases) {
+        EXPECT_EQ(MergeResultsOf(tag, families, items, running), results) << tag;
+    }
+}
+
+TEST(MergeRules, ABrokenFamiliesFileIsNamedWithItsFault) {
+    const std::array<std::string, 3> cases[] = {
+        {"\"ruinTags\"", "\"ruins\"", "ruinTags"},
+        {"\"Castle_Table_01\"", "\"Castle_Chair_01\"", "Castle_Chair_01 stands in another family too"},
+    };
+    for (const auto& [good, bad, complaint] : cases) {
+        std::string text = FamiliesText();
+        text.replace(text.find(good), good.size(), bad);
+        EXPECT_THAT([&] { Families::Read(Json::Parse(text, "families")); },
+                    testing::ThrowsMessage<DataError>(HasSubstr(complaint)));
+    }
+}
+
+/// Two open rooms of three by three side by side, then a fogged one, with sky all around.
+struct Floor : testing::Test, CastleFloor {
+    Floor() { LayFloor({11, 5}, {{0, 1, 1, 3, 3}, {1, 4, 1, 6, 3}, {2, 7, 1, 9, 3}}, states); }
+
+    std::vector<int> states{1, 1, 0};
+};
+
+TEST_F(Floor, AFootprintNeedsFreeOpenTilesOfOneRoom) {
+    MakeBlank({1, 3});
+    blockedTiles[{6, 3}] = true;
+    const std::pair<TileBlock, bool> cases[] = {
+        {{{1, 1}, {2, 2}}, true},  {{{3, 1}, {2, 2}}, false}, {{{1, 2}, {1, 2}}, false},  {{{6, 3}, {1, 1}}, false},
+        {{{7, 1}, {1, 1}}, false}, {{{0, 0}, {1, 1}}, false}, {{{-4, 2}, {1, 1}}, false}, {{{10, 4}, {2, 2}}, false},
+    };
+    for (const auto& [block, fits] : cases) {
+        EXPECT_EQ(HasSpaceFor(block), fits) << block.anchor.column << ", " << block.anchor.row;
+    }
+    EXPECT_TRUE(IsTileInFog({7, 1}));
+    states[2] = RoomState::open;
+    EXPECT_TRUE(HasSpaceFor({{7, 1}, {1, 1}}));
+}
+
+TEST_F(Floor, TheNearestPlaceIsSoughtBeyondTheRoomButNeverInFog) {
+    SetEmpty({{5, 2}, {1, 1}}, false);
+    const TileCastle step = FindEmptyPlaceNear({5, 2}).value() - TileCastle{5, 2};
+    EXPECT_EQ(std::abs(step.column) + std::abs(step.row), 1);
+
+    SetEmpty(RoomBlock(1), false);
+    EXPECT_EQ(FindEmptyPlaceNear({6, 2}), (TileCastle{3, 2}));
+    SetEmpty(RoomBlock(0), false);
+    EXPECT_EQ(FindEmptyPlaceNear({6, 2}), std::nullopt);
+}
+
+TEST_F(Floor, APointBelongsToTheDiamondAroundIt) {
+    const Vec2 centre = TilePosition({4, 2});
+    EXPECT_EQ(TileAt(centre + Vec2(34, 0)), (TileCastle{4, 2}));
+    EXPECT_EQ(TileAt(centre + Vec2(0, -16)), (TileCastle{4, 2}));
+    EXPECT_EQ(TileAt(centre + Vec2(19, 9)), (TileCastle{5, 2}));
+    EXPECT_EQ(TileAt(centre + Vec2(19, -9)), (TileCastle{4, 1}));
+}
+
+TEST_F(Floor, WallsFollowEachRoomAndColumnsStandWhereTheyTurn) {
+    EXPECT_THAT(OutlineAt(tileRoomNumber, {2, 2}).walls, IsEmpty());
+    EXPECT_THAT(OutlineAt(tileRoomNumber, {3, 2}).walls, ElementsAre(TileSide::rightUp));
+    EXPECT_THAT(OutlineAt(tileRoomNumber, {4, 2}).walls, ElementsAre(TileSide::leftDown));
+    EXPECT_THAT(OutlineAt(tileRoomNumber, {2, 1}).columns, IsEmpty());
+
+    MakeBlank({1, 1});
+    EXPECT_THAT(OutlineAt(tileRoomNumber, {1, 2}).columns, ElementsAre(ColumnPosition::down, ColumnPosition::right));
+    for (TileCastle tile : {TileCastle{2, 1}, {3, 2}}) MakeBlank(tile);
+    EXPECT_THAT(OutlineAt(tileRoomNumber, {3, 1}).walls, SizeIs(4));
+    EXPECT_THAT(OutlineAt(tileRoomNumber, {3, 1}).columns, SizeIs(4));
+}
+
+TEST(RoomRules, TheNextDoorIsTheOneThatTakesKeysOrLiesBehindTheFog) {
+    std::vector<RoomCastleTypeClass> rooms(6);
+    rooms[1] = {.keysRequired = 1, .doorCastleLayout = {{.connectedRoom = 0}}};
+    rooms[4] = {.keysRequired = 4, .doorCastleLayout = {{.connectedRoom = 3}}};
+    rooms[5] = {.keysRequired = 5, .doorCastleLayout = {{.connectedRoom = 4}}};
+    const std::pair<std::vector<int>, int> cases[] = {
+        {{1, -1, 1, 1, -1, -2}, 4}, {{1, 1, 1, 1, 0, -2}, 5}, {{0, -1, 1, 1, 1, 1}, 0}, {{1, 1, 1, 1, 1, 0}, 0}};
+    for (const auto& [states, keys] : cases) EXPECT_EQ(NextDoorKeys(rooms, states), keys);
+}
+
+}  // namespace
+}  // namespace brisk

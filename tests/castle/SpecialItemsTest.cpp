@@ -1,0 +1,96 @@
+#include "castle/CastleGame.h"
+#include "castle/ClickableInCastle.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/ui/Text.h"
+#include "state/ContentTables.h"
+
+namespace brisk {
+namespace {
+
+using testing::ElementsAre;
+
+using SpecialItems = CastleGame;
+
+TEST_F(SpecialItems, AChestGivesAllItHoldsEvenIfTheGameIsQuitHalfway) {
+    Begin({{"Castle_Chest_02", 36, 29}});
+    Tap({36, 29}, 1);
+    ASSERT_GT(Count(), 3);
+    ASSERT_LT(Count(), 24);
+    Reopen();
+    EXPECT_EQ(Count(), 24);
+    EXPECT_GE(Count("Castle_Treasure_02"), 3);
+    const auto isShell = [&](const auto* item) { return Contains(board().families.eggShellTags, item->Tag()); };
+    EXPECT_EQ(std::ranges::count_if(board().AllItems(), isShell), 1);
+    ExpectSoundFloor();
+}
+
+TEST_F(SpecialItems, ABasketGivesItsEggsAndItsScoreEvenIfTheGameIsQuitHalfway) {
+    Begin({{"Basket_Eggs2", 36, 29}});
+    Tap({36, 29}, 0);
+    ASSERT_TRUE(game.WaitUntil([&] { return Count() == 5; }));
+    Reopen();
+    EXPECT_EQ(Count(), 29);
+    for (const auto* egg : board().AllItems()) EXPECT_TRUE(Contains(board().families.basket02DropTags, egg->Tag()));
+    EXPECT_EQ(save().scoreCastle, board().Tables().moveables.GetScore("Basket_Eggs2"));
+}
+
+TEST_F(SpecialItems, ACageFreesItsPrisoner) {
+    save().roomStates[45] = RoomState::open;
+    Begin({{"Prison_Green", 31, 16}});
+    Tap({31, 16}, 1.5);
+    EXPECT_EQ(Count(), 0);
+    ASSERT_EQ(board().creatures.size(), 1u);
+    EXPECT_EQ(board().creatures[0]->creatureTag, "Dragon01_01");
+}
+
+TEST_F(SpecialItems, ACursedRuinLosesItsCurseThenItsStrengthAndThenBreaks) {
+    Begin({{"Castle_Ruins_02", 36, 29, 3, 1, 1}});
+    const auto hit = [&](int damage) {
+        ItemAt({36, 29}).Damage(damage);
+        game.Wait(1.5);
+    };
+    hit(2);
+    EXPECT_EQ(Count("Castle_EssenceDark_01"), 1);
+    EXPECT_EQ(ItemAt({36, 29}).hitPoints, 3);
+    EXPECT_EQ(ItemAt({36, 29}).view.sprite->look, Look::normal);
+    hit(2);
+    EXPECT_EQ(Count(), 4) << "one piece of garbage for each point";
+
+    ItemAt({36, 29}).Damage(2);
+    Reopen();
+    EXPECT_EQ(Count("Castle_Ruins_01"), 3);
+    EXPECT_EQ(Count(), 6);
+}
+
+TEST_F(SpecialItems, ALaterCurseShowsItsBarAgainstThePointsItWasGiven) {
+    Begin({{"Castle_Chair_01", 36, 29}});
+    board().CurseMoveableItem(&ItemAt({36, 29}), 3);
+    ItemAt({36, 29}).Damage(1);
+    game.Wait(0.4);
+    EXPECT_EQ(ItemAt({36, 29}).view.hitPointBar.label->GetText(), "2/3");
+}
+
+TEST_F(SpecialItems, WhatFindsNoPlaceWaitsInTheReserveAndComesOutInOrder) {
+    Begin({});
+    Crowd();
+    const int coins = save().coins = 500;
+    EXPECT_FALSE(board().CreateShopItem("Castle_Chair_01", 100, 0));
+    EXPECT_EQ(save().coins, coins);
+    board().CreateNewMoveableFromShop("Castle_Vase_02", true);
+    board().CreateNewMoveableFromShop("Castle_Chair_02", false);
+    Reopen();
+    const TileCastle reserve = board().reserveItem->tile;
+    Tap(reserve);
+    EXPECT_TRUE(Shows("floating_no_space"));
+    EXPECT_THAT(save().itemsInReserve, ElementsAre("Castle_Vase_02", "Castle_Chair_02"));
+
+    Tap({36, 29});
+    game.Tap("ItemSell");
+    Tap(reserve);
+    EXPECT_EQ(TagAt({36, 29}), "Castle_Vase_02");
+    EXPECT_THAT(save().itemsInReserve, ElementsAre("Castle_Chair_02"));
+    EXPECT_EQ(save().scoreCastle, 0);
+}
+
+}  // namespace
+}  // namespace brisk

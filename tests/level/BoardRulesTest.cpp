@@ -167,6 +167,8 @@ TEST(LevelDeadLock, OnlySwapsThatThePlayerCanMakeCount) {
         {"00r/rrg/000", false},
         {"rr0/rgr/000", false},
         {"00r/rr0/000", true},
+        {"000/---/000", false},
+        {"000/---/000;coat/.../iii/...", true},
         {"00r/rrg/000;chains/..1/.../...", true},
         {"00r/rrg/000;coat/.../..i/...", true},
         {"00r/rrg/000;cover/.../f../...", false},

@@ -17,6 +17,7 @@ namespace brisk {
 namespace {
 
 constexpr double kPatienceSeconds = 240;
+constexpr int kMostMoves = 2000;
 constexpr double kGlanceSeconds = 0.5;  ///< between two looks for a button
 
 bool IsInLevel(const Harness& game) { return game.engine().SceneName() == "Gameplay"; }
@@ -73,7 +74,7 @@ LevelResult LevelBot::PlayLevel() {
         }
         if (beforeEachMove) beforeEachMove(board);
         MakeNextMove();
-        ++result.movesMade;
+        if (++result.movesMade > kMostMoves) Stall(game, "the moves do not count");
     }
 
     result.won = board.CurrentState() == GameState::win;

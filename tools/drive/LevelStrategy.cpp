@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "level/rules/Damage.h"
-#include "level/rules/DeadLock.h"
 #include "level/rules/Falling.h"
 #include "level/rules/Matching.h"
+#include "level/rules/SetUp.h"
 #include "level/rules/Swapping.h"
 
 namespace brisk {
@@ -19,6 +19,7 @@ constexpr double anyBlockerWorth = 0.7;
 constexpr double wantedBlockerWorth = 3;
 constexpr double potionStepWorth = 2.5;
 constexpr double nearnessWorth = 0.25;  ///< of a piece destroyed beside something wanted; less further off
+constexpr double keepingShare = 0.3;    ///< of a power-up's worth: what setting it off must beat
 constexpr int mostCascadeSteps = 6;
 
 double WorthOf(Piece powerUp) {
@@ -99,7 +100,7 @@ private:
     void SetOff(Dot& powerUp, Piece partner) {
         if (!powerUp.isArmed) return;
         powerUp.isArmed = false;
-        worth -= WorthOf(powerUp.kind) / 2;
+        if (!wishes.Wants(TagOf(powerUp.kind))) worth -= WorthOf(powerUp.kind) * keepingShare;
         if (powerUp.kind == Piece::colorBomb) DestroyCrystalsOfColor(grids, powerUp, partner);
         for (Cell cell : BlastCells(grids, powerUp.kind, powerUp.cell)) HitTile(grids, cell);
     }
@@ -154,6 +155,14 @@ private:
     double worth = 0;
 };
 
+bool MakesMatch(BoardGrids& grids, Cell first, Cell second) {
+    grids.SwapDots(first, second);
+    const bool matches = MatchesAt(grids, first, grids.DotAt(first)->kind) ||
+                         MatchesAt(grids, second, grids.DotAt(second)->kind) || CrossPowerUpOnBoard(grids);
+    grids.SwapDots(first, second);
+    return matches;
+}
+
 }  // namespace
 
 std::vector<LevelMove> LegalMoves(const BoardGrids& board) {
@@ -164,7 +173,7 @@ std::vector<LevelMove> LegalMoves(const BoardGrids& board) {
         for (Cell step : {cellRight, cellAbove}) {
             const Cell next = cell + step;
             if (!CanSwap(grids, cell, next)) continue;
-            if (grids.DotAt(cell)->isArmed || grids.DotAt(next)->isArmed || SwitchAndCheckDeadLock(grids, cell, step))
+            if (grids.DotAt(cell)->isArmed || grids.DotAt(next)->isArmed || MakesMatch(grids, cell, next))
                 moves.push_back({cell, next});
         }
     }

@@ -41,6 +41,8 @@ int RunLength(const BoardGrids& grids, Cell start, Cell step) {
 
 bool CheckMatchesDeadLock(const BoardGrids& grids) {
     return std::ranges::any_of(grids.Cells(), [&](Cell cell) {
+        // A line of power-ups promises a move only because one of them can be set off.
+        if (const Dot* dot = grids.DotAt(cell); dot && IsPowerUp(dot->kind) && !grids.IsMovable(cell)) return false;
         return RunLength(grids, cell, cellRight) >= 3 || RunLength(grids, cell, cellAbove) >= 3;
     });
 }

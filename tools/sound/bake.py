@@ -59,7 +59,7 @@ def run(*command):
 def perform(score, sound_font, folder):
     # The closing rest lets the last notes and the room ring out.
     notes = re.sub(r"^r:.*\n", "", score.abc, flags=re.M)
-    (folder / "score.abc").write_text(notes + "[V:1][Q:1/4=60][L:1/4][M:none] z3 [I:MIDI=control 7 0] C,,/8 |]\n")
+    (folder / "score.abc").write_text(notes + "[V:1][L:1/4][M:none] z20 [I:MIDI=control 7 0] C,,/8 |]\n")
     run("abc2midi", folder / "score.abc", "-o", folder / "score.mid")
     room = score.remark("room", 0.35)
     run("fluidsynth", "-niq", "-g", "0.5", "-r", str(RATE), "-C", "0", "-o", "synth.dynamic-sample-loading=1",

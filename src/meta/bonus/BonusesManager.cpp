@@ -20,7 +20,7 @@ BonusesManager::BonusesManager(BonusView view, std::vector<RewardKind> gifts)
 void BonusesManager::OnFirstRun() {
     for (int day = 0; day < dailyBonusDays; ++day) {
         cells.push_back(BuildBonusCell(*view.panelGrid, day + 1, GetRewardSprite(gifts[day])));
-        cells.back().bottonCollect.button->OnClick(this, &BonusesManager::TryCollectDailyBonus);
+        cells.back().bottonCollect->OnClick(this, &BonusesManager::TryCollectDailyBonus);
     }
     view.popup.close->OnClick(this, &BonusesManager::ButtonClose);
     UpdateInstances();

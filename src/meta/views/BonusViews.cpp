@@ -18,10 +18,11 @@ enum class Day { ahead, available, collected };
 
 void Show(const BonusInstPanel& cell, Day day, Color color) {
     cell.backgroundColor->color = color;
+    cell.leaf->SetPicture(day == Day::collected ? "" : day == Day::available ? "ui/card_gold" : "ui/card");
     cell.itemImage->SetActive(day != Day::collected);
     cell.checkMark->SetActive(day == Day::collected);
     cell.sunRays->SetActive(day == Day::available);
-    cell.bottonCollect.root->SetActive(day == Day::available);
+    cell.bottonCollect->object().SetActive(day == Day::available);
     cell.textDay->SetActive(day != Day::collected);
     cell.textDayNumber->SetActive(day == Day::collected);
 }
@@ -34,7 +35,7 @@ void BonusInstPanel::StateCollected() const { Show(*this, Day::collected, backgr
 
 BonusView BuildBonusView(Object& parent) {
     BonusView view;
-    view.popup = AddPopup(parent, "BonusesPanel", "", {690, 1120});
+    view.popup = AddPopup(parent, "BonusesPanel", "", {676, 1120});
     Object& body = *view.popup.body;
     view.panelGrid = AddBox(body, "days", {{0, 10}, {620, 0}});
     view.panelGrid->Add<Grid>(cellSize, Vec2{8, 8}, 4);
@@ -50,19 +51,23 @@ BonusInstPanel BuildBonusCell(Object& grid, int dayNumber, std::string_view gift
     BonusInstPanel cell;
     Object& root = AddBox(grid, "Day" + number, {{}, cellSize});
     cell.backgroundColor = AddImage(root, "ui/card", Fill());
-    cell.sunRays = AddRays(root, {{0, -6}, {170, 170}}, Color::Hex(0xfff3a0, 0.9f)).object();
-    cell.itemImage = AddImage(root, giftPicture, {{0, -14}, {78, 78}}).object();
+    cell.leaf = AddImage(root, "", Fill(3, 34, 3, 2));
+    cell.sunRays = AddRays(root, {{0, -13}, {150, 150}}, Color::Hex(0xffffff, 0.8f)).object();
+    cell.itemImage = AddImage(root, giftPicture, {{0, -13}, {70, 70}}).object();
     cell.checkMark = AddImage(root, "icons/check", {{0, -14}, {70, 70}}).object();
     cell.checkMark->Add<Animator>(Animations().State("stamp", Clip(0.35f).Scale("", {{0, 1.8f}, {1, 1, Ease::out}})));
 
-    const Place heading{{0, 42}, {130, 34}};
+    const Place heading{{0, 45}, {130, 34}};
     const std::string day = engine.localization().IsRightToLeft() ? number : engine.Tr("Bonuses_Day") + " " + number;
     cell.textDay = AddLabel(root, day, heading, Outlined(21, Hue::orange)).object();
     cell.textDayNumber = AddLabel(root, number, heading, Outlined(21, Hue::orange)).object();
 
-    cell.bottonCollect = AddButton(root, "BonusCollect_" + number, engine.Tr("Bonuses_Take"), {{0, -46}, {170, 70}});
-    cell.bottonCollect.root->SetScale(0.72f);
-    cell.bottonCollect.root->Add<Animator>(Pulse());
+    // The pill is drawn small to leave the gift in sight; the whole cell takes the touch.
+    cell.bottonCollect = AddPictureButton(root, "BonusCollect_" + number, "", Fill());
+    Object& pill = AddImage(cell.bottonCollect->object(), "ui/button_green", {{0, -52}, {190, 68}}).object();
+    pill.SetScale(0.6f);
+    pill.Add<Animator>(Pulse());
+    AddLabel(pill, engine.Tr("Bonuses_Take"), Fill(12, 2, 12, 12), Outlined(34, Hue::green));
     return cell;
 }
 

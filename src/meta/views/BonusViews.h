@@ -19,9 +19,10 @@ struct BonusInstPanel {
     void StateCollected() const;
 
     Ref<Image> backgroundColor;
+    Ref<Image> leaf;  ///< the page on which the gift lies, torn off once it is collected
     Ref<Object> itemImage, checkMark, sunRays;
     Ref<Object> textDay, textDayNumber;  ///< "Day 3", and the bare number that stays once it is collected
-    kit::TextButton bottonCollect;       ///< named "BonusCollect_<day>"
+    Ref<Button> bottonCollect;           ///< named "BonusCollect_<day>"
 };
 
 BonusView BuildBonusView(Object& parent);

@@ -49,7 +49,7 @@ void AddBargains(EventPanelView& view) {
 EventPanelView BuildPanel(Object& parent) {
     Engine& engine = parent.engine();
     EventPanelView view;
-    view.popup = AddPopup(parent, "EventPanel", "", {680, 1060});
+    view.popup = AddPopup(parent, "EventPanel", "", {676, 1060});
     Object& body = *view.popup.body;
 
     AddRays(body, {{0, 290}, {400, 400}});

@@ -49,7 +49,7 @@ QuestTabView AddTab(Object& body, const std::string& name, const TextButton& tab
 QuestsView BuildQuestsView(Object& parent) {
     Engine& engine = parent.engine();
     QuestsView view;
-    view.popup = AddPopup(parent, "QuestsPopup", engine.Tr("Quests"), {690, 960});
+    view.popup = AddPopup(parent, "QuestsPopup", engine.Tr("Quests"), {676, 960});
     Object& body = *view.popup.body;
     view.tabs = AddTabs(
         body, {{0, -130}, {560, 84}, anchor::top},

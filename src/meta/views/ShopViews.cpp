@@ -76,11 +76,12 @@ ShopCardView BuildShopCard(Object& parent, const std::string& tag, CardUse use) 
     const Place picture = isSelling ? Place{{0, 42}, {190, 160}} : Place{{0, 8}, {230, 220}};
     const float detailsY = isSelling ? -66 : -136;
     card.sunRays = AddRays(root, {picture.position, {270, 270}}).object();
-    card.itemInstanceImage = AddImage(root, "icons/secret", {picture.position, {130, 130}});
+    card.itemInstanceImage = AddImage(root, "icons/secret", {picture.position, {150, 150}});
     card.itemInstanceImage->object().SetName("picture");
     card.pictureSize = picture.size;
     card.itemInstanceName = AddLabel(root, engine.Tr("SECRET"), {{0, 148}, {264, 48}}, Outlined(26, Hue::violet));
-    card.description = AddLabel(root, engine.Tr("play_more"), {{0, -126}, {260, 62}}, Outlined(20, Hue::violet));
+    card.description =
+        AddLabel(root, engine.Tr("play_more"), {{0, -126}, {260, 62}}, {.size = 21, .color = Color::Hex(0x6526b8)});
     card.detailsY = detailsY;
     card.itemInstanceLevel = AddLabel(root, "", {{-62, detailsY}, {136, 44}}, Brown(22));
     card.score = AddCounter(root, "score", "icons/mana", {{76, detailsY}, {112, 44}});

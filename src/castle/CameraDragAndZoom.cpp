@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/services/Log.h"
 
 namespace brisk {
 
@@ -32,6 +33,7 @@ void CameraDragAndZoom::OnFrame() {
 }
 
 void CameraDragAndZoom::Press(Vec2 point) {
+    log().Info("touch started (tap");
     PlayTouchFX(board->object(), point);
     const Picked picked = PickAt(*board, point);
     pressedBoard = true;

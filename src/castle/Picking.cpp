@@ -42,9 +42,11 @@ Picked PickAt(const BoardCastle& board, Vec2 point) {
         if (!picked.creature) picked.creature = hit->Get<CreatureInCastle>();
         if (!picked.character) picked.character = hit->Get<NPCInCastle>();
         offerItem(hit->Get<MoveableInCastle>());
+        if (!hit->Parent()) continue;
 
-        // A building is pressed by its body or by one of its signs, and signs float above everything.
-        ClickableInCastle* building = hit->Parent() ? hit->Parent()->Get<ClickableInCastle>() : nullptr;
+        // A press on a bubble or a bar counts for what it floats over, and a building's outweighs most else.
+        offerItem(hit->Parent()->Get<MoveableInCastle>());
+        ClickableInCastle* building = hit->Parent()->Get<ClickableInCastle>();
         if (!building) continue;
         const float distance = hit == building->view.body ? DistanceToBlock(board, building->Block(), point) : 15;
         if (distance >= toBuilding) continue;

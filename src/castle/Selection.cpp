@@ -4,12 +4,14 @@
 #include "castle/MoveableInCastle.h"
 #include "castle/rules/MergeRules.h"
 #include "castle/views/CastleEffects.h"
+#include "platform/engine/Animator.h"
 
 namespace brisk {
 
 void BoardCastle::StartSelectAnimation(MoveableInCastle& item) {
     if (itemToMove) CancelSelectAnimation();
     itemToMove = item;
+    item.view.animator->SetFlag("isSelected", true);
     itmeSelection->Show();
     UpdateSelection();
 }
@@ -17,6 +19,7 @@ void BoardCastle::StartSelectAnimation(MoveableInCastle& item) {
 void BoardCastle::CancelSelectAnimation() {
     if (MoveableInCastle* item = std::exchange(itemToMove, nullptr)) {
         item->isTappedOnce = false;
+        item->view.animator->SetFlag("isSelected", false);
         if (item->isMoving) {
             item->LetGo();
             EndMovingObject();

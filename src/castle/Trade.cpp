@@ -54,13 +54,14 @@ void BoardCastle::CreateItemFromReserve() {
     Tags& reserve = Save().itemsInReserve;
     if (reserve.empty()) return;
     const std::string tag = reserve.front();
-    if (!FindEmptyPlaceOnAllBoard(FootprintOf(tag, false))) return ShowNoSpaceText();
+    const auto place = FindEmptyPlaceOnAllBoard(FootprintOf(tag, false));
+    if (!place) return ShowNoSpaceText();
 
     reserve.erase(reserve.begin());
     // It leaps out of the reserve, so that the player sees where it goes.
-    CreateNewMoveableNear(reserveItem ? reserveItem->tile : TileAtCamera(), tag);
+    if (MoveableInCastle* item = CreateNewMoveableNear(*place, tag)) item->Appear(reserveItem->object().Position());
     gameData->SaveMoveables();
-    if (reserveItem) reserveItem->UpdateReserveItems();
+    reserveItem->UpdateReserveItems();
     ShowShopCreatedText(Tables().moveables.GetName(tag));
 }
 

@@ -6,6 +6,8 @@
 #include "platform/engine/Pictures.h"
 #include "platform/services/Services.h"
 #include "state/ContentTables.h"
+#include "state/GameData.h"
+#include "support/Fixtures.h"
 
 namespace brisk {
 namespace {
@@ -78,6 +80,20 @@ TEST_F(CastleContent, RoomsDoNotOverlapAndHoldTheWholeLayout) {
         EXPECT_EQ(TagAt(tile), row.tag == "Blank" ? "" : row.tag) << "in room " << row.roomID;
     }
     ExpectSoundFloor();
+}
+
+TEST_F(CastleContent, TheExportOfANewCastleIsTheLayoutItWasBuiltFrom) {
+    board().gameData->SaveCSVMoveables();
+    const LoadLayoutMoveables exported(fixtures::BytesOf(game.DataDirectory() + "/Resources/dataLayoutMoveables.csv"),
+                                       game.engine().log());
+    const auto rowsOf = [](const LoadLayoutMoveables& table) {
+        std::set<std::tuple<std::string, int, int, int, int, bool>> rows;
+        for (const auto& [tag, room, column, row, greyPoints, isLeft] : table.dataLayoutMoveables) {
+            rows.emplace(tag, room, column, row, greyPoints, isLeft);
+        }
+        return rows;
+    };
+    EXPECT_EQ(rowsOf(exported), rowsOf(tables().layoutMoveables));
 }
 
 TEST_F(CastleContent, KeysAndScoreOpenEveryRoomThatIsNotForSale) {

@@ -77,7 +77,7 @@ TEST_F(Items, ADropPushesASmallItemAsideButNotACursedOrLargeOne) {
 
 TEST_F(Items, ATapOnTheFloorMovesTheSelectedItemButAPanDoesNot) {
     Begin(GroupOf(3, chair));
-    BringTilesIntoView(game, {{34, 28}, {36, 29}});
+    PanTo(game, board().TilePosition({34, 28}));
     Tap({34, 28});
     const Vec2 before = board().cameraMain->object().Position();
     game.Drag(TilePoint(game, {35, 30}), TilePoint(game, {35, 30}) + Vec2(0, 60));

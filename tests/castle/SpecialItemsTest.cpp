@@ -24,6 +24,16 @@ TEST_F(SpecialItems, AChestGivesAllItHoldsEvenIfTheGameIsQuitHalfway) {
     ExpectSoundFloor();
 }
 
+TEST_F(SpecialItems, AChestIsEmptiedBeforeTheCastleIsSavedForALevel) {
+    Begin({{"Castle_Chest_01", 36, 29}});
+    Tap({36, 29}, 0);
+    game.Tap("Play");
+    game.Wait(0.4);
+    game.Tap("ConfirmPlay");
+    ASSERT_TRUE(game.WaitUntil([&] { return !board().isActive; }, 2));
+    EXPECT_EQ(std::ranges::count_if(save().moveableTag, HasText), 24);
+}
+
 TEST_F(SpecialItems, ABasketGivesItsEggsAndItsScoreEvenIfTheGameIsQuitHalfway) {
     Begin({{"Basket_Eggs2", 36, 29}});
     Tap({36, 29}, 0);

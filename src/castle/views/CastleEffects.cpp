@@ -177,7 +177,7 @@ void PlayKeyFX(Object& parent, Vec2 position) {
 
 void PlayRoofLiftFX(Object& parent, Vec2 middle, Vec2 size) {
     const ParticleStyle clouds{.picture = "fx/puff",
-                               .burst = 36,
+                               .burst = 22,
                                .life = {0.8f, 1.4f},
                                .size = {45, 80},
                                .endScale = 1.6f,
@@ -185,7 +185,7 @@ void PlayRoofLiftFX(Object& parent, Vec2 middle, Vec2 size) {
                                .area = size * 0.8f,
                                .drag = 1,
                                .turn = {0, 360},
-                               .colors = {dust.WithAlpha(0.7f)},
+                               .colors = {dust.WithAlpha(0.55f)},
                                .fadeIn = 0.15f,
                                .fadeOut = 0.7f};
     const ParticleStyle confetti{.picture = "fx/confetti",

@@ -39,6 +39,7 @@ const Animations& ItemAnimations() {
                                .Then("itemCastle_idle"))
             .State("wobble", Clip(0.6f).Turn("", Rocking(1)).Then("itemCastle_idle"))
             .Flag("isHighlighted", Clip(0.6f).Y("", Swing(0, 5)).Scale("", Swing(1, 1.09f)).Loop())
+            .Flag("isSelected", Clip(1.1f).Scale("", Swing(1.02f, 1.07f)).Y("", Swing(1, 3)).Loop())
             .Flag("isShaking", Clip(3.4f).Turn("", Rocking(0.2f)).Loop());
     return animations;
 }

@@ -67,10 +67,11 @@ Object& AddCallButton(Object& parent, Vec2 position, const std::string& caption,
 Object& AddBubble(Object& parent, Vec2 position, const std::string& text) {
     Object& root = AddSign(parent, "hintBar", position, Motion::bobbing);
     Object& face = FaceOf(root);
-    face.SetScale(0.72f);
-    kit::AddImage(face, "ui/bubble", {{0, 62}, {184, 76}});
+    face.SetScale(0.62f);
+    kit::AddImage(face, "ui/bubble", {{0, 62}, {176, 76}});
     kit::AddImage(face, "ui/bubble_tail", {{0, 16}, {48, 36}});
-    kit::AddLabel(face, text, {{0, 64}, {156, 50}}, kit::Brown(29));
+    kit::AddLabel(face, text, {{0, 64}, {152, 50}}, kit::Brown(32));
+    root.Add<Collider>(Collider::Shape::box, Vec2(110, 56), Vec2(0, 40));
     return root;
 }
 

@@ -17,7 +17,7 @@ constexpr float cameraSize = 340;
 constexpr float cameraSizeOffset = 45;
 constexpr float longScreenAspect = 0.562f;
 constexpr float longScreenCameraDelta = 90;
-constexpr float frameCells = 0.44f;  ///< the frame on both sides together
+constexpr float frameCells = 0.66f;  ///< the frame on both sides together
 
 }  // namespace
 
@@ -54,6 +54,12 @@ void CameraControler::Place() {
     object().SetPosition(basePosition);
     camera->orthographicSize = baseSize;
     Find<BoardView>()->FitBackdrop(camera->View().Grown(cameraShakeOffset + 2));
+}
+
+float CameraControler::BoardTop() const {
+    const BoardGrids& grids = board->Grids();
+    const Vec2 topRow = grids.CentreOf({0, grids.height - 1});
+    return camera->WorldToScreen(topRow + grids.boardSizeCoef * (1 + frameCells) / 2).y;
 }
 
 Routine CameraControler::ShakeCo() {

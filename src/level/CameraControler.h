@@ -15,6 +15,8 @@ public:
 
     void CameraShake() { StartRoutine(ShakeCo()); }
     void CameraStomp() { StartRoutine(StompCo()); }
+    /// The height of the frame's upper edge on the screen.
+    float BoardTop() const;
     /// How large a cell looks beside one of a board seven wide on the same screen.
     float Zoom() const { return zoom; }
 

@@ -35,7 +35,7 @@ void LevelTutorial::ShowHintPanel() {
     const TutorialLevel& tutorial = *board->Tutorial();
     if (tutorial.tutorialHintText.empty()) return;
     views.tutorialHintPanel.Show(engine().localization().SplitLines(Tr(tutorial.tutorialHintText), hintLineLength),
-                                 tutorial.tutorialHintSprite);
+                                 tutorial.tutorialHintSprite, Find<CameraControler>()->BoardTop());
 }
 
 Routine LevelTutorial::WatchTheMove() {

@@ -1,6 +1,7 @@
 #include "level/Spells.h"
 
 #include "level/Board.h"
+#include "level/CameraControler.h"
 #include "level/rules/SpellBook.h"
 #include "level/views/BoardView.h"
 #include "platform/engine/Engine.h"
@@ -78,9 +79,15 @@ void Spells::SpellIsReadyToCast(int buttonNumber) {
     const Spell& spell = SpellOf(buttonNumber);
     hidingHint.Stop();
     view->SetDarkened(true);
-    views.hint.Show(engine().localization().Compose({Tr(spell.nameTerm), ":", " ", Tr(spell.descriptionTerm)}),
-                    spell.picture);
+    views.hint.Show(SpellText(spell), spell.picture, Find<CameraControler>()->BoardTop());
     ButtonOf(buttonNumber).SetChosen(true);
+}
+
+std::string Spells::SpellText(const Spell& spell) const {
+    const Localization& localization = engine().localization();
+    // Joined pieces cannot wrap from right to left, so there the name has a line of its own.
+    return localization.Compose({Tr(spell.nameTerm), ":"}) + (localization.IsRightToLeft() ? "\n" : " ") +
+           Tr(spell.descriptionTerm);
 }
 
 Routine Spells::SpellSpamBlocker() {

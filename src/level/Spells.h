@@ -36,6 +36,7 @@ private:
 
     void SpellClicked(int buttonNumber);
     void SpellIsReadyToCast(int buttonNumber);
+    std::string SpellText(const Spell& spell) const;
     void CancelSpellPopup();
     void BuySpellButton();
     void ReturnToDefaultState();

@@ -12,7 +12,7 @@ namespace {
 
 using namespace kit;
 
-constexpr std::string_view magePicture = "creatures/Mage01_02";
+constexpr std::string_view magePicture = "creatures/Mage01_03";
 constexpr Color titleGold = Color::Hex(0xffe36a);
 
 Animations PopIn(float delay) {
@@ -130,15 +130,20 @@ Button& AddScreenButton(Object& canvas, std::string name, std::string_view term,
 
 /// Each letter hops in its turn along an arch.
 Object& AddLettering(Object& parent, const Place& place, std::string_view words) {
-    constexpr float letterWidth = 76;
+    const auto widthOf = [](char letter) {
+        if (letter == 'W' || letter == 'M') return 100.0f;
+        return letter == ' ' || letter == 'I' || letter == '!' ? 38.0f : 72.0f;
+    };
     Object& root = AddBox(parent, "Lettering", place);
-    float x = -letterWidth * static_cast<float>(words.size() - 1) / 2;
+    float x = 0;
+    for (char letter : words) x -= widthOf(letter) / 2;
     for (float turn = 0.02f; const char letter : words) {
+        x += widthOf(letter) / 2;
         Object& box = AddLabel(root, {letter}, {{x, 24 - x * x / 1700}, {150, 170}}, TitleStyle(92)).object();
         box.SetRotation(-x / 22);
         box.Add<Animator>(Animations().State(
             "hop", Clip(1.8f).Y("", {{0, 0}, {turn, 0}, {turn + 0.1f, 22}, {turn + 0.22f, 0}, {1, 0}}).Loop()));
-        x += letterWidth;
+        x += widthOf(letter) / 2;
         turn += 0.06f;
     }
     return root;

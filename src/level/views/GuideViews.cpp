@@ -13,7 +13,7 @@ GuideViews AddGuideViews(Object& canvas) {
                                                    .Exit(Clip(0.2f).Alpha("", {{0, 1}, {1, 0}})));
     views.tutorialMask->object().Hide();
 
-    views.tutorialHintPanel = AddHintPanel(canvas, "TutorialHint", 395);
+    views.tutorialHintPanel = AddHintPanel(canvas, "TutorialHint");
 
     Object& hand = AddSprite(canvas, "icons/hand").object();
     views.morganaHand = hand.Add<Animator>(

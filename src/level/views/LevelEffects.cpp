@@ -41,7 +41,7 @@ ParticleStyle Chips(std::string_view picture, int count, Color base, Color light
     return {.picture = std::string(picture),
             .burst = count,
             .life = {0.5f, 0.8f},
-            .size = {11, 21},
+            .size = {14, 26},
             .endScale = 0.6f,
             .speed = {110, 260},
             .spread = 200,
@@ -162,12 +162,12 @@ void PowerUpBorn(Object& parent, Vec2 position) {
 }
 
 void ShootParticles(Object& parent, Vec2 position, bool isHorisontal) {
-    constexpr float rocketScale = 0.45f;
+    constexpr float rocketScale = 0.52f;
     constexpr float reach = 2500 * rocketScale;  // in the second that a rocket lives
     for (float degrees : {0.0f, 180.0f}) {
         if (!isHorisontal) degrees += 90;
         const Vec2 end = Direction(degrees) * reach;
-        Beam(parent, position, position + end * 0.55f, 46, cyan, 0.55f, 1);
+        Beam(parent, position, position + end * 0.55f, 84, cyan, 0.55f, 1);
         Object& rocket =
             Flash(parent, "fx/rocket", position,
                   Clip(1).X("", {{0, 0}, {1, end.x, Ease::linear}}).Y("", {{0, 0}, {1, end.y, Ease::linear}}))
@@ -186,7 +186,7 @@ void ShootParticles(Object& parent, Vec2 position, bool isHorisontal) {
 void CrossBlast(Object& parent, Vec2 position) {
     std::vector styles{Flare("fx/flash", 90, 1.8f, 0.3f, paleGold), Flare("fx/shockwave", 50, 3.6f, 0.4f, cyan)};
     for (float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        Beam(parent, position, position + Direction(degrees) * 76.0f, 44, Color::Hex(0x2fc4a8), 0.4f, 0.25f);
+        Beam(parent, position, position + Direction(degrees) * 76.0f, 70, Color::Hex(0x2fc4a8), 0.4f, 0.25f);
         styles.push_back(Sparks(5, 420, {gold, paleGold, white}, "fx/star"));
         styles.back().direction = degrees;
         styles.back().spread = 24;
@@ -234,7 +234,7 @@ void ColorRays(Object& parent, Vec2 position, std::span<const Vec2> targets, Pie
     Play(parent, position,
          {Flare("fx/flash", 110, 1.6f, 0.55f, white), Sparks(16, 420, {look.light, white}, "fx/star")});
     for (Vec2 target : targets) {
-        Beam(parent, position, target, 15, look.base, 0.55f, 0.3f);
+        Beam(parent, position, target, 26, look.base, 0.55f, 0.3f);
         Play(parent, target, {Flare("fx/flash", 50, 1.6f, 0.4f, look.light, 0.15f)});
     }
 }
@@ -275,7 +275,7 @@ void Lightning(Object& parent, Vec2 position) {
 }
 
 void StarImpact(Object& parent, Vec2 position) {
-    Beam(parent, position, position + Vec2(0, 900), 58, gold, 0.5f, 0.15f);
+    Beam(parent, position, position + Vec2(0, 900), 110, gold, 0.5f, 0.15f);
     ParticleStyle fountain = Chips("fx/star", 24, gold, paleGold);
     fountain.speed = {220, 560};
     fountain.spread = 90;

@@ -179,18 +179,19 @@ LevelHud AddLevelHud(Object& parent) {
     return hud;
 }
 
-void HintPanel::Show(std::string_view words, std::string_view picture) const {
+void HintPanel::Show(std::string_view words, std::string_view picture, float boardTop) const {
+    root->SetPosition({root->Position().x, boardTop + root->Size().y / 2});
     text->SetText(words);
     image->SetPicture(picture);
     const bool hasPicture = !picture.empty();
     text->object().SetLocalPosition({hasPicture ? 52 : 0, 2});
-    text->object().SetSize({hasPicture ? 490 : 590, 100});
+    text->object().SetSize({hasPicture ? 500 : 600, 94});
     root->Show();
 }
 
-HintPanel AddHintPanel(Object& canvas, std::string name, float height) {
+HintPanel AddHintPanel(Object& canvas, std::string name) {
     HintPanel panel;
-    panel.root = AddImage(canvas, "ui/goals_frame", {{0, height}, {680, 144}}).object();
+    panel.root = AddImage(canvas, "ui/goals_frame", {{}, {680, 132}}).object();
     panel.root->SetName(std::move(name));
     panel.image = AddImage(*panel.root, "", {{-260, 2}, {84, 84}});
     const bool isRightToLeft = canvas.engine().localization().IsRightToLeft();

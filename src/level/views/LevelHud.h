@@ -65,10 +65,11 @@ struct HintPanel {
     Ref<Image> image;
     Ref<Text> text;
 
-    void Show(std::string_view words, std::string_view picture) const;
+    /// Stands just above the board, whose top edge is that high on the screen, and over the top bar if it must.
+    void Show(std::string_view words, std::string_view picture, float boardTop) const;
 };
 
-/// It starts hidden. `height` counts from the middle of the screen.
-HintPanel AddHintPanel(Object& canvas, std::string name, float height);
+/// It starts hidden.
+HintPanel AddHintPanel(Object& canvas, std::string name);
 
 }  // namespace brisk

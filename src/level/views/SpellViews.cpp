@@ -71,8 +71,7 @@ void SpellOffer::Show(const Spell& spell) const {
 }
 
 SpellViews AddSpellViews(Object& overlay, Object& popups) {
-    return {AddHintPanel(overlay, "SpellHint", -410), AddSpellOffer(popups), AddGemOffer(popups),
-            AddGemReceipt(popups)};
+    return {AddHintPanel(overlay, "SpellHint"), AddSpellOffer(popups), AddGemOffer(popups), AddGemReceipt(popups)};
 }
 
 }  // namespace brisk

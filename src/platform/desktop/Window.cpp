@@ -65,9 +65,8 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Window::Pump(Engine& engine, double seconds) {
+bool Window::Pump(Engine& engine) {
     SDL_Event event;
-    if (seconds > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000))) Handle(event, engine);
     while (SDL_PollEvent(&event)) Handle(event, engine);
 
     int width = 0, height = 0;
@@ -156,6 +155,12 @@ void Window::SetIcon(Engine& engine, std::string_view pictureName) {
     const Bitmap icon{size.x, size.y, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y)};
     SDL_BlitSurface(ViewOf(*page).get(), &area, ViewOf(icon).get(), nullptr);
     SDL_SetWindowIcon(window, ViewOf(icon).get());
+}
+
+void Window::Finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, sizeof pixel);
 }
 
 Bitmap Window::Capture() {

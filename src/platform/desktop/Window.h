@@ -23,12 +23,14 @@ public:
     Window(const std::string& title, int width, int height, Kind kind);
     ~Window() override;
 
-    /// Tells the engine what has happened, first waiting up to `seconds` for anything to. False once it is closed.
-    bool Pump(Engine& engine, double seconds = 0);
+    /// Tells the engine what has happened. False once the window is closed.
+    bool Pump(Engine& engine);
     bool IsMinimized() const { return isMinimized; }
     void Minimize();
     void SetIcon(Engine& engine, std::string_view pictureName);
     void Present();
+    /// Returns when all that was asked for has really been drawn, for measuring.
+    void Finish();
     /// What has been drawn since the last `Present`.
     Bitmap Capture();
     /// Throws `std::runtime_error` when the file cannot be written.

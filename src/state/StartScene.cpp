@@ -34,7 +34,7 @@ private:
             while (view.damagedSave.root->IsActive()) co_await NextFrame();
         }
         if (gameData->saveData.tutorialStep > 1) {
-            co_await EnterCastle();
+            co_await EnterCastle(0);
         } else {
             log().Info("Not iOS, so showing popup right away.");
             view.startPopup->Show();
@@ -53,12 +53,13 @@ private:
     void OKButton() {
         view.startPopup->Hide();
         services().preferences.SetInt("CurrentLevel", SaveData::firstCampaignLevel);
-        StartRoutine(EnterCastle());
+        StartRoutine(EnterCastle(0.2));
     }
 
-    Routine EnterCastle() {
+    /// The picture stands still while the castle is built, so a closing panel is given time to go.
+    Routine EnterCastle(double settleSeconds) {
         view.loading->Show();
-        co_await Seconds(0.2);  // the picture stands still while the castle is built, so let the panels settle first
+        co_await Seconds(settleSeconds);
         engine().LoadScene("MainMenu");
     }
 

@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kPageSide = 1024;
 constexpr int kLargestShared = kPageSide * kPageSide / 3;  ///< pixels
-/// Each piece's edge is repeated this far, which is one pixel on the half-size page.
-constexpr int kMargin = 2;
+/// Each piece's edge is repeated this far, which is one pixel on the smallest page.
+constexpr int kMargin = 1 << kMostHalvings;
 
-int Padded(int side) { return (side + 2 * kMargin + 1) / 2 * 2; }
+int Padded(int side) { return (side + 3 * kMargin - 1) / kMargin * kMargin; }
 
 Raster PaintPage(std::span<const stbrp_rect> places, std::vector<NamedPiece>& pieces, int page) {
     int width = 0, height = 0;

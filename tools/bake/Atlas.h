@@ -7,6 +7,9 @@
 
 namespace bake {
 
+/// Each page is also written at a half and at a quarter of its size.
+constexpr int kMostHalvings = 2;
+
 struct NamedPiece {
     std::string drawing;  ///< such as "icons/coin"
     Piece piece;

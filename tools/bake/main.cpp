@@ -82,7 +82,7 @@ std::map<std::string, Folder> ReadFolders(const fs::path& root) {
         folder.name = name.begin()->string();
         Source& source = folder.sources.emplace_back(Source{.name = name.string(), .svg = ReadFile(file)});
         source.hash = Hash(source.svg);
-        folder.hash = Hash(folder.hash + source.name + source.hash);
+        folder.hash = Hash(folder.hash + "/" + source.name + source.hash);
     }
     return folders;
 }
@@ -103,11 +103,11 @@ void WritePages(Folder& folder, const fs::path& out) {
     folder.index = fmt::format("folder {}\n", folder.hash);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const std::string name = fmt::format("{}-{}", folder.name, i);
-        Raster half = Halved(pages[i]);
-        Bleed(pages[i]);
-        Bleed(half);
-        WriteFile(out / (name + ".qoi"), EncodeQoi(pages[i]));
-        WriteFile(out / (name + "-half.qoi"), EncodeQoi(half));
+        Raster page = pages[i];
+        for (int halvings = 0; halvings <= kMostHalvings; ++halvings, page = Halved(page)) {
+            Bleed(page);
+            WriteFile(out / fmt::format("{}-{}.qoi", name, halvings), EncodeQoi(page));
+        }
         folder.index += fmt::format("page art/{} {} {}\n", name, pages[i].width, pages[i].height);
     }
     for (const NamedPiece& piece : pieces) folder.index += IndexLines(piece);

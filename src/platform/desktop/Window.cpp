@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <memory>
@@ -35,6 +36,12 @@ OwnedSurface ViewOf(const Bitmap& bitmap) {
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height, Kind kind) {
+    // Each atlas page passes through buffers of megabytes. Taking those from the heap, where the next page finds
+    // them again, is much quicker than having the system clear fresh memory every time.
+    constexpr int kLargestBuffer = 16 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestBuffer);
+    mallopt(M_TRIM_THRESHOLD, kLargestBuffer);
+
     if (kind == Kind::offScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -147,7 +154,7 @@ void Window::Present() { SDL_RenderPresent(renderer); }
 void Window::SetIcon(Engine& engine, std::string_view pictureName) {
     const Picture* picture = engine.pictures().Find(pictureName);
     if (!picture) return;
-    const std::string path = engine.pictures().Pages()[picture->page].path + ".qoi";
+    const std::string path = engine.pictures().Pages()[picture->page].File();
     const std::optional<Bitmap> page = Decode(engine.services().assets.Read(path).value_or(""));
     if (!page) return;
     const glm::ivec2 corner(picture->texels.min), size(picture->texels.Size());

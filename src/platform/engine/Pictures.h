@@ -40,6 +40,8 @@ public:
     struct Page {
         std::string path;  ///< without its ending
         Vec2 size{};
+
+        std::string File(int halvings = 0) const { return path + "-" + std::to_string(halvings) + ".qoi"; }
     };
 
     Pictures(Assets& assets, Log& log);

@@ -9,9 +9,12 @@
 namespace brisk {
 namespace {
 
-/// Below this many pixels to the texel, the half-size page is sharp enough.
-constexpr float kHalfPageZoom = 0.56f;
 constexpr float kShadowDrop = 0.08f;
+
+int HalvingsFor(float pixelsPerTexel) {
+    // Enlarging a smaller page by up to a fifth is not yet seen as blur.
+    return pixelsPerTexel < 0.3f ? 2 : pixelsPerTexel < 0.6f ? 1 : 0;
+}
 
 /// Exact for small letters, in steps for large ones, so that a zoom does not fill the glyph pages.
 int GlyphSize(float pixels) {
@@ -26,7 +29,7 @@ void Painter::DrawCut(const Picture& picture, const Rect& area, const Rect& cut,
     const Vec2 perUnit = picture.texels.Size() / area.Size();
     const Vec2 fromTopLeft{cut.min.x - area.min.x, area.max.y - cut.max.y};
     const Vec2 corner = picture.texels.min + fromTopLeft * perUnit;
-    useHalfPage = Length(toPixels.x) < kHalfPageZoom * perUnit.x && Length(toPixels.y) < kHalfPageZoom * perUnit.y;
+    halvings = HalvingsFor(std::max(Length(toPixels.x) / perUnit.x, Length(toPixels.y) / perUnit.y));
     DrawTexels(picture, {corner, corner + cut.Size() * perUnit}, cut, color, look);
 }
 
@@ -46,7 +49,7 @@ void Painter::DrawSliced(const Picture& picture, const Rect& area, Color color, 
                         texels.max.x};
     const std::array vs{texels.min.y, texels.min.y + far.y * perUnit.y, texels.max.y - near.y * perUnit.y,
                         texels.max.y};
-    useHalfPage = restingZoom * fit.y < kHalfPageZoom * perUnit.y;
+    halvings = HalvingsFor(restingZoom * fit.y / perUnit.y);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             DrawTexels(picture, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}},
@@ -57,7 +60,7 @@ void Painter::DrawSliced(const Picture& picture, const Rect& area, Color color, 
 
 void Painter::DrawTexels(const Picture& picture, const Rect& texels, const Rect& area, Color color, Look look) {
     if (!(area.min.x < area.max.x && area.min.y < area.max.y) || color.a <= 0 || !IsSeen(area)) return;
-    const Surface::TextureId texture = textures.Page(picture.page, useHalfPage, look == Look::grey);
+    const Surface::TextureId texture = textures.Page(picture.page, halvings, look == Look::grey);
     if (texture == Surface::kNoTexture) return;
     const Vec2 pageSize = pictures.Pages()[picture.page].size;
     const Rect uv{texels.min / pageSize, texels.max / pageSize};

@@ -69,7 +69,7 @@ private:
     Color tint;
     Rect clip;
     double time = 0;
-    bool useHalfPage = false;
+    int halvings = 0;
 
     std::vector<Vertex> batch;
     Surface::TextureId batchTexture = Surface::kNoTexture;

@@ -29,7 +29,7 @@ TextureCache::TextureCache(Surface& surface, Assets& assets, Log& log, const Pic
       log(log),
       pictures(pictures),
       typesetter(typesetter),
-      pages(pictures.Pages().size() * 4) {}
+      pages(pictures.Pages().size() * (kMostHalvings + 1) * 2) {}
 
 TextureCache::~TextureCache() {
     for (const LoadedPage& page : pages) surface.ReleaseTexture(page.texture);
@@ -37,12 +37,12 @@ TextureCache::~TextureCache() {
     ForgetGlyphs();
 }
 
-Surface::TextureId TextureCache::Page(int page, bool half, bool grey) {
-    LoadedPage& loaded = pages[page * 4 + half * 2 + grey];
+Surface::TextureId TextureCache::Page(int page, int halvings, bool grey) {
+    LoadedPage& loaded = pages[(page * (kMostHalvings + 1) + halvings) * 2 + grey];
     loaded.lastUsed = time;
     if (loaded.texture != Surface::kNoTexture || loaded.isBroken) return loaded.texture;
 
-    const std::string path = pictures.Pages()[page].path + (half ? "-half.qoi" : ".qoi");
+    const std::string path = pictures.Pages()[page].File(halvings);
     std::optional<Bitmap> bitmap = surface.Decode(assets.Read(path).value_or(""));
     loaded.isBroken = !bitmap;
     if (!bitmap) {

@@ -25,8 +25,9 @@ public:
     TextureCache(Surface& surface, Assets& assets, Log& log, const Pictures& pictures, Typesetter& typesetter);
     ~TextureCache();
 
-    /// The half-size page is for pictures drawn small, which would sparkle if sampled from the full one.
-    Surface::TextureId Page(int page, bool half, bool grey);
+    /// Pages come halved up to `kMostHalvings` times, for pictures drawn small, which would otherwise sparkle.
+    static constexpr int kMostHalvings = 2;
+    Surface::TextureId Page(int page, int halvings, bool grey);
     Surface::TextureId Upload(const std::shared_ptr<const Texture>& texture);
     const GlyphSlot& Find(Glyph glyph, int pixelSize, bool outlined);
     /// Between two pictures, with the real time in seconds.
@@ -53,7 +54,7 @@ private:
     Typesetter& typesetter;
     double time = 0;
 
-    std::vector<LoadedPage> pages;  ///< four kinds of each
+    std::vector<LoadedPage> pages;  ///< each in every size, in colour and grey
     std::map<const Texture*, Uploaded> uploads;
     std::unordered_map<std::uint64_t, GlyphSlot> glyphs;
     std::vector<Surface::TextureId> glyphPages;

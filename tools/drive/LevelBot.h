@@ -41,13 +41,13 @@ public:
     /// Lets time pass and closes dialogs until the board takes a move (true) or the level is decided (false).
     bool WaitForTurn();
     void Make(LevelMove move);
+    void MakeNextMove();
 
     double thinkSeconds = 1.5;  ///< before each move against the clock
     bool skipsWinAnimation = true;
     std::function<void(const Board&)> beforeEachMove;
 
 private:
-    void MakeNextMove();
     void MakeGuidedMove();
     void CloseWhatHoldsPlayUp();
     void Leave();

@@ -1,0 +1,229 @@
+#include <filesystem>
+
+#include "EconomyGame.h"
+#include "drive/CastleTouches.h"
+#include "meta/shop/ShopManager.h"
+#include "platform/desktop/LocalServices.h"
+#include "state/ContentTables.h"
+
+namespace brisk {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+struct Panels : testing::Test {
+    void Use(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) game.Use(button);
+    }
+
+    /// Puts a new item in the courtyard, and taps it.
+    void Select(const std::string& tag, TileCastle near = {35, 32}) {
+        const TileCastle tile = game.board().CreateNewMoveableNear(near, tag)->tile;
+        game.Wait(1.2);
+        TapTile(game, tile);
+        game.Wait(0.6);
+    }
+
+    bool IsAtTheBank() const { return game.Get<ShopManager>().bankPanel->IsActive(); }
+
+    EconomyGame game{{.settings = R"({"developerPanel": true})"}};
+};
+
+TEST_F(Panels, TheBannerShowsEachWaitingMessageOnceAndInOrder) {
+    game.EnterCastle();
+    std::vector<std::string> shown;
+    game.afterFrame = [&] {
+        const Text& banner = *game.controller().hud.floatingText;
+        if (banner.object().IsActive() && (shown.empty() || shown.back() != banner.GetText())) {
+            shown.push_back(banner.GetText());
+        }
+    };
+    for (const char* text : {"one", "two", "three", "two"}) game.controller().ShowFloatingText(text);
+    game.Wait(6.3);
+    EXPECT_THAT(shown, ElementsAre("one", "two", "three"));
+    EXPECT_FALSE(game.controller().hud.floatingTextObj->IsActive());
+}
+
+TEST_F(Panels, GainsWaitForAnOpenPageAndAddUpInTheirLabel) {
+    game.EnterCastle();
+    game.Use("Shop");
+    game.save().coins += 80;
+    game.controller().ShowCoinsAnimation({}, 30, true);
+    game.Wait(4);
+    EXPECT_EQ(game.controller().hud.coins.text->GetText(), "10");
+    game.Use("Back");
+    game.controller().ShowCoinsAnimation({}, 50, true);
+    game.Wait(2.6);
+    EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"90", "+80"}));
+}
+
+TEST_F(Panels, TheTutorialsStepDecidesWhichButtonsWork) {
+    const std::pair<const char*, std::vector<int>> gates[] = {
+        {"Play", {7, 12}}, {"Creatures", {6, 12}}, {"Quests", {9, 10, 12}}, {"Coins", {12}}};
+    for (const auto& [button, openSteps] : gates) {
+        for (int step = 5; step <= 12; ++step) {
+            game.Launch();
+            game.save().tutorialStep = 51;
+            game.EnterCastle();
+            game.save().tutorialStep = step;
+            game.Tap(button);
+            const bool isOpen = std::ranges::count(openSteps, step) > 0;
+            EXPECT_EQ(game.controller().isUIOpen, isOpen) << button << " at " << step;
+            EXPECT_EQ(game.Shows("Locked") && !game.controller().isUIOpen, !isOpen) << button << " at " << step;
+            game.save().tutorialStep = 51;
+        }
+    }
+}
+
+TEST_F(Panels, APopupOverAPageOrOnePageOverAnotherNeverStrandsThePlayer) {
+    game.save().lives = 3;
+    game.EnterCastle();
+    Use({"Creatures", "Lives", "LivesPopupClose"});
+    EXPECT_TRUE(game.controller().isUIOpen);
+    Use({"Coins", "Back"});
+    EXPECT_TRUE(game.CanTap("Play"));
+    EXPECT_FALSE(game.controller().isUIOpen);
+}
+
+TEST_F(Panels, LivesCostAHundredGemsAndAreNotSoldToWhoHasThemAll) {
+    std::tie(game.save().lives, game.save().hardCurrency) = std::pair(0, 99);
+    game.EnterCastle();
+    Use({"Play", "LivesPopupGems"});
+    EXPECT_TRUE(IsAtTheBank());
+    game.save().hardCurrency = 200;
+    Use({"Back", "Lives", "LivesPopupGems", "RewardCollect"});
+    EXPECT_EQ(std::pair(game.save().lives, game.save().hardCurrency), std::pair(5, 100));
+    EXPECT_FALSE(game.controller().isUIOpen);
+
+    game.save().lives = 4;
+    game.Use("Lives");
+    game.Away(1800);
+    game.Use("LivesPopupGems");
+    EXPECT_EQ(game.save().hardCurrency, 100);
+}
+
+TEST_F(Panels, ATypedBonusCodePaysOnceWithAPopupForEachKind) {
+    game.save().level = 125;
+    game.save().roomStates[6] = -1;  // keeps events and offers from opening their popups
+    game.EnterCastle();
+    const auto redeem = [&] {
+        Use({"Settings", "BonusCode"});
+        game.Type("SPELLBOOK");
+        game.Use("BonusCodeRedeem");
+    };
+    redeem();
+    int popups = 0;
+    for (; game.CanTap("RewardCollect"); ++popups) {
+        game.DoubleTap(game.FindTouchable("RewardCollect")->Position());
+        game.Wait(0.7);
+    }
+    EXPECT_EQ(popups, 8);
+
+    game.Launch();
+    game.EnterCastle();
+    redeem();
+    EXPECT_TRUE(game.Shows("That code does not work"));
+    EXPECT_EQ(std::pair(game.save().spell05, game.save().powerUpColumn), std::pair(7, 7));
+}
+
+TEST_F(Panels, TheSoundSwitchSilencesButtonsAndCodesWaitForLevelTwenty) {
+    game.save().level = 119;
+    game.EnterCastle();
+    Use({"Settings", "SettingsMusic", "SettingsSound"});
+    EXPECT_FALSE(game.CanTap("BonusCode"));
+    const std::size_t heard = game.Sounds().size();
+    game.Use("SettingsPanelClose");
+    EXPECT_EQ(game.Sounds().size(), heard);
+    EXPECT_EQ(game.services().preferences.GetInt("Music"), 0);
+}
+
+TEST_F(Panels, PromptsWaitForAFreeScreenAndTheRatingReturnsUntilAccepted) {
+    game.save().rateConcent = 101;
+    game.EnterCastle();
+    game.Use("Settings");
+    game.controller().ShowNotificationPrompt();
+    game.controller().RateMe();
+    game.Wait(2);
+    EXPECT_FALSE(game.Logged("Authorization granted"));
+    Use({"SettingsPanelClose", "RatePopupClose"});
+    for (int id : {1, 4, 5, 6}) EXPECT_THAT(game.services().notifications.Scheduled(), Contains(testing::Key(id)));
+
+    for (bool isAsked : {true, false}) {
+        game.controller().RateMe();
+        game.Wait(1);
+        ASSERT_EQ(game.CanTap("RatePopupAccept"), isAsked);
+        if (isAsked) game.Use("RatePopupAccept");
+    }
+}
+
+TEST_F(Panels, TheSelectedItemsPanelCollectsSellsAndStaysMinimised) {
+    game.EnterCastle();
+    Select("Castle_Match3_Scroll_V");
+    EXPECT_FALSE(game.CanTap("ItemSell"));
+    Use({"ItemOpen", "RewardCollect"});
+    EXPECT_EQ(std::pair(game.save().powerUpColumn, game.CountItems("Castle_Match3_Scroll_V")), std::pair(6, 0));
+
+    Select("Castle_Treasure_03");
+    EXPECT_THAT(game.Texts(), Contains("Collect"));
+    game.Use("ItemMinimize");
+    game.Tap(game.ToScreen(game.board().itemToMove->object().Position()));
+    Select("Castle_Chair_05", {29, 38});
+    EXPECT_FALSE(game.CanTap("ItemSell"));
+    Use({"ItemMaximize", "ItemSell"});
+    EXPECT_EQ(game.save().coins, 10 + game.board().Tables().moveables.GetSellSC("Castle_Chair_05"));
+    EXPECT_FALSE(game.CanTap("ItemClose"));
+}
+
+TEST_F(Panels, ARoyalChestTakesSeventyFiveGemsOrNothing) {
+    game.save().hardCurrency = 74;
+    game.EnterCastle();
+    Select("Castle_Royale_01");
+    game.Use("RoyaleChestOpen");
+    EXPECT_TRUE(IsAtTheBank());
+    game.Use("Back");
+
+    ++game.save().hardCurrency;
+    Select("Castle_Royale_01");
+    game.Use("RoyaleChestOpen");
+    game.Wait(4);
+    EXPECT_EQ(std::pair(game.save().hardCurrency, game.CountItems("Castle_Royale_01")), std::pair(0, 1));
+}
+
+TEST(DeveloperPanel, PlayersDoNotSeeIt) {
+    EconomyGame game;
+    game.EnterCastle();
+    EXPECT_FALSE(game.FindTouchable("Cheats"));
+}
+
+TEST_F(Panels, TheLevelGridStartsAnyLevel) {
+    game.EnterCastle();
+    Use({"Cheats", "PageRight", "PageRight", "PageRight", "PageRight", "Level103", "ConfirmPlay"});
+    game.Wait(1);
+    EXPECT_EQ(game.engine().SceneName(), "Gameplay");
+    EXPECT_EQ(game.services().preferences.GetInt("CurrentLevel"), 103);
+}
+
+TEST_F(Panels, TheDevelopersRestartLeavesNothingOver) {
+    game.EnterCastle();
+    const Ref<GameStartManager> oldController = game.controller();
+    const Ref<BoardCastle> oldBoard = game.board();
+    Use({"Cheats", "OpenDebug", "GiveMoney", "UnlockCastle"});
+    game.Tap("RestartGame");
+    game.EnterCastle();
+    EXPECT_FALSE(oldController || oldBoard);
+    EXPECT_EQ(std::pair(game.save().coins, game.save().roomStates[20]), std::pair(10'010, 1));
+    game.Use("Play");
+    EXPECT_TRUE(game.CanTap("ConfirmPlay"));
+}
+
+TEST_F(Panels, ADeletedSaveStaysDeleted) {
+    game.EnterCastle();
+    Use({"Cheats", "OpenDebug", "DeleteSave", "GiveMoney", "CompleteLevel", "RemoveGrey"});
+    game.Wait(3);
+    game.Quit();
+    EXPECT_FALSE(std::filesystem::exists(game.DataDirectory() + "/playerData.dat"));
+}
+
+}  // namespace
+}  // namespace brisk

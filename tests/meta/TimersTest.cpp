@@ -1,0 +1,160 @@
+#include <thread>
+
+#include "EconomyGame.h"
+#include "meta/timers/TimedRewards.h"
+#include "platform/desktop/Clocks.h"
+#include "platform/desktop/LocalServices.h"
+#include "support/LoopbackServer.h"
+
+namespace brisk {
+namespace {
+
+using fixtures::LoopbackServer;
+using testing::StartsWith;
+
+constexpr double minutes = 60, hours = 3600;
+
+std::string TextOf(const Harness& game, const TimerKey& timer) {
+    return game.services().preferences.GetString(timer.textKey);
+}
+
+TEST(Timers, LivesGrowBackWhileTheGameIsAwayOrClosedAndSurviveAKill) {
+    for (bool isClosed : {false, true}) {
+        EconomyGame game;
+        const auto leave = [&](double seconds) {
+            if (!isClosed) return game.Away(seconds);
+            game.Restart(seconds);
+            game.EnterCastle();
+        };
+        game.save().lives = 2;
+        game.EnterCastle();
+        leave(20 * minutes);
+        EXPECT_EQ(game.save().lives, 2);
+        leave(65 * minutes);
+        EXPECT_THAT(TextOf(game, timers::lives), StartsWith("00:04:5"));
+
+        game.Wait(1.1);
+        game.Launch();
+        game.EnterCastle();
+        EXPECT_EQ(game.save().lives, 4);
+        leave(40 * hours);
+        EXPECT_EQ(game.save().lives, 5);
+        EXPECT_EQ(TextOf(game, timers::lives), "Full!");
+    }
+}
+
+TEST(Timers, OnlyTheFirstLifeSpentStartsAWholePeriod) {
+    for (const auto& [lives, countdown] : {std::pair{5, "00:29:5"}, {3, "00:19:5"}}) {
+        EconomyGame game;
+        game.save().lives = lives;
+        game.EnterCastle();
+        game.Away(10 * minutes);
+        game.Use("Play");
+        game.Use("ConfirmPlay");
+        EXPECT_THAT(TextOf(game, timers::lives), StartsWith(countdown)) << lives;
+    }
+}
+
+TEST(Timers, AClaimRestartsOnlyATimerThatHasRunOut) {
+    EconomyGame game;
+    game.services().preferences.SetString("TimedRewardsTime_2", "the day before yesterday");
+    game.EnterCastle();
+    const auto claim = [&] {
+        game.services().preferences.SetString(timers::moneyTree.textKey, timers::claimed);
+        game.Wait(0.1);
+        return TextOf(game, timers::moneyTree);
+    };
+    game.Away(20 * hours);
+    EXPECT_THAT(claim(), StartsWith("03:59:5"));
+    game.Away(5 * hours);
+    EXPECT_EQ(TextOf(game, timers::moneyTree), "CLAIM");
+    EXPECT_EQ(claim(), "23:59:59");
+}
+
+TEST(Timers, EachSleeperChangesTheHousesPeriodByTenMinutes) {
+    EconomyGame game;
+    game.EnterCastle();
+    const auto signal = [&](bool& flag) {
+        flag = true;
+        game.Wait(0.1);
+        return TextOf(game, timers::creatureHouse);
+    };
+    game.Away(5 * minutes);
+    game.services().preferences.SetString(timers::creatureHouse.textKey, timers::claimed);
+    EXPECT_THAT(signal(game.save().addSleepingCreature), StartsWith("00:14:5"));
+    EXPECT_THAT(signal(game.save().removeSleepingCreature), StartsWith("00:04:5"));
+    EXPECT_EQ(signal(game.save().removeSleepingCreature), "EMPTY");
+}
+
+std::string Reply(const std::string& status, const std::string& body) {
+    return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\n\r\n" + body;
+}
+
+/// The game with a network clock. The requests take real time, so frames are spaced out until they are over.
+struct NetworkGame : Harness {
+    explicit NetworkGame(const LoopbackServer& server)
+        : Harness({.settings = R"({"worldClockUrl": ")" + server.url + "\"}"}) {
+        save().tutorialStep = 51;
+    }
+
+    void AwaitClock() {
+        WaitUntil([this] { return engine().SceneName() == "MainMenu"; });
+        while (Get<WorldClockBuilder>().currentState < WorldClockBuilder::State::Initialized) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        Wait(0.1);
+    }
+};
+
+TEST(NetworkClock, ItsTimeCountsInPlaceOfTheDevices) {
+    const LoopbackServer server(Reply("200 OK", R"({"datetime": "2030-06-15T07:00:00.000000-05:00"})"));
+    NetworkGame game(server);
+    game.AwaitClock();
+    EXPECT_TRUE(game.Logged("Time Cloud Clock: 2030/06/15"));
+    EXPECT_THAT(game.services().preferences.GetString("TimedRewardsTime_3"), StartsWith("2030-06-15T"));
+
+    game.Away(48 * hours);
+    EXPECT_THAT(TextOf(game, timers::dailyCoins), StartsWith("23:59:5"));
+}
+
+TEST(NetworkClock, EveryFailureEndsOnTheDevicesClock) {
+    const struct {
+        const char* name;
+        std::string answer;
+        bool isRetried;
+    } cases[] = {
+        {"error", Reply("503 Away", ""), true},
+        {"bad JSON", Reply("200 OK", "{\"datetime\": "), false},
+        {"no object", Reply("200 OK", "[12]"), false},
+        {"bad date", Reply("200 OK", R"({"currentDateTime": "teatime"})"), false},
+        {"silence", "", true},
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.name);
+        const LoopbackServer server(failure.answer);
+        NetworkGame game(server);
+        game.AwaitClock();
+        EXPECT_EQ(game.Logged("Retrying connection 3"), failure.isRetried);
+        EXPECT_THAT(game.Errors(), testing::Contains(StartsWith("Error Loading Cloud Clock: " + server.url)));
+        EXPECT_THAT(game.Lines(), testing::Contains(StartsWith("Failed to get server time")).Times(5));
+        game.Away(24 * hours);
+        EXPECT_EQ(TextOf(game, timers::dailyCoins), "COLLECT");
+    }
+}
+
+TEST(NetworkClock, WhereItIsRequiredItsFailureIsShown) {
+    const LoopbackServer server(Reply("503 Away", ""));
+    NetworkGame game(server);
+    game.WaitUntil([&] { return game.engine().SceneName() == "MainMenu"; });
+    game.Get<GameStartManager>().timerServer = game.Get<TimedRewards>().timerServer = 1;
+    game.AwaitClock();
+    game.Wait(3.5);
+    EXPECT_FALSE(game.Get<TimedRewards>().isInitialized);
+    EXPECT_THAT(game.Texts(), testing::Contains("-"));
+    game.Tap("InternetPopupAccept");
+}
+
+}  // namespace
+}  // namespace brisk

@@ -4,12 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "drive/BoardReport.h"
 #include "castle/BoardCastle.h"
 #include "castle/MoveableInCastle.h"
+#include "drive/BoardReport.h"
 #include "drive/CastleTouches.h"
 #include "drive/Harness.h"
 #include "drive/LevelBot.h"
+#include "drive/Monkey.h"
 #include "level/Board.h"
 #include "state/save/SaveJson.h"
 
@@ -183,6 +184,7 @@ const std::map<std::string, Command> kCommands = {
     {"castle", [](Harness& game, Words&, Answer&) { game.EnterCastle(); }},
     {"level", [](Harness& game, Words& words, Answer&) { EnterLevel(game, words.Whole("a level's index")); }},
     {"play", Play},
+    {"monkey", [](Harness& game, Words& words, Answer&) { Monkey(game, game.NewSeed()).Play(words.Seconds()); }},
     {"state", State},
     {"shot", [](Harness& game, Words& words, Answer&) { game.Shot(words.Rest("a file name")); }},
     {"set", Set},

@@ -101,7 +101,7 @@ struct Harness::Device {
     bool isTemporary;
     std::string dataDirectory;
     std::unique_ptr<Window> window;
-    std::uint64_t launches = 0;
+    std::uint64_t seedsGiven = 0;
 };
 
 struct Harness::Run {
@@ -130,11 +130,13 @@ LocalServices& Harness::services() const { return run->local; }
 SimulatedClock& Harness::clock() const { return device->clock; }
 const std::string& Harness::DataDirectory() const { return device->dataDirectory; }
 
+std::uint64_t Harness::NewSeed() { return options.seed + device->seedsGiven++ * 7919; }
+
 // Runs
 
 void Harness::Launch() {
     Kill();
-    const std::uint64_t seed = options.seed + device->launches++ * 7919;
+    const std::uint64_t seed = NewSeed();
     run =
         std::make_unique<Run>(*device, EngineOptions{seed, options.language, options.pixelWidth, options.pixelHeight});
     (options.start ? options.start : StartGame)(engine());

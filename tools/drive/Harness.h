@@ -50,6 +50,8 @@ public:
     LocalServices& services() const;
     SimulatedClock& clock() const;
     const std::string& DataDirectory() const;
+    /// For a bot's own chance: another each time, and the same ones for the same options.
+    std::uint64_t NewSeed();
     template <class T>
     T& Get() const {
         T* found = engine().FindAny<T>();

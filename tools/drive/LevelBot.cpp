@@ -64,6 +64,12 @@ Vec2 CellPoint(const Harness& game, Cell cell) {
 }
 
 LevelResult LevelBot::PlayLevel() {
+    const LevelResult result = PlayUntilDecided();
+    Leave();
+    return result;
+}
+
+LevelResult LevelBot::PlayUntilDecided() {
     if (!IsInLevel(game)) throw DriveError("no level is running");
     LevelResult result;
     const Board& board = game.Get<Board>();
@@ -80,7 +86,6 @@ LevelResult LevelBot::PlayLevel() {
     result.won = board.CurrentState() == GameState::win;
     result.counterLeft = game.Get<EndGameControler>().CurrentCounterValue();
     result.collected = game.Get<GoalControler>().LevelGoals().front().numberCollected;
-    Leave();
     return result;
 }
 

@@ -37,6 +37,8 @@ public:
 
     /// From wherever the level stands to its end and out of its scene. Throws `DriveError` when it cannot go on.
     LevelResult PlayLevel();
+    /// The same, but it stops as soon as the level is won or lost.
+    LevelResult PlayUntilDecided();
 
     /// Lets time pass and closes dialogs until the board takes a move (true) or the level is decided (false).
     bool WaitForTurn();

@@ -76,6 +76,7 @@ void BoardCastle::FindNeighbours() {
 bool BoardCastle::ReadCastleData() {
     try {
         families = Families::Read(Json::Load(services().assets, "castle/families.json"));
+        figureTemplates = FigureTemplates::Read(Json::Load(services().assets, "castle/figures.json"));
     } catch (const DataError& error) {
         log().Error(error.what());
         return false;

@@ -11,6 +11,7 @@
 
 #include "castle/CastleHosts.h"
 #include "castle/creatures/Creature.h"
+#include "castle/creatures/rules/Templates.h"
 #include "castle/rules/CastleFloor.h"
 #include "castle/rules/Families.h"
 #include "platform/engine/Component.h"
@@ -82,7 +83,7 @@ public:
     bool isBuilt = false;
     CastleState currentState = CastleState::boardAvailable;
     float itemsMovementSpeed = 15;     ///< share of the way to go, a second
-    float creatuesMovementSpeed = 60;  ///< world units a second
+    float creatuesMovementSpeed = 50;  ///< world units a second
     std::vector<RoomCastleTypeClass> castleRoomLayout;
     Families families;
 
@@ -247,22 +248,53 @@ public:
     void ShakeCameraAfterDelay();
     void StompCameraAfterDelay() { cinematics->PlayCameraStomp(); }
 
-    // Creatures and story characters (creatures/)
+    // The roster, sleep and waking (creatures/Roster.cpp)
 
+    /// Adds creatures to the roster and the board, with their score, after half a second or at once.
     void CreateNewCreatures(TileCastle tile, int newItems, const std::string& tag, bool noDelay);
+    /// Gives a body to one that has none. The caller clears `isSleeping`.
     void CreateCreateFromHouse(Creature& creature);
+    void GoToSleep(CreatureInCastle& body);
     int CountSleepingCreatures() const;
+    /// Also with no creatures at all.
+    bool IsAllCreaturesAsleep() const;
+    bool AvailableCreatureWithEnergyExists() const;
+    /// Offers to wake it, or just does so where the tutorial needs it awake.
+    void WakeUpCreatureButton(std::shared_ptr<Creature> creature);
     /// These two wake `creatureToWakeUp`.
     void WakeUpCreatureForGems();
     void WakeUpCreature();
+    /// Takes the share of so many sleepers off the house's timer.
+    void DeductSleepingTimer(int timesToDeduct);
+    /// The creature's load becomes an item.
+    void CreateNewMoveableByCreature(const CreatureInCastle& body);
+    void CreateNewTreasureByCreature(const CreatureInCastle& body);
+    /// None for a tag that is not a creature.
+    const CreatureTemplate* ChoseCreatureTypeByTag(std::string_view tag) const;
+    /// For eggs, baskets and cages too; empty for an unknown tag.
     std::string ChoseCreatureImageByTag(std::string_view tag) const;
     std::optional<std::vector<SavedCreature>> SnapshotCreatures() const override;
 
-    std::vector<std::shared_ptr<Creature>> creatures;
+    Creatures creatures;
     std::shared_ptr<Creature> creatureToWakeUp;
-    CastleGrid<Ref<CreatureInCastle>> allBoardCreatures;
+    CastleGrid<Ref<CreatureInCastle>> allBoardCreatures;  ///< each on the tile that it stands on or is going to
     Ref<CreatureInCastle> creatureToMove;
-    Ref<NPCInCastle> merlinNPC, morganaNPC, evelinaNPC, balloonNPC;
+
+    // Merging creatures (creatures/CreatureMerging.cpp)
+
+    /// 3 or 5 when creatures of the tag are enough for a merge, and otherwise their number.
+    int CreatureMatchCounter(std::string_view tag) const;
+    /// The tag itself at the last level.
+    std::string GetNextCreatureTag(const std::string& tag) const;
+    bool CanMergeCreatures(const std::string& tag) const;
+    /// Plays the scene in which it merges with its like, unless such a scene is playing.
+    void NewCreatureAnimation(std::shared_ptr<Creature> creature);
+    bool IsMergingCreatures() const { return creatureMerge.scene.IsRunning(); }
+
+    // Story characters (creatures/NPCInCastle.cpp)
+
+    Ref<NPCInCastle> merlinNPC, morganaNPC, evelinaNPC;
+    Ref<NPCInCastle> balloonNPC;  ///< only in the run in which the story begins
 
 private:
     // BoardCastle.cpp
@@ -352,12 +384,43 @@ private:
 
     double noSpaceTextUntil = 0;
 
-    // creatures/
+    // creatures/Roster.cpp
     void CreateCreatures();
-    void SetUpNPCs();
+    Routine LoadCreatureInCastle(std::shared_ptr<Creature> creature);
+    CreatureInCastle* CreateNewCreatureNear(TileCastle tile, Creature& creature, bool isAddingScore);
+    void CheckAllCreaturesSleep();
+    void RemindOfSleepers();
+    Routine DeductSleepingTimerCo(int timesToDeduct);
     /// Before a level, and after it.
     void StopCreatures();
     void RestoreCreatures();
+
+    FigureTemplates figureTemplates;
+
+    // creatures/CreatureWork.cpp
+    void UnpackLoad(TileCastle tile, const std::string& tag);
+
+    // creatures/CreatureMerging.cpp
+    Routine NewCreatureAnimationCo(std::shared_ptr<Creature> creature);
+    Creatures PrepareCreaturesToMerge(const std::shared_ptr<Creature>& creature);
+    void PrepareCreatureForMerge(Creature& creature);
+    Routine WalkIntoGlow(Vec2 centre);
+    /// Gives the creatures that are born. Should the next level be an item, that lands near the tile.
+    Creatures ConvertCreatureMatches(const Creatures& group, TileCastle tile);
+    void PresentNewCreatures(Vec2 centre);
+    void PutOutMergeGlow();
+    void EndCreatureMerge();
+    void CutCreatureMergeShort();
+
+    struct CreatureMerge {
+        RoutineHandle scene;
+        Creatures merging, born;  ///< one of the two is empty
+        Ref<Object> glow, stage;
+    } creatureMerge;
+
+    // creatures/NPCInCastle.cpp
+    void SetUpNPCs();
+    NPCInCastle* SetUpNPC(TileCastle tile, std::string_view tag);
 };
 
 /// Builds the board, its camera and its helpers into the scene, unless they have outlived a level.

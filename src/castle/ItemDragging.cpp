@@ -2,6 +2,7 @@
 
 #include "castle/BoardCastle.h"
 #include "castle/MoveableInCastle.h"
+#include "castle/Picking.h"
 #include "platform/engine/Animator.h"
 #include "state/SaveData.h"
 #include "state/UISoundManager.h"
@@ -11,8 +12,6 @@ namespace {
 
 /// The tutorial step in which the first cage must stay selected.
 constexpr int cageStep = 4;
-
-bool HasMoved(Vec2 from, Vec2 to) { return std::abs(to.x - from.x) >= 1 || std::abs(to.y - from.y) >= 1; }
 
 }  // namespace
 

@@ -22,4 +22,7 @@ struct Picked {
 /// in reach behind a tall one.
 Picked PickAt(const BoardCastle& board, Vec2 point);
 
+/// Between these two world points a press has become a drag.
+inline bool HasMoved(Vec2 from, Vec2 to) { return std::abs(to.x - from.x) >= 1 || std::abs(to.y - from.y) >= 1; }
+
 }  // namespace brisk

@@ -6,6 +6,7 @@
 
 #include "castle/BoardCastle.h"
 #include "castle/MoveableInCastle.h"
+#include "castle/creatures/CreatureInCastle.h"
 #include "drive/BoardReport.h"
 #include "drive/CastleTouches.h"
 #include "drive/Harness.h"
@@ -84,6 +85,22 @@ Answer ItemsOf(const BoardCastle& board) {
     return items;
 }
 
+Answer CreaturesOf(const BoardCastle& board) {
+    constexpr const char* states[] = {"idle", "sleeping", "waiting", "moving", "working", "carrying", "paused"};
+    Answer creatures = Answer::array();
+    for (const auto& creature : board.creatures) {
+        Answer entry{{"tag", creature->creatureTag}, {"isSleeping", creature->isSleeping}};
+        if (const CreatureInCastle* body = creature->creatureInCastle) {
+            entry["column"] = body->tile.column;
+            entry["row"] = body->tile.row;
+            entry["state"] = states[static_cast<int>(body->creatureState)];
+            entry["actionPoints"] = body->actionPoints;
+        }
+        creatures.push_back(std::move(entry));
+    }
+    return creatures;
+}
+
 Vec2 ReadPoint(Harness& game, Words& words) {
     if (words.Peek() == "tile") {
         words.Word("tile");
@@ -126,7 +143,10 @@ void State(Harness& game, Words& words, Answer& answer) {
     answer["buttons"] = game.Buttons();
     answer["errors"] = game.Errors();
     if (const auto* board = game.engine().Find<Board>()) answer["board"] = Answer::parse(BoardToJson(*board));
-    if (const auto* castle = game.engine().FindAny<BoardCastle>()) answer["items"] = ItemsOf(*castle);
+    if (const auto* castle = game.engine().FindAny<BoardCastle>()) {
+        answer["items"] = ItemsOf(*castle);
+        answer["creatures"] = CreaturesOf(*castle);
+    }
 
     // "state buttons save/coins" answers with no more than that.
     if (words.Peek().empty()) return;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "castle/rules/TileCastle.h"
 #include "platform/engine/Ref.h"
 
 namespace brisk {
@@ -12,8 +15,14 @@ class CreatureInCastle;
 struct Creature {
     std::string creatureTag;
     bool isSleeping = false;
-    Ref<CreatureInCastle> creatureInCastle;  ///< its body, while it is on the board
-    bool creatureLoaded = false;             ///< its place is settled, so it may be woken
+    Ref<CreatureInCastle> creatureInCastle{};  ///< its body, while it is on the board
+    bool creatureLoaded = false;               ///< its place is settled, so it may be woken
+
+    /// What the save said, which holds for an awake creature until it has a body.
+    TileCastle savedTile{};
+    int savedActionPoints = 0;
 };
+
+using Creatures = std::vector<std::shared_ptr<Creature>>;
 
 }  // namespace brisk

@@ -1,5 +1,6 @@
 #include "castle/views/CastleEffects.h"
 
+#include "castle/views/EffectKit.h"
 #include "castle/views/ItemView.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -11,78 +12,10 @@
 namespace brisk {
 namespace {
 
-constexpr Color white = Color::Hex(0xffffff), paleGold = Color::Hex(0xfff3a0), gold = Color::Hex(0xffc52e);
-constexpr Color sky = Color::Hex(0x9be8ff), blue = Color::Hex(0x2cb0ff), lilac = Color::Hex(0xdc9cff);
-constexpr Color violet = Color::Hex(0x6526b8), pink = Color::Hex(0xff8ac0), green = Color::Hex(0x8fe03c);
-constexpr Color sand = Color::Hex(0xf0d0a0), dust = Color::Hex(0xfff3d6, 0.85f), stone = Color::Hex(0xb892a0);
+using namespace fx;
 
 /// From an item's or a crystal's foot to its heart.
 constexpr Vec2 itemHeart{0, 18}, crystalHeart{0, 48};
-/// A circle that lies on the floor is this flat.
-constexpr float floorSquash = 0.472f;
-
-void Play(Object& parent, Vec2 position, std::vector<ParticleStyle> styles) {
-    PlayEffect(parent, position, std::move(styles), castleOrder::effects);
-}
-
-ParticleStyle Flash(float size, Color color, float delay = 0) {
-    return {.picture = "fx/flash",
-            .burst = 1,
-            .delay = delay,
-            .life = {0.35f},
-            .size = {size * 0.5f},
-            .endScale = 2,
-            .colors = {color},
-            .fadeOut = 0.7f};
-}
-
-ParticleStyle Sparks(std::string picture, int count, float speed, std::vector<Color> colors, float delay = 0) {
-    return {.picture = std::move(picture),
-            .burst = count,
-            .delay = delay,
-            .life = {0.5f, 0.9f},
-            .size = {8, 16},
-            .endScale = 0.3f,
-            .speed = {speed * 0.45f, speed},
-            .gravity = {0, -70},
-            .drag = 3,
-            .spin = {-200, 200},
-            .colors = std::move(colors)};
-}
-
-ParticleStyle Puffs(int count, Color color) {
-    return {.picture = "fx/puff",
-            .burst = count,
-            .life = {0.45f, 0.8f},
-            .size = {18, 30},
-            .endScale = 1.7f,
-            .speed = {30, 70},
-            .area = {30, 14},
-            .gravity = {0, 20},
-            .drag = 3,
-            .turn = {0, 360},
-            .colors = {color},
-            .fadeOut = 0.7f};
-}
-
-/// A ring that spreads over the floor.
-void PlayRipple(Object& parent, Vec2 position, float size, float seconds, Color color, float delay = 0) {
-    const ParticleStyle ring{.picture = "fx/shockwave",
-                             .burst = 1,
-                             .delay = delay,
-                             .life = {seconds},
-                             .size = {size / 8},
-                             .endScale = 8,
-                             .colors = {color},
-                             .fadeOut = 0.7f};
-    PlayEffect(parent, position, {ring}, castleOrder::effects - 1).object().SetScale({1, floorSquash});
-}
-
-/// Plays one clip on the object and then destroys it.
-void EndWith(Object& object, Clip clip) {
-    object.DestroyAfter(clip.length);
-    object.Add<Animator>(Animations().State("leave", std::move(clip)));
-}
 
 }  // namespace
 

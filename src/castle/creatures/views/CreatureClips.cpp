@@ -1,0 +1,167 @@
+#include "castle/creatures/views/CreatureClips.h"
+
+// Figures face left, so a hanging limb swings forward with a negative turn, and the body leans forward with a
+// positive one.
+
+namespace brisk {
+namespace {
+
+Clip::Keys Hold(float value) { return {{0, value}}; }
+
+/// Goes to a value and stays there.
+Clip::Keys Raise(float value) { return {{0, 0}, {1, value, Ease::out}}; }
+
+/// There and back so many times in a clip.
+Clip::Keys Beats(int count, float from, float to, Ease there = Ease::smooth, Ease back = Ease::smooth) {
+    Clip::Keys keys{{0, from}};
+    for (int beat = 0; beat < count; ++beat) {
+        keys.push_back({(static_cast<float>(beat) + 0.5f) / static_cast<float>(count), to, there});
+        keys.push_back({static_cast<float>(beat + 1) / static_cast<float>(count), from, back});
+    }
+    return keys;
+}
+
+Clip::Keys Hops(int count, float height) { return Beats(count, 0, height, Ease::out, Ease::in); }
+
+bool IsAirborne(Gait gait) { return gait == Gait::hover || gait == Gait::fly; }
+
+/// Fliers beat their wings in earnest; the others only stir theirs, should they have any.
+Clip& Flap(Clip& clip, Gait gait, float beatsASecond) {
+    const bool flies = gait == Gait::fly;
+    const int count = std::max(1, static_cast<int>(std::lround(clip.length * beatsASecond * (flies ? 1 : 0.4f))));
+    const float sweep = flies ? 20 : 7;
+    return clip.Turn("wing_front", Beats(count, sweep * 0.6f, -sweep))
+        .Turn("wing_back", Beats(count, -sweep * 0.6f, sweep))
+        .ScaleY("wing_front", Beats(count, 1, 1 - sweep / 100))
+        .ScaleY("wing_back", Beats(count, 1, 1 - sweep / 100));
+}
+
+Clip Idle(Gait gait) {
+    Clip clip(4.8f);
+    clip.ScaleY("rider", Beats(3, 1, 1.035f))
+        .ScaleX("rider", Beats(3, 1, 0.985f))
+        .Turn("head", {{0, 0}, {0.2f, 4}, {0.45f, 3}, {0.6f, -5}, {0.85f, -4}, {1, 0}})
+        .Turn("arm_front", Beats(3, -3, 7))
+        .Turn("arm_back", Beats(3, 3, -7));
+    if (IsAirborne(gait)) {
+        clip.Y("rider", Beats(3, -2, 3)).Scale("floor", Beats(3, 0.9f, 0.78f));
+        clip.Turn("leg_front", Beats(3, 4, 14)).Turn("leg_back", Beats(3, 12, 2));
+    }
+    return Flap(clip, gait, 1.9f).Loop();
+}
+
+/// Two steps, or their like in the air. `vigour` is 1 for an ordinary walk.
+Clip Travel(Gait gait, float seconds, float vigour) {
+    Clip clip(IsAirborne(gait) ? 2 * seconds : seconds);
+    if (IsAirborne(gait)) {
+        clip.Y("rider", Swing(-2, 4)).Scale("floor", Swing(0.9f, 0.78f)).Turn("rider", Swing(7 * vigour, 10 * vigour));
+        clip.Turn("leg_front", Swing(12 * vigour, 22 * vigour)).Turn("leg_back", Swing(22 * vigour, 12 * vigour));
+        clip.Turn("arm_front", Swing(8 * vigour, 18 * vigour)).Turn("arm_back", Swing(16 * vigour, 6 * vigour));
+        clip.Turn("head", Swing(-4 * vigour, -7 * vigour));
+    } else {
+        const bool trots = gait == Gait::trot;
+        const float stride = (trots ? 16 : 24) * std::sqrt(vigour), rock = trots ? 4 : 3;
+        clip.Y("rider", Hops(2, 3.5f * vigour)).ScaleY("rider", Beats(2, 0.97f, 1.03f));
+        clip.Turn("rider", trots ? Beats(2, rock, -rock) : Swing(3 * vigour - rock, 3 * vigour + rock));
+        if (trots) {
+            // A side's two legs are one piece, which slides and lifts.
+            const float reach = stride / 5;
+            clip.X("leg_front", Swing(-reach, reach)).Y("leg_front", {{0.5f, 0}, {0.75f, 2}, {1, 0}});
+            clip.X("leg_back", Swing(reach, -reach)).Y("leg_back", {{0, 0}, {0.25f, 2}, {0.5f, 0}});
+        } else {
+            clip.Turn("leg_front", Swing(-stride, stride)).Turn("leg_back", Swing(stride, -stride));
+        }
+        clip.Turn("arm_front", Swing(stride, -stride)).Turn("arm_back", Swing(-stride / 3, stride / 3));
+        clip.Turn("head", Beats(2, 2, -2));
+    }
+    return Flap(clip, gait, 1.6f + 1.4f * vigour).Loop();
+}
+
+/// Home to bed, with a hanging head and heavy lids.
+Clip Trudge(Gait gait) {
+    return Travel(gait, 0.4f, 0.8f).Turn("head", Hold(13)).Turn("rider", Hold(5)).ScaleY("eyes", Hold(0.3f));
+}
+
+/// Dangles from the finger and kicks.
+Clip Held(Gait gait) {
+    Clip clip(0.7f);
+    clip.Y("rider", Hold(13)).Turn("rider", Swing(-6, 6)).Scale("rider", Hold(1.12f)).Scale("floor", Hold(0.7f));
+    const float kick = gait == Gait::trot ? 6 : 26;
+    clip.Turn("leg_front", Beats(2, -kick, kick)).Turn("leg_back", Beats(2, kick, -kick));
+    clip.Turn("arm_front", Beats(2, 40, 75)).Turn("arm_back", Beats(2, -40, -75));
+    clip.Scale("eyes", Hold(1.12f));
+    return Flap(clip, gait, 5).Loop();
+}
+
+Clip Cheer(Gait gait) {
+    Clip clip(0.75f);
+    clip.Y("rider", {{0.15f, 0}, {0.55f, 15, Ease::out}, {0.95f, 0, Ease::in}})
+        .ScaleY("rider", {{0, 0.95f}, {0.13f, 0.86f}, {0.35f, 1.1f}, {0.6f, 1}, {0.92f, 1.04f}, {1, 0.95f}})
+        .ScaleX("rider", {{0, 1.04f}, {0.13f, 1.1f}, {0.35f, 0.94f}, {0.6f, 1}, {1, 1.04f}})
+        .Scale("floor", Swing(1, 0.7f))
+        .Turn("head", Swing(3, -7))
+        .Turn("arm_front", Swing(20, 110))
+        .Turn("arm_back", Swing(-20, -110));
+    return Flap(clip, gait, 4).Loop();
+}
+
+/// Winds up and strikes at what stands on its tile.
+Clip Strike() {
+    return Clip(0.55f)
+        .Turn("rider", {{0, 0}, {0.5f, -11}, {0.68f, 15, Ease::in}, {1, 0}})
+        .X("rider", {{0, 0}, {0.5f, 3}, {0.68f, -6, Ease::in}, {1, 0}})
+        .Y("rider", {{0.1f, 0}, {0.5f, 5, Ease::out}, {0.68f, 0, Ease::in}})
+        .ScaleY("rider", {{0, 1}, {0.5f, 1.06f}, {0.72f, 0.92f}, {1, 1}})
+        .Turn("arm_front", {{0, -30}, {0.5f, -130}, {0.68f, -35, Ease::in}, {1, -30}})
+        .Turn("arm_back", {{0, -25}, {0.5f, -110}, {0.68f, -30, Ease::in}, {1, -25}})
+        .Turn("head", {{0, 0}, {0.5f, -6}, {0.72f, 8}, {1, 0}})
+        .Loop();
+}
+
+Clip Carry() {
+    return Clip(0.3f)
+        .Turn("arm_front", Raise(-62))
+        .Turn("arm_back", Raise(-58))
+        .Turn("rider", Raise(-4))
+        .Scale("load", {{0, 0.3f}, {1, 1, Ease::overshoot}});
+}
+
+/// Nods off and dwindles away.
+Clip FallAsleep() {
+    return Clip(0.45f)
+        .ScaleY("eyes", {{0, 1}, {0.15f, 0.08f}})
+        .Turn("head", {{0, 0}, {0.3f, 14}})
+        .Scale("stance", {{0.25f, 1}, {1, 0.1f, Ease::in}})
+        .Y("rider", {{0.25f, 0}, {1, 60, Ease::in}});
+}
+
+Animations AnimationsOf(Gait gait) {
+    const auto name = [](Motion motion) { return std::string(StateOf(motion)); };
+    return Animations()
+        .State(name(Motion::idle), Idle(gait))
+        .State(name(Motion::stroll), Travel(gait, 0.85f, 0.55f))
+        .State(name(Motion::walk), Travel(gait, 0.5f, 1))
+        .State(name(Motion::dash), Travel(gait, 0.28f, 1.9f))
+        .State(name(Motion::trudge), Trudge(gait))
+        .State(name(Motion::held), Held(gait))
+        .State(name(Motion::cheer), Cheer(gait))
+        .Flag("isCollecting", Strike())
+        .Flag("isAside", Clip(0.25f).X("stance", Raise(27)).Y("stance", Raise(-7)))
+        .Flag("isCarrying", Carry())
+        .Flag("isSleeping", FallAsleep());
+}
+
+}  // namespace
+
+std::string_view StateOf(Motion motion) {
+    constexpr std::string_view names[] = {"idle", "stroll", "walk", "dash", "trudge", "held", "cheer"};
+    return names[static_cast<int>(motion)];
+}
+
+const Animations& CreatureAnimations(Gait gait) {
+    static const Animations byGait[] = {AnimationsOf(Gait::walk), AnimationsOf(Gait::trot), AnimationsOf(Gait::hover),
+                                        AnimationsOf(Gait::fly)};
+    return byGait[static_cast<int>(gait)];
+}
+
+}  // namespace brisk

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "castle/creatures/views/CreatureView.h"
+#include "platform/engine/Animator.h"
+
+namespace brisk {
+
+std::string_view StateOf(Motion motion);
+
+/// A state for each `Motion`, and the flags "isCollecting", "isAside", "isCarrying" and "isSleeping".
+const Animations& CreatureAnimations(Gait gait);
+
+}  // namespace brisk

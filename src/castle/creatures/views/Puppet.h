@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/Object.h"
+
+namespace brisk {
+
+class Animations;
+class Animator;
+class Collider;
+
+/// A jointed figure that blinks, turns round and leaves its shadow on the floor. Besides the picture's own parts,
+/// clips can move "stance" (all of it) and "rider" (all but the shadow).
+struct Puppet {
+    Ref<Object> root, looks, facing, rider, shadow;
+    Ref<Animator> animator;
+    Ref<Collider> collider;
+    Rect bounds;  ///< of its picture, around its feet
+
+    bool FacesRight() const { return facing->Scale().x < 0; }
+    void Face(bool right) const;
+    /// How far the feet are above the floor.
+    void SetHeight(float height) const;
+    void SetOrder(int order) const;
+};
+
+Puppet BuildPuppet(Object& root, std::string_view picture, int order, const Animations& animations);
+
+}  // namespace brisk

@@ -1,0 +1,46 @@
+#include "meta/creatures/CreatureRow.h"
+
+#include "meta/views/Cheer.h"
+#include "meta/views/Pieces.h"
+
+namespace brisk {
+
+using namespace kit;
+
+CreatureRow BuildCreatureRow(Object& list, int number, bool canMerge) {
+    const std::string suffix = "_" + std::to_string(number);
+    CreatureRow row;
+    Object& root =
+        AddBox(list, "Creature" + suffix,
+               FromTop(0, creatureRowPitch * (static_cast<float>(number) + 0.5f), {696, creatureRowPitch - 7}));
+    row.root = root;
+    AddImage(root, canMerge ? "ui/card_gold" : "ui/card", Fill());
+
+    row.pictureButton = AddPictureButton(root, "CreaturePicture" + suffix, "ui/inset", {{-274, 3}, {120, 120}});
+    Object& frame = row.pictureButton->object();
+    row.creatureImage = AddImage(frame, "", Fill(5));
+    row.snore = AddImage(frame, "icons/sleep", {{40, 40}, {46, 46}}).object();
+    row.snore->Add<Animator>(Hover());
+
+    const float width = canMerge ? 236 : 370, left = -202;
+    row.creatureName = AddLabel(root, "", {{left + width / 2, 41}, {width, 42}}, Brown(28, Align::left));
+    row.creatureLevel = AddLabel(root, "", {{left + width / 2, 5}, {width, 32}}, Brown(21, Align::left));
+    row.statusIcon = AddImage(root, "icons/energy", {{left + 16, -32}, {34, 34}});
+    row.wakeTimer = AddLabel(root, "", {{left + 19 + width / 2, -32}, {width - 38, 34}}, Brown(21, Align::left));
+
+    const Place outer{{254, 3}, {156, 92}}, inner{{105, 3}, {132, 92}};
+    row.wakeButton = AddButton(root, "CreatureWake" + suffix, Translated(list, "creatures_wake"),
+                               canMerge ? inner : outer, Hue::blue);
+    row.mergeButton = AddButton(root, "CreatureMerge" + suffix, "", outer);
+    row.mergeButton.root->Add<Animator>(Pulse());
+    return row;
+}
+
+void CreatureRow::ShowAsleep(bool asleep) const {
+    wakeButton.root->SetActive(asleep);
+    snore->SetActive(asleep);
+    statusIcon->SetPicture(asleep ? "icons/clock" : "icons/energy");
+    creatureImage->color = asleep ? Color::Hex(0xa9a4e0) : Color{};
+}
+
+}  // namespace brisk

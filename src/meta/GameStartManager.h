@@ -65,7 +65,7 @@ public:
     void UpdateLevelButton();
     void PlayGame() override;
     /// Closes the curtain and loads the level with that index. Calls after the first are ignored.
-    void LeaveForLevel(int levelToStart);
+    void CloudsCloseAnimation(int levelToStart);
     bool IsLeaving() const { return isLeaving; }
     void DisableMainUI() override;
     /// Wakes the castle after a level.
@@ -203,7 +203,7 @@ private:
 
     // Scene changes.
     void SetCastleShown(bool shown);
-    Routine CloudsCloseAnimation(int levelToStart);
+    Routine CloudsCloseAnimationCo(int levelToStart);
     Routine CloudsOpenAnimation();
     void CheckKeys();
     void PayWonLevel();

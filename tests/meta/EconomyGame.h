@@ -45,7 +45,7 @@ struct EconomyGame : Harness {
     }
 
     void EnterLevel(int index) {
-        controller().LeaveForLevel(index);
+        controller().CloudsCloseAnimation(index);
         ASSERT_TRUE(WaitUntil([this] { return CanTap("LevelPause"); }));
     }
 

@@ -47,7 +47,7 @@ void EnterLevel(Harness& game, int index) {
     if (IsInLevel(game)) throw DriveError("a level is running already");
     if (game.engine().SceneName() != "MainMenu") game.EnterCastle();
     if (auto* castle = game.engine().Find<GameStartManager>()) {
-        castle->LeaveForLevel(index);
+        castle->CloudsCloseAnimation(index);
     } else {
         game.engine().services().preferences.SetInt("CurrentLevel", index);
         game.engine().LoadScene("Gameplay");

@@ -37,13 +37,13 @@ void GameStartManager::PlayGame() {
     }
 }
 
-void GameStartManager::LeaveForLevel(int levelToStart) {
+void GameStartManager::CloudsCloseAnimation(int levelToStart) {
     if (isLeaving) return;
     isLeaving = true;
-    StartRoutine(CloudsCloseAnimation(levelToStart));
+    StartRoutine(CloudsCloseAnimationCo(levelToStart));
 }
 
-Routine GameStartManager::CloudsCloseAnimation(int levelToStart) {
+Routine GameStartManager::CloudsCloseAnimationCo(int levelToStart) {
     hud.cloudPanelBlocker->Show();
     uiSoundManager->MenuMusicStop();
     co_await Seconds(0.3);

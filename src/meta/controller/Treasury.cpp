@@ -104,7 +104,7 @@ void GameStartManager::ButtonDailyCoins() {
     record().coinLevelToPlay = (record().coinLevelToPlay + 1) % coinLevelCount;
     questManager->IncrementDailyQuest(QuestType::TreasuryDaily);
     gameData->SaveDailyQuests();
-    LeaveForLevel(record().coinLevelToPlay);
+    CloudsCloseAnimation(record().coinLevelToPlay);
 }
 
 Routine GameStartManager::CheckCoinLevel() {

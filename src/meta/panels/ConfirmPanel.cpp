@@ -136,7 +136,7 @@ void ConfirmPanel::Play() {
         services().preferences.SetInt(powerUp.kind->preference, 1);
         --StockOf(powerUp);
     }
-    gameStartManager->LeaveForLevel(level);
+    gameStartManager->CloudsCloseAnimation(level);
 }
 
 void ConfirmPanel::ButtonCancel() {

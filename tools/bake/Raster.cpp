@@ -72,8 +72,8 @@ std::string EncodeQoi(const Raster& raster) {
             continue;
         }
         const int slot = (pixel.r * 3 + pixel.g * 5 + pixel.b * 7 + pixel.a * 11) % 64;
-        const int red = std::int8_t(pixel.r - last.r), green = std::int8_t(pixel.g - last.g);
-        const int blue = std::int8_t(pixel.b - last.b);
+        const auto stepTo = [](int now, int before) { return ((now - before + 128) & 255) - 128; };
+        const int red = stepTo(pixel.r, last.r), green = stepTo(pixel.g, last.g), blue = stepTo(pixel.b, last.b);
         const auto within = [](int step, int reach) { return step >= -reach && step < reach; };
         if (seen[slot] == pixel) {
             put(seenBefore | slot);

@@ -24,10 +24,12 @@ struct DriveError : std::runtime_error {
 };
 
 struct HarnessOptions {
+    static constexpr DateParts kUsualStart{2026, 12, 26, 12};
+
     std::uint64_t seed = 1;
     std::string language = "English";
     int pixelWidth = 540, pixelHeight = 960;
-    DateTime now = DateTime::From({2026, 12, 26, 12});
+    DateTime now = DateTime::From(kUsualStart);
     std::string dataDirectory;  ///< empty for a temporary one that goes with the harness
     std::string settings;       ///< JSON that overrides the shipped settings
     bool echoesLog = false;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/services/Assets.h"
 #include "platform/services/Log.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kChannels = 32, kSampleRate = 44100, kBufferSamples = 1024;
 
-int Loudness(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+int Loudness(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 SDL_RWops* Open(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/services/Audio.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer's own name
 
 namespace brisk {
 

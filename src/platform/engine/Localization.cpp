@@ -18,7 +18,8 @@ Localization::Localization(Assets& assets, Log& log, std::string language) : log
     const std::string close = IsRightToLeft() ? EncodeUtf8({&kEndOfIsolate, 1}) : "";
     try {
         for (const auto& [term, text] : Json::Load(assets, "text/" + this->language + ".json").Members()) {
-            texts.emplace_hint(texts.end(), term, text.Text().empty() ? "" : open + text.Text() + close);
+            texts.emplace_hint(texts.end(), term,
+                               text.Text().empty() ? "" : fmt::format("{}{}{}", open, text.Text(), close));
         }
     } catch (const DataError& error) {
         log.Error(error.what());

@@ -37,7 +37,7 @@ private:
 
 /// Red in the lowest byte.
 inline std::uint32_t Pack(Color color) {
-    const auto byte = [](float channel) { return static_cast<std::uint32_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return (static_cast<std::uint32_t>(Clamp01(channel) * 510) + 1) / 2; };
     return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a) << 24;
 }
 

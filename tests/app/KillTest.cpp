@@ -1,0 +1,112 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "app/Soak.h"
+#include "drive/Monkey.h"
+#include "state/GameData.h"
+#include "support/Fixtures.h"
+
+namespace brisk {
+namespace {
+
+/// What a player would miss most.
+using Progress = std::array<int, 8>;
+
+Progress ProgressOf(const SaveData& save) {
+    const auto opened = std::ranges::count_if(save.roomStates, [](int state) { return state > 0; });
+    return {save.level,     save.coins,       save.hardCurrency, save.crowns,
+            save.levelKeys, save.scoreCastle, save.tutorialStep, static_cast<int>(opened)};
+}
+
+/// The last frames of a process, in memory that outlives it: a write's one-second hold, and a delivery's flight.
+struct LastMoments {
+    std::array<Progress, 60> frames;
+    std::size_t count;
+};
+
+/// From here on a write ends the process at that byte or, with the signal ignored, fails there as on a full disk.
+void LimitFiles(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+[[noreturn]] void PlayUntilKilled(const HarnessOptions& options, LastMoments& moments, bool insideAWrite) {
+    const rlimit noCoreFile{};
+    setrlimit(RLIMIT_CORE, &noCoreFile);
+    Harness game(options);
+    Random chance(options.seed);
+    moments.frames.fill(ProgressOf(game.save()));
+    int framesLeft = chance.Range(1, 1500);
+    game.afterFrame = [&] {
+        moments.frames[moments.count++ % moments.frames.size()] = ProgressOf(game.save());
+        if (--framesLeft == 0 && insideAWrite) LimitFiles(chance.Range(1, 200'000));
+        if (framesLeft == (insideAWrite ? -3000 : 0)) raise(SIGKILL);
+    };
+    Monkey(game, options.seed).Play(1e9);
+    std::abort();
+}
+
+TEST(Soak, AKillAtAnyMomentLeavesASaveThatIsOnlyMomentsBehind) {
+    constexpr int kKillsToAGame = 4;
+    auto& moments = *static_cast<LastMoments*>(
+        mmap(nullptr, sizeof(LastMoments), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    int killsInsideAWrite = 0;
+    for (int round = 0; round < Rounds("SOAK_KILLS", 12) / kKillsToAGame; ++round) {
+        Harness game(OptionsOfRound(round));
+        BeginRound(game, round);
+        game.Quit();
+        for (int kill = 0; kill < kKillsToAGame; ++kill) {
+            SCOPED_TRACE(fmt::format("round {}, kill {}", round, kill));
+            HarnessOptions options = OptionsOfRound(round);
+            options.seed = game.NewSeed();
+            options.dataDirectory = game.DataDirectory();
+            const pid_t player = fork();
+            if (player == 0) PlayUntilKilled(options, moments, kill % 2 == 0);
+            int status = 0;
+            waitpid(player, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status));
+            ASSERT_THAT(WTERMSIG(status), testing::AnyOf(SIGKILL, SIGXFSZ));
+            killsInsideAWrite += WTERMSIG(status) == SIGXFSZ;
+
+            game.Launch();
+            ASSERT_FALSE(game.Get<GameData>().SaveWasDamaged());
+            EXPECT_THAT(moments.frames, testing::Contains(ProgressOf(game.save())));
+            game.Kill();
+        }
+        EXPECT_THAT(game.Errors(), testing::IsEmpty());
+    }
+    EXPECT_GT(killsInsideAWrite, 0);
+    RecordProperty("killsInsideAWrite", killsInsideAWrite);
+    munmap(&moments, sizeof moments);
+}
+
+TEST(Soak, AFullDiskKeepsTheOldSaveAndTheNextWriteCatchesUp) {
+    Harness game(OptionsOfRound(1));
+    BeginRound(game, 1);
+    game.Wait(3);
+    const std::string path = game.DataDirectory() + "/playerData.dat", before = fixtures::BytesOf(path);
+
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    LimitFiles(10);
+    Monkey(game, 1).Play(120);
+    LimitFiles(RLIM_INFINITY);
+    std::signal(SIGXFSZ, usualHandler);
+    EXPECT_TRUE(fixtures::BytesOf(path) == before);
+    EXPECT_THAT(game.Errors(), testing::Contains(testing::HasSubstr("playerData.dat")));
+
+    const int coins = game.save().coins;
+    game.Restart();
+    EXPECT_FALSE(fixtures::BytesOf(path) == before);
+    EXPECT_EQ(game.save().coins, coins);
+}
+
+}  // namespace
+}  // namespace brisk

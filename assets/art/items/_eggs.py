@@ -4,11 +4,10 @@ from typing import Callable, NamedTuple, Optional
 
 from artkit import (BLUE, CREAM, GINGER, GOLD, GREEN, IRON, NAVY, NIGHT, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WALNUT,
                     WOOD, Material, circle, ellipse, symmetric, taper)
-
-from _ornaments import AQUA, CRESCENT, FOREST, PETAL, band, blossom, cloud, crown, dots, gold_star, jewel, leaf, wing
+from artkit.ornaments import (AQUA, CRESCENT, FOREST, PETAL, SPRING_GREEN, band, blossom, cloud, crown, dots, gold_star,
+                              jewel, leaf, wing)
 
 EGG = symmetric("M0 -104C24 -104 42 -66 42 -40C42 -14 24 0 0 0")
-SPRING_GREEN = Material("#efffb8", "#b2e66a", "#62b548", "#245a26", cool=True)
 
 
 class Egg(NamedTuple):

@@ -1,9 +1,9 @@
 """What furniture is built from. Ranges are (from, to) pairs along u, v and z."""
 
 from artkit import CREAM, GOLD, WHITE, Matrix, circle, hull, iso, path, polygon, polyline, rect, taper
+from artkit.ornaments import dots
 from artkit.iso import project
 
-from _ornaments import dots
 
 
 def on(d, u, v, z=0, scale=1):

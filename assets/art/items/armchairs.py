@@ -2,11 +2,11 @@
 
 from artkit import (CREAM, GINGER, GOLD, GREEN, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WOOD, Matrix, iso, rect,
                     symmetric)
+from artkit.ornaments import AQUA, FOREST, PETAL, STRAW, arc, disc, halo, jewel, tassel
 from artkit.iso import left_face, right_face
 
 from _catalogue import family
 from _joinery import bun_foot, claw_leg, cushion, legs, pillow, rod, spread, tufts
-from _ornaments import AQUA, FOREST, PETAL, STRAW, arc, disc, halo, jewel, tassel
 
 
 def _round_cushion(d, y, radius, material):

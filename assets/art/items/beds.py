@@ -2,11 +2,11 @@
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, NAVY, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WOOD, hull, iso,
                     polygon, rect, star, symmetric)
+from artkit.ornaments import CRESCENT, HEART, STRAW, blossom, cloud, gold_star, halo, jewel
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import family
 from _joinery import boards, claw_leg, cushion, framed_back, half_sheared, legs, spread, studs
-from _ornaments import CRESCENT, HEART, STRAW, blossom, cloud, gold_star, halo, jewel
 
 
 def _bedding(d, u, v, z, quilt, pillows=1):

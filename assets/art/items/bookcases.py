@@ -4,11 +4,11 @@ import random
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, NAVY, NIGHT, ORANGE, PINK, RED, SHADOW, SNOW, STONE, TEAL, VIOLET, WALNUT,
                     WOOD, circle, iso, path, polyline, rect, symmetric)
+from artkit.ornaments import CLAY, arc, band, candle, gold_star, halo, jewel, leaf
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import family
 from _joinery import bun_foot, closed_book, dais, half_sheared, legs, on, open_book, panel, rod, spread
-from _ornaments import CLAY, arc, band, candle, gold_star, halo, jewel, leaf
 
 COVERS = (RED, BLUE, GREEN, GOLD, VIOLET, TEAL, ORANGE, PINK)
 

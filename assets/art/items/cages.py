@@ -2,10 +2,10 @@
 
 from artkit import (BLUE, CREAM, GINGER, GOLD, GREEN, IRON, NAVY, NIGHT, ORANGE, PINK, SKIN, SNOW, TEAL, VIOLET, WALNUT,
                     WHITE, WOOD, circle, ellipse, iso, rect, star, symmetric, taper)
+from artkit.ornaments import AQUA, CRESCENT, FOREST, STRAW, arc, blossom, disc, dots, wing
 
 from _catalogue import pictures
 from _eggs import SPRING_GREEN
-from _ornaments import AQUA, CRESCENT, FOREST, STRAW, arc, blossom, disc, dots, wing
 
 _HEAD = symmetric("M0 -30C24 -30 35 -14 35 4C35 22 18 30 0 30")
 _TUNIC = symmetric("M0 24H14Q26 44 28 66Q14 72 0 72")

@@ -2,9 +2,9 @@
 
 from artkit import (BLUE, CREAM, GOLD, IRON, NAVY, NIGHT, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WOOD, circle, iso,
                     symmetric, taper)
+from artkit.ornaments import AQUA, CLAY, SILVER, arc, candle, crystal, disc, flame, halo, jewel
 
 from _catalogue import enlarged, family
-from _ornaments import AQUA, CLAY, SILVER, arc, candle, crystal, disc, flame, halo, jewel
 
 
 def _sconce(d, x, y, metal, wax=CREAM, height=26):

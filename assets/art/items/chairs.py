@@ -2,12 +2,12 @@
 
 from artkit import (BLUE, GOLD, IRON, NAVY, NIGHT, RED, TEAL, VIOLET, WALNUT, WOOD, circle, iso, rect, ring_points,
                     symmetric)
+from artkit.ornaments import CRESCENT, HEART, SHIELD, SILVER, crown, disc, gold_star, halo, jewel, wing
 from artkit.iso import left_face, project
 
 from _catalogue import enlarged, family
 from _joinery import (boards, claw_leg, cushion, dais, framed_back, half_sheared, legs, rod, rolled_arm, square_leg,
                       studs)
-from _ornaments import CRESCENT, HEART, SHIELD, SILVER, crown, disc, gold_star, halo, jewel, wing
 
 
 @enlarged(1.1)

@@ -4,12 +4,12 @@ from typing import NamedTuple
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WHITE, WOOD,
                     circle, iso, path, polyline, rect, star)
+from artkit.ornaments import (CRESCENT, HEART, SHIELD, SILVER, crown, crystal, cut_gem, disc, gold_star, halo, jewel,
+                              tassel, wing)
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import enlarged, family
 from _joinery import boards, bun_foot, claw_leg, cushion, dais, legs, studs
-from _ornaments import (CRESCENT, HEART, SHIELD, SILVER, crown, crystal, cut_gem, disc, gold_star, halo, jewel, tassel,
-                        wing)
 
 # Lid ends, from the front edge over to the back, one unit wide each way and one high.
 FLAT = "M-1 0V-1H1V0"

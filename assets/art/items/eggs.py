@@ -1,11 +1,11 @@
 """Eggs in their nests, their broken shells, and baskets of them."""
 
 from artkit import GOLD, RED, SNOW, VIOLET, WOOD, path
+from artkit.ornaments import STRAW, arc, bow, disc, halo, jewel, leaf, tassel
 
 from _catalogue import pictures
 from _eggs import CREATURE_EGGS, LUCKY_EGG, SUPER_EGG
 from _joinery import cushion
-from _ornaments import STRAW, arc, bow, disc, halo, jewel, leaf, tassel
 
 _BROKEN = path("M-42 -44L-31 -58 -22 -42 -8 -56 4 -40 18 -54 29 -42 41 -56C46 -16 26 0 0 0C-24 0 -42 -14 -42 -44Z")
 

@@ -2,9 +2,9 @@
 
 from artkit import (BLUE, CREAM, GOLD, NIGHT, ORANGE, PINK, RED, VIOLET, WALNUT, WHITE, circle, ellipse, iso, path,
                     polygon, rect, star, symmetric)
+from artkit.ornaments import AQUA, HEART, halo, jewel
 
 from _catalogue import family, pictures
-from _ornaments import AQUA, HEART, halo, jewel
 
 GLOOM = VIOLET.blended(NIGHT, 0.55)
 ROSE = PINK.shifted(-0.4)

@@ -1,10 +1,10 @@
 """What events hand out: gifts for merging and trophies for winning."""
 
 from artkit import BLUE, CREAM, GOLD, NAVY, RED, TEAL, VIOLET, WALNUT, ellipse, iso, rect, star
+from artkit.ornaments import SILVER, bow, disc, dots, gold_star, jewel, leaf
 from artkit.iso import left_face, right_face
 
 from _catalogue import family
-from _ornaments import SILVER, bow, disc, dots, gold_star, jewel, leaf
 
 
 def festival_sweet(d):

@@ -2,9 +2,10 @@
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WOOD, circle, iso,
                     rect, ring_points, taper)
+from artkit.ornaments import (CLAY, CRESCENT, FOREST, PETAL, SILVER, arc, band, blossom, bow, disc, dots, halo, jewel,
+                              leaf)
 
 from _catalogue import enlarged, family
-from _ornaments import CLAY, CRESCENT, FOREST, PETAL, SILVER, arc, band, blossom, bow, disc, dots, halo, jewel, leaf
 
 
 def _soil(d, z, radius, rim):

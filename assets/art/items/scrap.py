@@ -1,11 +1,11 @@
 """Ruins and what is cleared out of them: boxes, planks and pots. Also the box that creatures carry."""
 
 from artkit import CREAM, GREEN, IRON, PINK, RED, WALNUT, WOOD, Material, circle, iso, polygon, polyline, rect
+from artkit.ornaments import CLAY, STRAW, arc, blossom, bow, disc, dots, leaf
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import family, pictures
 from _joinery import boards, on, rod
-from _ornaments import CLAY, STRAW, arc, blossom, bow, disc, dots, leaf
 
 # Cooler and darker than the castle's own stone, so that a ruin stands out on the floor.
 OLD_STONE = Material("#e2dcec", "#aaa0c4", "#73699a", "#352c54", cool=True)

@@ -2,12 +2,12 @@
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WOOD, circle,
                     ellipse, iso, rect, symmetric)
+from artkit.ornaments import FOREST, HEART, blossom, halo, jewel, leaf, tassel
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import family
 from _joinery import (boards, bun_foot, claw_leg, cushion, dais, framed_back, half_sheared, legs, panel, pillow,
                       rolled_arm, spread, studs, tufts)
-from _ornaments import FOREST, HEART, blossom, halo, jewel, leaf, tassel
 
 
 def log_bench(d):

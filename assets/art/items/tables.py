@@ -2,11 +2,11 @@
 
 from artkit import (BLUE, CREAM, GINGER, GOLD, GREEN, IRON, NAVY, NIGHT, ORANGE, PINK, RED, SNOW, STONE, TEAL, VIOLET,
                     WALNUT, WHITE, WOOD, circle, ellipse, iso, path, polyline, rect, ring_points, taper)
+from artkit.ornaments import CRESCENT, SILVER, arc, band, candle, cloud, disc, flask, gold_star, halo, jewel, tassel
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import family
 from _joinery import boards, claw_leg, closed_book, curved_leg, legs, on, open_book, panel, spread, square_leg, studs
-from _ornaments import CRESCENT, SILVER, arc, band, candle, cloud, disc, flask, gold_star, halo, jewel, tassel
 
 
 def barrel_table(d):

@@ -3,11 +3,11 @@
 import random
 
 from artkit import BLUE, GOLD, GREEN, IRON, NIGHT, RED, SNOW, TEAL, VIOLET, WOOD, circle, iso, polygon, star, symmetric
+from artkit.ornaments import arc, coin, crown, cut_gem, disc, halo, jewel, standing_coin, tassel
 from artkit.iso import project
 
 from _catalogue import enlarged, family, pictures
 from _joinery import cushion
-from _ornaments import arc, coin, crown, cut_gem, disc, halo, jewel, standing_coin, tassel
 
 
 def _stack(d, x, y, count, radius=21):

@@ -1,9 +1,9 @@
 """Vases: empty vessels, so that none is taken for a flowerpot."""
 
 from artkit import BLUE, CREAM, GOLD, NAVY, NIGHT, ORANGE, RED, SNOW, TEAL, VIOLET, WALNUT, WHITE, iso, taper
+from artkit.ornaments import AQUA, CLAY, PETAL, SILVER, arc, band, blossom, disc, dots, halo, jewel
 
 from _catalogue import enlarged, family
-from _ornaments import AQUA, CLAY, PETAL, SILVER, arc, band, blossom, disc, dots, halo, jewel
 
 
 def _mouth(d, z, radius, material, inside=None):

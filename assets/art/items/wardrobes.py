@@ -2,11 +2,11 @@
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, PINK, RED, SNOW, VIOLET, WALNUT, WOOD, ellipse, iso,
                     rect, star, symmetric)
+from artkit.ornaments import AQUA, CRESCENT, HEART, blossom, crown, disc, gold_star, halo, jewel, leaf
 from artkit.iso import left_face, project, right_face
 
 from _catalogue import enlarged, family
 from _joinery import bun_foot, claw_leg, cushion, dais, legs, on, panel, sheen, square_leg
-from _ornaments import AQUA, CRESCENT, HEART, blossom, crown, disc, gold_star, halo, jewel, leaf
 
 
 def _mirror(d, shape, frame):

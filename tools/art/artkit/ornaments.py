@@ -1,13 +1,15 @@
-"""Small things that many items carry. Each stands upright at x, y."""
+"""Small things that many items and figures carry. Each stands upright at x, y."""
 
-from artkit import (BLUE, CREAM, GOLD, GREEN, ORANGE, RED, SNOW, WALNUT, WARM_LIGHT, WHITE, Material, circle, ellipse,
-                    iso, path, polygon, rect, ring_points, star, symmetric)
+from . import iso
+from .materials import BLUE, CREAM, GOLD, GREEN, ORANGE, RED, SNOW, WALNUT, WARM_LIGHT, WHITE, Material
+from .shapes import circle, ellipse, path, polygon, rect, ring_points, star, symmetric
 
 SILVER = Material("#ffffff", "#cdd8f2", "#8490c4", "#343868", cool=True)
 CLAY = Material("#f9b487", "#df7d4e", "#ad4e38", "#5c2218")
 STRAW = Material("#fff0a8", "#f0c65c", "#c98f35", "#6e4216")
 AQUA = Material("#e6ffff", "#86e6f2", "#3aa8d8", "#174a78", cool=True)
 FOREST = Material("#86dd6a", "#2f9e48", "#17693f", "#0b3622", cool=True)
+SPRING_GREEN = Material("#efffb8", "#b2e66a", "#62b548", "#245a26", cool=True)
 
 HEART = symmetric("M0 -.45C.35 -1.25 1.75 -.5 0 .9")
 CRESCENT = path("M.3 -.95A1 1 0 1 0 .95 .3A.74 .74 0 0 1 .3 -.95Z")
@@ -79,9 +81,8 @@ def wing(d, material=GOLD):
 
 
 def leaf(d, x, y, length, turn, material=GREEN):
-    with d.at(x, y, length, turn):
-        d.piece(PETAL, material, 3.5, "flat")
-        d.line("M0 -.1V-.7", material.shade, 1.3)
+    d.piece(PETAL.at(x, y, length, turn), material, 3.5, "flat")
+    d.line(path("M0 -.1V-.7").at(x, y, length, turn), material.shade, 1.3)
 
 
 def blossom(d, x, y, radius, material, heart=GOLD, petals=5):

@@ -79,7 +79,7 @@ void Board::OnFirstRun() {
 
     currentState = GameState::pause;
     SetUp();
-    StartRoutine(BlinkRandomCrystal());
+    if (blinkDelay > 0) StartRoutine(BlinkRandomCrystal());
 }
 
 void Board::SetUp() {

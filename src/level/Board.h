@@ -78,7 +78,7 @@ public:
     float decreaseRowWaitSeconds = 0.25f;
     float crystalsMovementSpeed = 0.4f;  ///< times the cell size: the share of its way that a piece goes in a frame
     int offSet = 0;                      ///< rows above the board from which new crystals start
-    float blinkDelay = 1;                ///< seconds between two glints on the crystals
+    float blinkDelay = 0;                ///< seconds between two glints on the crystals; 0 for none
 
 private:
     void OnCreate() override;

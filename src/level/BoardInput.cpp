@@ -46,7 +46,7 @@ void BoardInput::OnPress() {
     pressed = cell;
     pressedWhileAvailable = board->AcceptsMove();
     if (!pressedWhileAvailable || !grids.DotAt(cell)) return;
-    view->StartSelectAnimation(cell);
+    if (marksPressedCell) view->StartSelectAnimation(cell);
     swipeManager->Listen([this](Swipe swipe) { OnSwipeDetected(swipe); });
     timeout = StartRoutine(StopEvent());
 }

@@ -13,6 +13,10 @@ class Spells;
 
 /// Takes the presses on the board and makes swipes, taps and spell targets of them.
 class BoardInput final : public Component {
+public:
+    bool marksPressedCell = false;
+
+private:
     void OnFirstRun() override;
 
     void OnPress();

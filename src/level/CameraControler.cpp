@@ -11,7 +11,8 @@ namespace brisk {
 namespace {
 
 constexpr int usualWidth = 7;
-constexpr Vec2 usualPosition{320, 570};
+constexpr float cameraX = 320;
+constexpr float cameraY = 570;
 constexpr Vec2 usualShift{26, 40};
 constexpr float cameraSize = 340;
 constexpr float cameraSizeOffset = 45;
@@ -22,7 +23,7 @@ constexpr float frameCells = 0.66f;  ///< the frame on both sides together
 }  // namespace
 
 Vec2 CameraControler::BoardCentre(int width) {
-    return usualPosition + usualShift * static_cast<float>(width - usualWidth);
+    return Vec2(cameraX, cameraY) + usualShift * static_cast<float>(width - usualWidth);
 }
 
 void CameraControler::OnFirstRun() {
@@ -41,7 +42,7 @@ void CameraControler::Place() {
     const Level& level = board->LevelData();
     const Vec2 screen = framedScreen = engine().ScreenSize();
     const auto positionMult = static_cast<float>(level.width - usualWidth);
-    basePosition = usualPosition + Vec2(level.xCamOffset, level.yCamOffset) * positionMult;
+    basePosition = Vec2(cameraX, cameraY) + Vec2(level.xCamOffset, level.yCamOffset) * positionMult;
 
     const float extra = screen.x / screen.y < longScreenAspect ? longScreenCameraDelta : 0;
     const float preferredSize = cameraSize + cameraSizeOffset * positionMult + extra;
@@ -51,10 +52,12 @@ void CameraControler::Place() {
     baseSize = std::max(preferredSize, std::max(worldPerScreenUnit.x, worldPerScreenUnit.y) * screen.y / 2);
     zoom = cameraSize / (cameraSize + cameraSizeOffset * positionMult) * preferredSize / baseSize;
 
-    object().SetPosition(basePosition);
+    ChangeCameraPosition(basePosition);
     camera->orthographicSize = baseSize;
     Find<BoardView>()->FitBackdrop(camera->View().Grown(cameraShakeOffset + 2));
 }
+
+void CameraControler::ChangeCameraPosition(Vec2 position) { object().SetPosition(position); }
 
 float CameraControler::BoardTop() const {
     const BoardGrids& grids = board->Grids();
@@ -65,12 +68,12 @@ float CameraControler::BoardTop() const {
 Routine CameraControler::ShakeCo() {
     for (int swing = 1; swing < cameraShakeTimes; ++swing) {
         const float reach = cameraShakeOffset / static_cast<float>(swing);
-        object().SetPosition(basePosition + Vec2(reach, reach / 2));
+        ChangeCameraPosition(basePosition + Vec2(reach, reach / 2));
         co_await Seconds(cameraShakeDelay);
-        object().SetPosition(basePosition + Vec2(-reach, 0));
+        ChangeCameraPosition(basePosition + Vec2(-reach, 0));
         co_await Seconds(cameraShakeDelay);
     }
-    object().SetPosition(basePosition);
+    ChangeCameraPosition(basePosition);
 }
 
 Routine CameraControler::StompCo() {

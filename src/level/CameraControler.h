@@ -29,6 +29,7 @@ private:
     void OnFirstRun() override;
     void OnFrame() override;
     void Place();
+    void ChangeCameraPosition(Vec2 position);
     Routine ShakeCo();
     Routine StompCo();
 

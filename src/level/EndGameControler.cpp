@@ -40,19 +40,19 @@ void EndGameControler::OnFirstRun() {
     ShowCounter();
     SetUpLosePanel();
 
-    panels.coins.ok->OnClick(this, &EndGameControler::CoinPopupOKButton);
+    panels.coinLevelPopup.ok->OnClick(this, &EndGameControler::CoinPopupOKButton);
     panels.win.tapToSkipAnimations->OnClick(this, &EndGameControler::ButtonSkipWinAnimations);
     panels.win.tapToContinue->OnClick(this, &EndGameControler::WinGameFinalize);
     services().gameAnalytics.NewProgressionEvent(Progression::Start, std::to_string(board->level));
 }
 
 void EndGameControler::SetUpLosePanel() {
-    const LosePanel& lose = panels.lose;
+    const LosePanel& lose = panels.losePanel;
     lose.keepPlaying.label->SetNumber(keepPlayingPriceGold);
     const LevelEvents* event = WinEvent();
     lose.ShowStakes(KeysAtStake(), event ? event->WinEventPicture() : "");
     lose.keepPlaying.button->OnClick(this, &EndGameControler::LoseBuyButton);
-    lose.video.button->OnClick(this, &EndGameControler::LoseWatchVideoButton);
+    lose.keepPlayingVideoButton.button->OnClick(this, &EndGameControler::LoseWatchVideoButton);
     lose.ok->OnClick(this, &EndGameControler::LoseOKButton);
 }
 
@@ -128,7 +128,7 @@ void EndGameControler::PayCoins(int leastCoins) {
     board->SetState(GameState::pause);
     const int coins = std::max(leastCoins, Find<GoalControler>()->LevelGoals().front().numberCollected);
     const int bonus = gameData ? gameData->saveData.treasuryLevel : 0;
-    panels.coins.Show(coins, bonus);
+    panels.coinLevelPopup.Show(coins, bonus);
     services().preferences.SetInt("CoinsAfterLevel", coins * bonus);
 }
 
@@ -138,15 +138,15 @@ void EndGameControler::ShowLosePanel() {
     board->SetState(GameState::lose);
 
     const auto* videos = FindAny<LevelVideos>();
-    panels.lose.video.label->SetText(
+    panels.losePanel.keepPlayingVideoButton.label->SetText(
         engine().localization().Compose({Tr("WATCH VIDEO"), " ", fmt::format("({})", videosLeftCounter)}));
-    panels.lose.Show(!isStuck, videos && videos->IsAdLoaded() && videosLeftCounter > 0);
+    panels.losePanel.Show(!isStuck, videos && videos->IsAdLoaded() && videosLeftCounter > 0);
 }
 
 void EndGameControler::Continue(int moves) {
     currentCounterValue = moves;
     ShowCounter();
-    panels.lose.popup.root->Hide();
+    panels.losePanel.popup.root->Hide();
     board->SetState(GameState::boardAvailable);
     soundManager->GameplayMusicFadeIn();
     hud.ShowBanner(engine().localization().Compose({fmt::format("+{}", moves), " ", Tr("MOVESallCaps")}));

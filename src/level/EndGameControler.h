@@ -28,8 +28,8 @@ public:
     /// No further move may begin, though the last may still win the level.
     bool HasRunOut() const { return currentCounterValue <= 0 || isStuck; }
     /// A coin level has paid out; nothing more is played.
-    bool HasEnded() const { return panels.coins.popup.root->IsActiveSelf(); }
-    bool IsLosePanelShown() const { return panels.lose.popup.root->IsActiveSelf(); }
+    bool HasEnded() const { return panels.coinLevelPopup.popup.root->IsActiveSelf(); }
+    bool IsLosePanelShown() const { return panels.losePanel.popup.root->IsActiveSelf(); }
     /// Ends a coin level and shows what it pays, for `leastCoins` if fewer were gathered.
     void PayCoins(int leastCoins);
     void LoseBuyButton();

@@ -28,6 +28,7 @@ bool FindMatches::MatchesOnBoard() { return brisk::MatchesOnBoard(board->Grids()
 
 void FindMatches::SetOff(Dot& powerUp, Piece color) {
     if (!std::exchange(powerUp.isArmed, false)) return;
+    view->Lift(powerUp.id);
     if (powerUp.kind == Piece::colorBomb)
         TakeColor(powerUp, color);
     else
@@ -47,9 +48,7 @@ Routine FindMatches::Blast(Piece kind, Cell cell, BoardId powerUp) {
     PlayBlastSound(kind);
     co_await Seconds(fuseSeconds);
 
-    BoardGrids& grids = board->Grids();
-    const Vec2 centre = grids.CentreOf(cell);
-    view->HidePicture(powerUp);
+    const Vec2 centre = board->Grids().CentreOf(cell);
     if (kind == Piece::area) {
         levelfx::Explosion(view->Effects(), centre);
         cameraControler->CameraShake();
@@ -60,8 +59,17 @@ Routine FindMatches::Blast(Piece kind, Cell cell, BoardId powerUp) {
         levelfx::ShootParticles(view->Effects(), centre, kind == Piece::row);
         co_await Seconds(rocketSeconds);
     }
-    for (Cell target : BlastCells(grids, kind, cell)) HitTile(grids, target);
+    view->HidePicture(powerUp);
+    HitBlastCells(kind, cell);
     --runningBlasts;
+}
+
+void FindMatches::HitBlastCells(Piece kind, Cell centre) {
+    BoardGrids& grids = board->Grids();
+    for (Cell cell : BlastCells(grids, kind, centre)) {
+        HitTile(grids, cell);
+        if (const Dot* dot = grids.DotAt(cell); dot && dot->isMatched && !IsPowerUp(dot->kind)) view->Crack(*dot);
+    }
 }
 
 void FindMatches::TakeColor(Dot& bomb, Piece color) {

@@ -27,6 +27,8 @@ public:
     void SetOff(Dot& powerUp, Piece color);
     /// The blast of an area power-up, without one.
     void BlastArea(Cell cell);
+    /// One hit, at once, on every cell that a power-up of this kind would reach from there.
+    void HitBlastCells(Piece kind, Cell centre);
     /// Ends when no blast is on its way any more, however long their chain, so that the turn destroys all they mark.
     Routine WaitForBlasts();
 

@@ -33,7 +33,8 @@ void GameplayFadeIn::ShowGoalsPanel() {
     const auto* gameData = Find<GameData>();
     // Past the campaign's end the boards repeat, but the player's count goes on.
     const int reached = gameData ? gameData->saveData.level - SaveData::firstCampaignLevel + 1 : 0;
-    goalsIntro.Show(reached > shownLevel && (reached - shownLevel) % Board::campaignLength == 0 ? reached : shownLevel);
+    panelIntroGoals.Show(reached > shownLevel && (reached - shownLevel) % Board::campaignLength == 0 ? reached
+                                                                                                     : shownLevel);
 }
 
 void GameplayFadeIn::GameOver(bool isWin) {

@@ -10,8 +10,8 @@ inline constexpr int longestWinStreak = 3;
 /// The way into a level and the way out of it, both behind the cloud curtain.
 class GameplayFadeIn final : public Component {
 public:
-    GameplayFadeIn(LevelCurtain curtain, GoalsIntro goalsIntro)
-        : curtain(std::move(curtain)), goalsIntro(std::move(goalsIntro)) {}
+    GameplayFadeIn(LevelCurtain curtain, GoalsIntro panelIntroGoals)
+        : curtain(std::move(curtain)), panelIntroGoals(std::move(panelIntroGoals)) {}
 
     void ShowGoalsPanel();
     /// Leaves a finished level; a win is written into the record first. Only the first way out that is taken counts.
@@ -28,7 +28,7 @@ private:
     Routine CloseClouds(float delay);
 
     LevelCurtain curtain;
-    GoalsIntro goalsIntro;
+    GoalsIntro panelIntroGoals;
     bool isLeaving = false;
 };
 

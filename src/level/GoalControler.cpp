@@ -10,9 +10,17 @@ namespace brisk {
 
 void GoalControler::OnFirstRun() {
     endGameControler = Find<EndGameControler>();
+    GetGoals();
+    SetUpGoals();
+}
+
+void GoalControler::GetGoals() {
     const Level& level = Find<Board>()->LevelData();
     countsUp = level.endGameRequirements.gameType == GameType::CoinsTime;
     levelGoals = level.levelGoals;
+}
+
+void GoalControler::SetUpGoals() {
     AddGoalCells(*goalIntroParent, levelGoals);
     currentGoals = AddGoalCells(*goalGameParent, levelGoals);
 }
@@ -20,9 +28,9 @@ void GoalControler::OnFirstRun() {
 void GoalControler::GoalCompare(std::string_view goalToCompare, Vec2 position) {
     for (std::size_t i = 0; i < levelGoals.size(); ++i) {
         if (levelGoals[i].matchValue != goalToCompare) continue;
-        ++levelGoals[i].numberCollected;
+        const int count = ++levelGoals[i].numberCollected;
         if (!currentGoals[i].IsDone())
-            currentGoals[i].FlyIn(*flightParent, engine().MainCamera()->WorldToScreen(position));
+            currentGoals[i].FlyIn(*flightParent, engine().MainCamera()->WorldToScreen(position), count);
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
 private:
     void OnFirstRun() override;
+    void GetGoals();
+    void SetUpGoals();
     Routine GoalCompleteCheckMark(std::size_t goalNumber);
 
     std::vector<BlankGoal> levelGoals;

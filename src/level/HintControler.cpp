@@ -20,10 +20,16 @@ void HintControler::OnFrame() {
     hintDelaySeconds = hintDelay;
 }
 
+std::optional<Cell> HintControler::PickOneMatchRandomly() {
+    const std::vector<Cell> moves = FindAllMoves(board->Grids());
+    if (moves.empty()) return {};
+    return Draw(moves, board->GameDice());
+}
+
 void HintControler::MarkHint() {
     BoardGrids& grids = board->Grids();
-    const std::vector<Cell> moves = FindAllMoves(grids);
-    if (moves.empty()) {
+    const std::optional<Cell> cell = PickOneMatchRandomly();
+    if (!cell) {
         log().Info("Move not found!");
         return;
     }
@@ -31,9 +37,8 @@ void HintControler::MarkHint() {
         for (const auto& [column, row] : board->Tutorial()->tutorialHint)
             if (const Dot* dot = grids.DotAt({column, row})) currentHints.push_back(dot->id);
     } else {
-        const Cell cell = Draw(moves, board->GameDice());
-        currentHints = SwitchAndFindCombination(grids, cell, cellRight);
-        if (currentHints.empty()) currentHints = SwitchAndFindCombination(grids, cell, cellAbove);
+        currentHints = SwitchAndFindCombination(grids, *cell, cellRight);
+        if (currentHints.empty()) currentHints = SwitchAndFindCombination(grids, *cell, cellAbove);
     }
     for (BoardId piece : currentHints) view->StartHintAnimation(piece);
 }

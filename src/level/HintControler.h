@@ -22,6 +22,7 @@ public:
 private:
     void OnFirstRun() override;
     void OnFrame() override;
+    std::optional<Cell> PickOneMatchRandomly();
     void MarkHint();
 
     float hintDelaySeconds = 0;

@@ -43,7 +43,7 @@ void AddBoard(Object& scene, const Json& values) {
     board.offSet = values["offSet"].Int();
     board.blinkDelay = values["blinkDelay"].Float();
     board.object().Add<BoardReporter>();
-    board.object().Add<BoardInput>();
+    board.object().Add<BoardInput>().marksPressedCell = values["marksPressedCell"].Bool();
     board.object().Add<HintControler>().hintDelay = values["hintDelay"].Float();
     AddTagged<FindMatches>(scene);
 
@@ -74,7 +74,7 @@ void AddInterface(Object& scene) {
     controllers.Add<GoalControler>(*goalsIntro.goalIntroParent, *hud.goalGameParent, *hud.canvas);
     controllers.Add<LevelTutorial>(guideViews);
     controllers.Add<PauseManager>(*hud.pauseButton, pausePanel);
-    controllers.Add<GameplayIAPControler>(spellViews.notEnoughGold, spellViews.receipt);
+    controllers.Add<GameplayIAPControler>(spellViews.notEnoughGoldPopup, spellViews.IAPGoldPopup);
     controllers.Add<GameplayFadeIn>(AddLevelCurtain(scene), goalsIntro);
 }
 

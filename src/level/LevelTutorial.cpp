@@ -13,7 +13,6 @@ namespace {
 
 constexpr int hintLineLength = 40;
 constexpr float stepSeconds = 0.01f;
-constexpr float buttonHoleScale = 1.25f;  ///< a spell's knob is larger than a cell
 
 }  // namespace
 
@@ -27,8 +26,15 @@ void LevelTutorial::CheckTutorialHint() {
         board->tutorialMove.reset();
         return;
     }
+    StartRoutine(HideTutorialUI(StartRoutine(MoveFingerRepeat())));
     ShowHintPanel();
-    StartRoutine(WatchTheMove());
+    TutorialDarkening(spell);
+    if (spell != 0) StartRoutine(WaitForSpellHighlighting());
+}
+
+void LevelTutorial::OnFrame() {
+    if (views.tutorialMask->object().IsActiveSelf() && engine().PixelSize() != darkenedSize)
+        TutorialDarkening(litSpell);
 }
 
 void LevelTutorial::ShowHintPanel() {
@@ -38,18 +44,13 @@ void LevelTutorial::ShowHintPanel() {
                                  tutorial.tutorialHintSprite, Find<CameraControler>()->BoardTop());
 }
 
-Routine LevelTutorial::WatchTheMove() {
-    RoutineHandle gesture = StartRoutine(MoveFingerRepeat());
-    Vec2 darkenedSize{};
-    int litSpell = 0;
-    while (board->tutorialMove) {
-        const int spell = spells->IsWaitingForTarget() ? 0 : board->tutorialMove->spell;
-        if (engine().PixelSize() != darkenedSize || (litSpell != 0 && spell == 0)) {
-            darkenedSize = engine().PixelSize();
-            TutorialDarkening(litSpell = spell);
-        }
-        co_await NextFrame();
-    }
+Routine LevelTutorial::WaitForSpellHighlighting() {
+    while (board->tutorialMove && !spells->IsWaitingForTarget()) co_await Seconds(0.1f);
+    if (board->tutorialMove) TutorialDarkening(0);
+}
+
+Routine LevelTutorial::HideTutorialUI(RoutineHandle gesture) {
+    while (board->tutorialMove) co_await NextFrame();
     gesture.Stop();
     views.tutorialHintPanel.root->Hide();
     views.morganaHand->object().Hide();
@@ -62,6 +63,7 @@ Vec2 LevelTutorial::OnScreen(Cell cell) const {
 
 void LevelTutorial::TutorialDarkening(int spell) {
     using namespace TutorialScreenDarkenning;
+    litSpell = spell;
     std::vector<Vec2> centres;
     if (spell != 0)
         centres.push_back(spells->ButtonOf(spell).button->object().Position());
@@ -69,8 +71,8 @@ void LevelTutorial::TutorialDarkening(int spell) {
         for (const auto& [column, row] : board->Tutorial()->tutorialHighlight)
             centres.push_back(OnScreen({column, row}));
 
-    const Vec2 pixels = engine().PixelSize();
-    const int size = HoleSize(pixels, spell != 0 ? buttonHoleScale : Find<CameraControler>()->Zoom());
+    const Vec2 pixels = darkenedSize = engine().PixelSize();
+    const int size = HoleSize(pixels, spell != 0 ? 1 : Find<CameraControler>()->Zoom());
     const Texture hole = CreateHighlightingShapeSize(HighlightMask(spell != 0 ? 1 : 0.3f), size, size);
     auto background = std::make_shared<Texture>(MakeBlackFullScreenTexture(pixels));
     for (Vec2 centre : centres) {
@@ -96,16 +98,16 @@ Routine LevelTutorial::MoveFingerOnce() {
     const bool pointsAtButton = move.spell != 0 && !spells->IsWaitingForTarget();
     Object& hand = views.morganaHand->object();
     hand.SetPosition(pointsAtButton ? spells->ButtonOf(move.spell).button->object().Position() : OnScreen(move.item));
-    // From below, the hand would hang off the screen.
-    hand.SetScale({pointsAtButton ? -1 : 1, 1});
-    hand.SetRotation(pointsAtButton ? -110 : 0);
+    // Coming from below, the hand would hang off the screen at a spell's button.
+    hand.SetScale({move.spell != 0 ? -1 : 1, 1});
+    hand.SetRotation(move.spell != 0 ? -110 : 0);
     hand.SetOpacity(1);
     hand.Show();
 
     if (move.passiveItem)
         co_await DragFinger(OnScreen(*move.passiveItem));
     else
-        co_await TapFinger(move.isTap ? "isTap" : "isTapOnce", 0.1f);
+        co_await TapFinger(move.isTap ? "isTap" : "isTapOnce", move.isTap || pointsAtButton ? 0.1f : 0);
     co_await Seconds(0.3f);
 
     constexpr float fadeSteps = 25;

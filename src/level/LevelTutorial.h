@@ -17,10 +17,13 @@ public:
     void CheckTutorialHint();
 
 private:
+    /// Cuts the darkening anew when the window changes its size.
+    void OnFrame() override;
     void ShowHintPanel();
     /// Leaves the spell's button lit or, for 0, the move's cells.
     void TutorialDarkening(int spell);
-    Routine WatchTheMove();
+    Routine WaitForSpellHighlighting();
+    Routine HideTutorialUI(RoutineHandle gesture);
     Routine MoveFingerRepeat();
     Routine MoveFingerOnce();
     Routine DragFinger(Vec2 end);
@@ -28,6 +31,8 @@ private:
     Vec2 OnScreen(Cell cell) const;
 
     GuideViews views;
+    int litSpell = 0;
+    Vec2 darkenedSize{};  ///< pixels
     Ref<Board> board;
     Ref<Spells> spells;
 };

@@ -19,6 +19,7 @@ void Board::MovePieces(Cell from, Cell direction) {
         return;
     }
     swiped = {grids.DotAt(from)->id, grids.DotAt(to)->id, direction.row != 0};
+    view->Lift(swiped.currentCrystal);
     grids.SwapDots(from, to);
     StartRoutine(CheckMoveCo(from, to));
 }

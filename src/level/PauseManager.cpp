@@ -3,8 +3,6 @@
 #include "level/Board.h"
 #include "level/EndGameControler.h"
 #include "level/GameplayFadeIn.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
 #include "state/SoundManager.h"
@@ -26,8 +24,6 @@ void PauseManager::OnFirstRun() {
 void PauseManager::OnFrame() {
     // The turn that ran on behind the panel may have won the level.
     if (paused && board->CurrentState() == GameState::win && !Find<GameplayFadeIn>()->IsLeaving()) SetPaused(false);
-    // While a dialog or another panel holds the level up, the back key is not ours.
-    if (engine().input().BackPressed() && (paused || board->CurrentState() != GameState::pause)) PauseGame();
 }
 
 bool PauseManager::CanPause() const {

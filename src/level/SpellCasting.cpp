@@ -17,7 +17,7 @@ namespace {
 constexpr float windUpSeconds = 0.3f;
 constexpr float aftermathSeconds = 0.5f;
 constexpr float flightStepSeconds = 0.01f;
-constexpr float offScreen = 90;  ///< how far outside the view a flying spell starts and ends
+constexpr int mostFlightSteps = 100;
 
 }  // namespace
 
@@ -29,17 +29,17 @@ void Spells::ApplySpell(Cell target) {
     --(gameData->saveData.*SpellOf(spellSelectedNumber).charges);
     UpdateSpellNumbers();
     gameData->SaveData();
-    StartRoutine(Cast(spellSelectedNumber, target));
+    StartRoutine(spellSelectedNumber == shuffleSpell ? ShuffleSpell() : Cast(spellSelectedNumber, target));
 }
 
-Routine Spells::Cast(int number, Cell target) {
-    if (number == shuffleSpell) {
-        board->ShuffleBoard(true);
-        co_await Seconds(0.7f);
-        ReturnToDefaultState();
-        co_return;
-    }
+Routine Spells::ShuffleSpell() {
+    board->ShuffleBoard(true);
+    co_await Seconds(0.7f);
+    ReturnToDefaultState();
+}
 
+/// One of the spells that are aimed at a cell.
+Routine Spells::Cast(int number, Cell target) {
     levelfx::Target(view->Effects(), board->Grids().CentreOf(target));
     if (number == lightningSpell) co_await LightningSpell(target);
     if (number == dragonBreathSpell) co_await DragonBreathSpell(target);
@@ -67,57 +67,53 @@ Routine Spells::LightningSpell(Cell target) {
 }
 
 Routine Spells::DragonBreathSpell(Cell target) {
-    const Rect seen = engine().MainCamera()->View().Grown(offScreen);
-    const float height = board->Grids().CentreOf(target).y;
-    const Vec2 exit(seen.max.x + offScreen, height);
-    StartRoutine(Fly(levelfx::AddDragon(view->Effects(), {seen.min.x, height}), exit, 1));
     co_await Seconds(windUpSeconds);
     soundManager->DragonSoundPlay();
-    HitLine(Piece::row, target);
+    const Rect seen = engine().MainCamera()->View();
+    const Vec2 leftEdge(seen.min.x, board->Grids().CentreOf(target).y);
+    levelfx::DragonBreath(view->Effects(), leftEdge, seen.Size().x, aftermathSeconds);
+    Find<FindMatches>()->HitBlastCells(Piece::row, target);
     co_await Seconds(aftermathSeconds);
 }
 
 Routine Spells::ShootingStarSpell(Cell target) {
-    constexpr float fallSeconds = 0.5f;
+    constexpr float skyHeight = 1000;
     soundManager->StarSoundPlay();
     const Vec2 ground = board->Grids().CentreOf({target.column, 0});
-    const Vec2 sky(ground.x, engine().MainCamera()->View().max.y + offScreen);
-    co_await Fly(levelfx::AddShootingStar(view->Effects(), sky), ground, fallSeconds);
+    // The head of the shower is past the board in half the time; its last star comes down with the hits.
+    StartRoutine(MoveParticleDown(levelfx::AddStarShower(view->Effects(), ground + Vec2(0, skyHeight), skyHeight)));
+    co_await Seconds(0.5f);
     levelfx::StarImpact(view->Effects(), ground);
-    HitLine(Piece::column, target);
+    Find<FindMatches>()->HitBlastCells(Piece::column, target);
     co_await Seconds(0.4f);
 }
 
 Routine Spells::FireballSpell(Cell target) {
-    constexpr float nearEnough = 20.5f;
-    constexpr int mostSteps = 100;
     co_await Seconds(windUpSeconds);
     soundManager->FireballCastSoundPlay();
     const Vec2 start = engine().MainCamera()->ScreenToWorld(ButtonOf(fireballSpell).button->object().Position());
     const Vec2 destination = board->Grids().CentreOf(target);
-    const Ref<Object> fireball = levelfx::AddFireball(view->Effects(), start, destination);
-    for (int step = 0; step < mostSteps && Distance(fireball->Position(), destination) > nearEnough; ++step) {
-        fireball->SetPosition(Lerp(fireball->Position(), destination, 0.1f));
-        co_await Seconds(flightStepSeconds);
-    }
-    levelfx::EndFlight(*fireball);
+    co_await MoveParticleToCrystal(levelfx::AddFireball(view->Effects(), start, destination), destination);
     Find<FindMatches>()->BlastArea(target);
     co_await Seconds(aftermathSeconds);
 }
 
-Routine Spells::Fly(Ref<Object> missile, Vec2 destination, float seconds) {
-    const Vec2 start = missile->Position();
-    const float steps = std::round(seconds / flightStepSeconds);
-    for (float step = 1; step <= steps; ++step) {
+Routine Spells::MoveParticleDown(Ref<Object> missile) {
+    constexpr Vec2 stride{0, -40};
+    for (int step = 0; step < mostFlightSteps; ++step) {
+        missile->SetPosition(missile->Position() + stride);
         co_await Seconds(flightStepSeconds);
-        missile->SetPosition(Lerp(start, destination, step / steps));
     }
     levelfx::EndFlight(*missile);
 }
 
-void Spells::HitLine(Piece line, Cell through) {
-    BoardGrids& grids = board->Grids();
-    for (Cell cell : BlastCells(grids, line, through)) HitTile(grids, cell);
+Routine Spells::MoveParticleToCrystal(Ref<Object> missile, Vec2 destination) {
+    constexpr float nearEnough = 20.5f;
+    for (int step = 0; step < mostFlightSteps && Distance(missile->Position(), destination) > nearEnough; ++step) {
+        missile->SetPosition(Lerp(missile->Position(), destination, 0.1f));
+        co_await Seconds(flightStepSeconds);
+    }
+    levelfx::EndFlight(*missile);
 }
 
 }  // namespace brisk

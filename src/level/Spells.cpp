@@ -19,8 +19,8 @@ void Spells::OnFirstRun() {
     soundManager = Find<SoundManager>();
 
     for (const SpellButton& button : buttons) button.button->OnClick(this, &Spells::SpellClicked, button.number);
-    views.offer.popup.close->OnClick(this, &Spells::CancelSpellPopup);
-    views.offer.buy.button->OnClick(this, &Spells::BuySpellButton);
+    views.notEnoughSpellPopup.popup.close->OnClick(this, &Spells::CancelSpellPopup);
+    views.notEnoughSpellPopup.buy.button->OnClick(this, &Spells::BuySpellButton);
     UpdateSpellNumbers();
 }
 
@@ -66,7 +66,7 @@ void Spells::SpellClicked(int buttonNumber) {
     } else if (spell.IsUnlocked(gameData->saveData)) {
         spellSelectedNumber = buttonNumber;
         board->SetState(GameState::pause);
-        views.offer.Show(spell);
+        views.notEnoughSpellPopup.Show(spell);
     }
 }
 
@@ -76,18 +76,18 @@ void Spells::SpellIsReadyToCast(int buttonNumber) {
     StartRoutine(SpellSpamBlocker());
     board->SetState(GameState::boardLocked);
 
-    const Spell& spell = SpellOf(buttonNumber);
     hidingHint.Stop();
     view->SetDarkened(true);
-    views.hint.Show(SpellText(spell), spell.picture, Find<CameraControler>()->BoardTop());
+    UpdateSpellText(SpellOf(buttonNumber));
     ButtonOf(buttonNumber).SetChosen(true);
 }
 
-std::string Spells::SpellText(const Spell& spell) const {
+void Spells::UpdateSpellText(const Spell& spell) {
     const Localization& localization = engine().localization();
     // Joined pieces cannot wrap from right to left, so there the name has a line of its own.
-    return localization.Compose({Tr(spell.nameTerm), ":"}) + (localization.IsRightToLeft() ? "\n" : " ") +
-           Tr(spell.descriptionTerm);
+    const std::string text = localization.Compose({Tr(spell.nameTerm), ":"}) +
+                             (localization.IsRightToLeft() ? "\n" : " ") + Tr(spell.descriptionTerm);
+    views.spellHintPanel.Show(text, spell.picture, Find<CameraControler>()->BoardTop());
 }
 
 Routine Spells::SpellSpamBlocker() {
@@ -106,13 +106,13 @@ void Spells::ReturnToDefaultState() {
 Routine Spells::HideHintSoon() {
     co_await Seconds(0.3f);
     view->SetDarkened(false);
-    views.hint.root->Hide();
+    views.spellHintPanel.root->Hide();
 }
 
 void Spells::CancelSpellPopup() {
     board->SetState(GameState::boardAvailable);
     spellSelectedNumber = noSpell;
-    views.offer.popup.root->Hide();
+    views.notEnoughSpellPopup.popup.root->Hide();
 }
 
 void Spells::BuySpellButton() {
@@ -126,7 +126,7 @@ void Spells::BuySpellButton() {
     record.*spell.charges += chargesPerPurchase;
     gameData->SaveData();
     UpdateSpellNumbers();
-    views.offer.popup.root->Hide();
+    views.notEnoughSpellPopup.popup.root->Hide();
     SpellIsReadyToCast(spell.number);
 }
 

@@ -25,7 +25,7 @@ public:
     /// A spell is ready, and the next tap on the board casts it.
     bool IsWaitingForTarget() const;
     const SpellButton& ButtonOf(int number) const;
-    void ShowNotEnoughGold() const { views.notEnoughGold.popup.root->Show(); }
+    void ShowNotEnoughGold() const { views.notEnoughGoldPopup.popup.root->Show(); }
 
     // Casting (SpellCasting.cpp).
     void ApplySpell(Cell target);
@@ -36,7 +36,7 @@ private:
 
     void SpellClicked(int buttonNumber);
     void SpellIsReadyToCast(int buttonNumber);
-    std::string SpellText(const Spell& spell) const;
+    void UpdateSpellText(const Spell& spell);
     void CancelSpellPopup();
     void BuySpellButton();
     void ReturnToDefaultState();
@@ -44,12 +44,13 @@ private:
     Routine SpellSpamBlocker();
 
     Routine Cast(int number, Cell target);
+    Routine ShuffleSpell();
     Routine LightningSpell(Cell target);
     Routine DragonBreathSpell(Cell target);
     Routine ShootingStarSpell(Cell target);
     Routine FireballSpell(Cell target);
-    Routine Fly(Ref<Object> missile, Vec2 destination, float seconds);
-    void HitLine(Piece line, Cell through);
+    Routine MoveParticleDown(Ref<Object> missile);
+    Routine MoveParticleToCrystal(Ref<Object> missile, Vec2 destination);
 
     int spellSelectedNumber = 0;
     bool isReady = false;              ///< the selected spell has not been cast, nor is it still on offer

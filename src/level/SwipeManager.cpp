@@ -16,12 +16,15 @@ constexpr std::pair<Swipe, Vec2> cardinalDirections[]{
     {Swipe::UpRight, {1, 1}}, {Swipe::UpLeft, {-1, 1}}, {Swipe::DownRight, {1, -1}}, {Swipe::DownLeft, {-1, -1}},
 };
 
+bool IsDirection(Vec2 movement, Vec2 cardinalDirection, float leastCosine) {
+    return movement.x * cardinalDirection.x + movement.y * cardinalDirection.y > leastCosine * Length(movement);
+}
+
 }  // namespace
 
 Swipe GetSwipeDirByTouch(Vec2 movement, bool useEightDirections) {
-    const float threshold = (useEightDirections ? eightDirAngle : fourDirAngle) * Length(movement);
     for (const auto& [swipe, direction] : cardinalDirections)
-        if (movement.x * direction.x + movement.y * direction.y > threshold) return swipe;
+        if (IsDirection(movement, direction, useEightDirections ? eightDirAngle : fourDirAngle)) return swipe;
     return Swipe::None;
 }
 

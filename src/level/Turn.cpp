@@ -106,7 +106,7 @@ Routine Board::ShuffleBoardCo(bool hasDelays) {
             view->Swirl();
         }
         co_await Seconds(hasDelays ? shuffleSwirlSeconds : 0);
-        if (ShufflePieces(grids, !hasDelays, GameDice()) > 0)
+        for (int redraws = ShufflePieces(grids, !hasDelays, GameDice()); redraws > 0; --redraws)
             log().Info("Shuffle created a match, need to change crystal");
         isDeadLocked = IsBoardDeadLocked(grids);
     }

@@ -6,6 +6,8 @@
 #include "level/GameplayFadeIn.h"
 #include "level/LevelHost.h"
 #include "level/views/BoardView.h"
+#include "level/views/LevelEffects.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Localization.h"
 #include "platform/services/Analytics.h"
@@ -99,6 +101,8 @@ Routine EndGameControler::TurnMovesToPowerUps() {
     Piece next = Piece::row;
     while (currentCounterValue > 0 && !skipAnimationOn) {
         if (const std::optional<Cell> cell = FindRandomCrystal(board->Grids(), board->GameDice())) {
+            const Vec2 counter = engine().MainCamera()->ScreenToWorld(hud.movesTimeCounter->object().Position());
+            levelfx::GiftRay(Find<BoardView>()->Effects(), counter, board->Grids().CentreOf(*cell));
             board->ReplaceWithPowerUp(next, *cell);
             next = next == Piece::row ? Piece::column : Piece::row;
         }

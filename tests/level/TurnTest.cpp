@@ -150,12 +150,13 @@ TEST(LevelTurn, PausingNeitherFreesTheBoardNorMakesTheMoveFree) {
     EXPECT_EQ(game.board().CurrentState(), GameState::boardLocked);
     EXPECT_EQ(game.Counter(), 19);
 
-    game.PressBack();
+    game.TapWhenShown("LevelPause");
     game.Wait(20);
     EXPECT_EQ(game.board().CurrentState(), GameState::pause);
     game.Tap("PauseMusic");
     EXPECT_EQ(game.preferences().GetInt("Music"), 0);
     game.Tap("PauseResume");
+    game.PressBack();
     ExpectBoardAtRest(game.board());
 }
 

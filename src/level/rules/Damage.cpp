@@ -23,12 +23,24 @@ void BreakCoat(BoardGrids& grids, Dot& dot) {
     grids.Tell(&BoardListener::OnCoatBroken, dot, coat);
 }
 
+/// A coloured box answers only to its own colour.
+void DamageConcreteColor(BoardGrids& grids, Cell cell, Piece color) {
+    std::optional<Tile>& blocker = grids.concreteTiles[cell];
+    if (blocker && blocker->kind->color.value_or(color) == color) TakeDamege(grids, *blocker, 1);
+}
+
 void DamageConcreteNearMe(BoardGrids& grids, const Dot& dot) {
-    for (Cell step : {cellLeft, cellRight, cellBelow, cellAbove}) {
-        if (!grids.Contains(dot.cell + step)) continue;
-        std::optional<Tile>& blocker = grids.concreteTiles[dot.cell + step];
-        if (blocker && blocker->kind->color.value_or(dot.kind) == dot.kind) TakeDamege(grids, *blocker, 1);
-    }
+    for (Cell step : {cellLeft, cellRight, cellBelow, cellAbove})
+        if (grids.Contains(dot.cell + step)) DamageConcreteColor(grids, dot.cell + step, dot.kind);
+}
+
+/// Only a piece of the paper's own colour clears it, unless a blast forces the hit.
+void HitColorPaper(BoardGrids& grids, Tile& paper, bool forceHitColorPaper) {
+    if (forceHitColorPaper || grids.Holds(paper.cell, *paper.kind->color)) TakeDamege(grids, paper, 1);
+}
+
+void CheckChainPowerUp(BoardGrids& grids, Dot& dot) {
+    if (dot.isArmed) grids.Tell(&BoardListener::OnPowerUpHit, dot);
 }
 
 }  // namespace
@@ -72,8 +84,10 @@ void DamageLockedOrBreakableTile(BoardGrids& grids, Cell cell, bool forceHitColo
     } else if (auto& chain = grids.lockedTiles[cell]) {
         TakeDamege(grids, *chain, 1);
     } else if (auto& floor = grids.breakableTiles[cell]) {
-        const std::optional<Piece> color = floor->kind->color;
-        if (!color || forceHitColorPaper || grids.Holds(cell, *color)) TakeDamege(grids, *floor, 1);
+        if (floor->kind->color)
+            HitColorPaper(grids, *floor, forceHitColorPaper);
+        else
+            TakeDamege(grids, *floor, 1);
     }
 }
 
@@ -95,8 +109,8 @@ void HitTile(BoardGrids& grids, Cell cell) {
     dot->isMatched = true;
     // A coat takes the hit, so a power-up inside it must stay whole: spent, it would lie on the board as a dud.
     if (dot->IsCoated()) return;
-    if (dot->isArmed) grids.Tell(&BoardListener::OnPowerUpHit, *dot);
-    if (auto& floor = grids.breakableTiles[cell]; floor && floor->kind->color) TakeDamege(grids, *floor, 1);
+    CheckChainPowerUp(grids, *dot);
+    if (auto& floor = grids.breakableTiles[cell]; floor && floor->kind->color) HitColorPaper(grids, *floor, true);
 }
 
 std::vector<Cell> BlastCells(const BoardGrids& grids, Piece powerUp, Cell centre) {

@@ -19,6 +19,8 @@ bool IsBlankFrom(const BoardGrids& grids, Cell from, Cell step) {
     return true;
 }
 
+bool ReachedBottom(const BoardGrids& grids, Cell cell) { return IsBlankFrom(grids, cell + cellBelow, cellBelow); }
+
 void FillFromAbove(BoardGrids& grids, Cell hole) {
     grids.emptyTiles[hole] = false;
     for (Cell cell = hole + cellAbove; grids.Contains(cell); cell = cell + cellAbove) {
@@ -115,7 +117,7 @@ bool IsSettled(const BoardGrids& grids) {
 bool IngredientsOnBottom(BoardGrids& grids) {
     for (Cell cell : grids.Cells()) {
         std::optional<Tile>& ingredient = grids.ingredientTiles[cell];
-        if (!ingredient || !IsBlankFrom(grids, cell + cellBelow, cellBelow)) continue;
+        if (!ingredient || !ReachedBottom(grids, cell)) continue;
         TakeDamege(grids, *ingredient, collectingDamage);
         return true;
     }

@@ -166,6 +166,11 @@ void BoardView::Follow(Shown& piece, Vec2 position, int column) {
     moved.SetOpacity(Clamp01(1.25f - 1.25f * cellsAbove));
 }
 
+void BoardView::Crack(const Dot& dot) {
+    shown[dot.id].animator->Play("crack");
+    levelfx::PieceCrack(*effects, dot.currentPosition, dot.kind);
+}
+
 void BoardView::BurstPiece(const Dot& dot) { levelfx::PieceBurst(*effects, dot.currentPosition, dot.kind); }
 
 void BoardView::AddCoat(const Dot& dot, TileType coat) {
@@ -230,6 +235,11 @@ void BoardView::StartHintAnimation(BoardId id) { shown[id].animator->SetFlag("is
 
 void BoardView::StopHintAnimation(BoardId id) {
     if (Shown* piece = ShownOf(id)) piece->animator->SetFlag("isHint", false);
+}
+
+void BoardView::Lift(BoardId id) {
+    shown[id].sprite->object().MakeLastSibling();
+    shown[id].animator->Play("lift");
 }
 
 void BoardView::Refuse(BoardId id) { shown[id].animator->Play("hit"); }

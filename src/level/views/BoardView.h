@@ -35,6 +35,8 @@ public:
     Object& Effects() const { return *effects; }
 
     void AddPiece(const Dot& dot);
+    /// A crystal reels under a blast, until it bursts with the rest.
+    void Crack(const Dot& dot);
     void BurstPiece(const Dot& dot);
     void AddCoat(const Dot& dot, TileType coat);
     void BreakCoat(const Dot& dot, TileType coat);
@@ -48,6 +50,8 @@ public:
     void PlayLandingAnimation(BoardId id, bool isHeavy);
     void StartHintAnimation(BoardId id);
     void StopHintAnimation(BoardId id);
+    /// Swells a piece above its neighbours: one that is swiped, or a power-up about to go off.
+    void Lift(BoardId id);
     /// A piece shakes its head at a swipe that cannot be made.
     void Refuse(BoardId id);
     /// Spins the pieces that a shuffle is about to deal.

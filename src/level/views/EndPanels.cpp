@@ -66,7 +66,8 @@ LosePanel AddLosePanel(Object& canvas) {
     AddImage(*panel.offer, "icons/extra_moves", {{-180, 54}, {112, 112}});
     AddLabel(*panel.offer, engine.Tr("level_keep_playing"), {{62, 54}, {350, 100}}, Brown(28));
     panel.keepPlaying = AddButton(*panel.offer, "LoseContinue", "", {{0, -62}, {440, 104}}, Hue::green, "icons/gem");
-    panel.video = AddButton(*panel.offer, "LoseVideo", "", {{0, -168}, {440, 92}}, Hue::blue, "icons/video");
+    panel.keepPlayingVideoButton =
+        AddButton(*panel.offer, "LoseVideo", "", {{0, -168}, {440, 92}}, Hue::blue, "icons/video");
     panel.ok =
         AddButton(body, "LoseOK", engine.Tr("level_give_up"), {{0, 88}, {300, 88}, anchor::bottom}, Hue::red).button;
     return panel;
@@ -201,7 +202,7 @@ void LosePanel::ShowStakes(int keys, std::string_view eventPicture) const {
 
 void LosePanel::Show(bool canContinue, bool hasVideo) const {
     offer->SetActive(canContinue);
-    video.root->SetActive(hasVideo);
+    keepPlayingVideoButton.root->SetActive(hasVideo);
     popup.body->SetSize({popup.body->Size().x, !canContinue ? 460 : hasVideo ? 790 : 690});
     popup.root->Show();
 }

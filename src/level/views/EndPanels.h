@@ -8,7 +8,7 @@ namespace brisk {
 struct LosePanel {
     kit::Popup popup;
     Ref<Object> stakes, offer;
-    kit::TextButton keepPlaying, video;
+    kit::TextButton keepPlaying, keepPlayingVideoButton;
     Ref<Button> ok;
 
     /// Without an event picture only the keys are at stake.
@@ -37,8 +37,8 @@ struct WinPanel {
 
 /// All start hidden.
 struct EndPanels {
-    LosePanel lose;
-    CoinLevelPopup coins;
+    LosePanel losePanel;
+    CoinLevelPopup coinLevelPopup;
     WinPanel win;
 };
 

@@ -79,6 +79,12 @@ Sprite& Flash(Object& parent, std::string_view picture, Vec2 position, const Cli
     return sprite;
 }
 
+void LaunchRocket(Object& parent, Vec2 position, float degrees, float scale, const Clip& flight) {
+    Object& rocket = Flash(parent, "fx/rocket", position, flight).object();
+    rocket.SetScale(scale);
+    rocket.SetRotation(degrees);
+}
+
 float DegreesOf(Vec2 way) { return std::atan2(way.y, way.x) * 180 / kPi; }
 
 /// A band of light that shoots out from `from`, then thins away.
@@ -123,12 +129,23 @@ void Fireflies(Object& backdrop, Vec2 area) {
     backdrop.AddChild("Fireflies").Add<Particles>(motes, levelOrder::backdrop + 1);
 }
 
+void PieceCrack(Object& parent, Vec2 position, Piece kind) {
+    const PieceLook& look = LookOf(kind);
+    ParticleStyle splinters = Chips("fx/shard", 3, look.base, look.light);
+    splinters.size = {9, 16};
+    Play(parent, position, {Flare("fx/glow", 70, 1.2f, 0.45f, look.base), splinters});
+}
+
 void PieceBurst(Object& parent, Vec2 position, Piece kind) {
     if (IsPowerUp(kind)) return;
     const PieceLook& look = LookOf(kind);
+    ParticleStyle shards = Chips(kind == Piece::coin ? "fx/star" : "fx/shard", 8, look.base, look.light);
+    shards.size = {16, 30};
+    shards.speed = {150, 320};
+    shards.spread = 260;
     Play(parent, position,
-         {Flare("fx/glow", 60, 1.6f, 0.25f, look.base), Flare("fx/ring", 26, 3, 0.3f, look.light),
-          Chips(kind == Piece::coin ? "fx/star" : "fx/shard", 7, look.base, look.light), Sparks(2, 170, {white})});
+         {Flare("fx/glow", 70, 1.6f, 0.3f, look.base), Flare("fx/flash", 44, 1.9f, 0.2f, look.light),
+          Flare("fx/ring", 26, 2.6f, 0.22f, look.base.WithAlpha(0.6f)), shards, Sparks(3, 190, {white, look.light})});
 }
 
 void Debris(Object& parent, Vec2 position, const DebrisLook& look) {
@@ -161,21 +178,26 @@ void PowerUpBorn(Object& parent, Vec2 position) {
           Sparks(10, 260, {white, cyan, paleGold}, "fx/star")});
 }
 
+void GiftRay(Object& parent, Vec2 from, Vec2 to) {
+    Beam(parent, from, to, 30, gold, 0.35f, 0.2f);
+    ParticleStyle dust = Sparks(12, Distance(from, to) * 4.5f, {gold, paleGold, white}, "fx/star");
+    dust.direction = DegreesOf(to - from);
+    dust.spread = 5;
+    Play(parent, from, {dust});
+}
+
 void ShootParticles(Object& parent, Vec2 position, bool isHorisontal) {
-    constexpr float rocketScale = 0.52f;
-    constexpr float reach = 2500 * rocketScale;  // in the second that a rocket lives
+    constexpr float reach = 2500;  // in the second that a rocket lives
+    constexpr float beamLength = 800, beamSeconds = 0.5f;
     for (float degrees : {0.0f, 180.0f}) {
         if (!isHorisontal) degrees += 90;
         const Vec2 end = Direction(degrees) * reach;
-        Beam(parent, position, position + end * 0.55f, 84, cyan, 0.55f, 1);
-        Object& rocket =
-            Flash(parent, "fx/rocket", position,
-                  Clip(1).X("", {{0, 0}, {1, end.x, Ease::linear}}).Y("", {{0, 0}, {1, end.y, Ease::linear}}))
-                .object();
-        rocket.SetScale(rocketScale);
-        rocket.SetRotation(degrees);
+        Beam(parent, position, position + Direction(degrees) * beamLength, 84, cyan, beamSeconds,
+             beamLength / reach / beamSeconds);
+        LaunchRocket(parent, position, degrees, 0.7f,
+                     Clip(1).X("", {{0, 0}, {1, end.x, Ease::linear}}).Y("", {{0, 0}, {1, end.y, Ease::linear}}));
 
-        ParticleStyle sparks = Sparks(16, 1100, {white, cyan, paleGold});
+        ParticleStyle sparks = Sparks(26, 1700, {white, cyan, paleGold});
         sparks.speed.low = 100;
         sparks.direction = degrees;
         sparks.spread = 9;
@@ -184,9 +206,17 @@ void ShootParticles(Object& parent, Vec2 position, bool isHorisontal) {
 }
 
 void CrossBlast(Object& parent, Vec2 position) {
-    std::vector styles{Flare("fx/flash", 90, 1.8f, 0.3f, paleGold), Flare("fx/shockwave", 50, 3.6f, 0.4f, cyan)};
+    constexpr Color teal = Color::Hex(0x2fc4a8);
+    constexpr float reach = 80;
+    std::vector styles{Flare("fx/flash", 60, 1.6f, 0.2f, paleGold), Flare("fx/ring", 50, 3.4f, 0.35f, teal)};
     for (float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        Beam(parent, position, position + Direction(degrees) * 76.0f, 70, Color::Hex(0x2fc4a8), 0.4f, 0.25f);
+        const Vec2 end = Direction(degrees) * reach;
+        Beam(parent, position, position + end, 54, teal, 0.4f, 0.4f);
+        LaunchRocket(parent, position, degrees, 0.45f,
+                     Clip(0.34f)
+                         .X("", {{0, 0}, {1, end.x, Ease::out}})
+                         .Y("", {{0, 0}, {1, end.y, Ease::out}})
+                         .Alpha("", {{0.7f, 1}, {1, 0}}));
         styles.push_back(Sparks(5, 420, {gold, paleGold, white}, "fx/star"));
         styles.back().direction = degrees;
         styles.back().spread = 24;
@@ -284,30 +314,49 @@ void StarImpact(Object& parent, Vec2 position) {
          {Flare("fx/flash", 130, 1.6f, 0.4f, paleGold), Flare("fx/shockwave", 50, 4.5f, 0.4f, gold), fountain});
 }
 
-Object& AddDragon(Object& parent, Vec2 position) {
-    Object& dragon =
-        AddMissile(parent, "fx/dragon", position, 0.62f, 0,
-                   {Wake("fx/fire", 70, {30, 52}, {white}), Wake("fx/spark", 50, {10, 20}, {paleGold, orange})});
-    dragon.Add<Animator>(
-        Animations().State("fly", Clip(0.4f).Y("body", Swing(-5, 7)).Turn("body", Swing(3, -4)).Loop()));
-    const std::vector<ParticleStyle> breath{{.picture = "fx/flame",
-                                             .rate = 90,
-                                             .duration = 1,
-                                             .life = {0.2f, 0.3f},
-                                             .size = {20, 30},
-                                             .endScale = 2.2f,
-                                             .speed = {420, 560},
-                                             .direction = 0,
-                                             .spread = 16,
-                                             .turn = {-110, -70},
-                                             .colors = {paleGold, gold, orange, ember}}};
-    dragon.AddChild("breath", {62, 0}).Add<Particles>(breath, levelOrder::effect);
-    return dragon;
+void DragonBreath(Object& parent, Vec2 edge, float reach, float seconds) {
+    constexpr float snout = 62, lean = 110;
+    const Vec2 body = edge + Vec2(34, 6);
+    const Vec2 mouth = edge + Vec2(snout, 0);
+    Flash(parent, "fx/dragon", body,
+          Clip(seconds + 0.25f)
+              .X("", {{0, -lean}, {0.14f, 0, Ease::overshoot}, {0.72f, -8}, {1, -lean, Ease::in}})
+              .Turn("", {{0, 16}, {0.14f, -3}, {0.3f, 2}, {0.45f, -2}, {0.72f, 2}, {1, 14}})
+              .Alpha("", {{0.9f, 1}, {1, 0}}))
+        .object()
+        .SetScale(0.7f);
+    Beam(parent, mouth, edge + Vec2(reach, 0), 100, orange, seconds + 0.15f, 0.4f);
+
+    ParticleStyle flames{.picture = "fx/fire",
+                         .rate = 130,
+                         .duration = seconds - 0.1f,
+                         .life = {0.3f, 0.45f},
+                         .size = {18, 26},
+                         .endScale = 2.2f,
+                         .speed = {reach * 2.2f, reach * 3.4f},
+                         .direction = 0,
+                         .spread = 6,
+                         .turn = {70, 110},
+                         .fadeOut = 0.3f};
+    ParticleStyle embers = Sparks(0, reach * 4, {paleGold, gold, ember});
+    embers.rate = 70;
+    embers.duration = seconds;
+    embers.direction = 0;
+    embers.spread = 14;
+    embers.gravity = {0, 160};
+    Play(parent, mouth, {flames, embers});
 }
 
-Object& AddShootingStar(Object& parent, Vec2 position) {
-    return AddMissile(parent, "fx/shooting_star", position, 0.7f, 0,
-                      {Wake("fx/star", 110, {12, 26}, {gold, paleGold, white, lilac})});
+Object& AddStarShower(Object& parent, Vec2 position, float length) {
+    constexpr int followers = 4;
+    Object& shower = AddMissile(parent, "fx/shooting_star", position, 0.8f, 0,
+                                {Wake("fx/star", 320, {12, 26}, {gold, paleGold, white, lilac})});
+    for (int i = 1; i <= followers; ++i) {
+        const bool isLast = i == followers;
+        const Vec2 behind(isLast ? 0 : i % 2 * 28 - 14, length * static_cast<float>(i) / followers);
+        AddSprite(shower, "fx/shooting_star", levelOrder::missile, behind).object().SetScale(isLast ? 0.8f : 0.5f);
+    }
+    return shower;
 }
 
 Object& AddFireball(Object& parent, Vec2 position, Vec2 destination) {

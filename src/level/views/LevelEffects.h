@@ -10,10 +10,13 @@ namespace brisk::levelfx {
 /// Motes of light that drift over the backdrop for good.
 void Fireflies(Object& backdrop, Vec2 area);
 
+void PieceCrack(Object& parent, Vec2 position, Piece kind);
 void PieceBurst(Object& parent, Vec2 position, Piece kind);
 void Debris(Object& parent, Vec2 position, const DebrisLook& look);
 void Glint(Object& parent, Vec2 position);
 void PowerUpBorn(Object& parent, Vec2 position);
+/// Carries a spare move from the counter to the crystal that it turns into a power-up.
+void GiftRay(Object& parent, Vec2 from, Vec2 to);
 
 /// Two rockets that fly apart along a row or a column.
 void ShootParticles(Object& parent, Vec2 position, bool isHorisontal);
@@ -26,11 +29,13 @@ void ColorRays(Object& parent, Vec2 position, std::span<const Vec2> targets, Pie
 void Target(Object& parent, Vec2 position);
 void Whirlwind(Object& parent, Vec2 position);
 void Lightning(Object& parent, Vec2 position);
+/// A dragon looks in at `edge` and breathes fire `reach` units to the right.
+void DragonBreath(Object& parent, Vec2 edge, float reach, float seconds);
 void StarImpact(Object& parent, Vec2 position);
 
 // These stay, trailing sparks wherever they are moved, until their flight is ended.
-Object& AddDragon(Object& parent, Vec2 position);
-Object& AddShootingStar(Object& parent, Vec2 position);
+/// A file of stars, `length` from its head up to its last.
+Object& AddStarShower(Object& parent, Vec2 position, float length);
 Object& AddFireball(Object& parent, Vec2 position, Vec2 destination);
 void EndFlight(Object& missile);
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float flightSeconds = 0.55f;
+constexpr float flightSeconds = 0.5f;
 
 /// In the order in which they unlock.
 constexpr SpellNumber shelfOrder[]{lightningSpell, dragonBreathSpell, shootingStarSpell, shuffleSpell, fireballSpell};
@@ -79,13 +79,13 @@ void AddSpellBar(LevelHud& hud) {
 }
 
 void AddBanner(LevelHud& hud) {
-    hud.banner = AddImage(*hud.canvas, "ui/ribbon", {{0, 395}, {620, 110}}).object();
-    hud.bannerText = AddLabel(*hud.banner, "", {{0, 10}, {430, 64}}, Outlined(38, Hue::red));
-    hud.banner->Add<Animator>(
+    hud.fiveTurnsLeft = AddImage(*hud.canvas, "ui/ribbon", {{0, 395}, {620, 110}}).object();
+    hud.turnsLeftText = AddLabel(*hud.fiveTurnsLeft, "", {{0, 10}, {430, 64}}, Outlined(38, Hue::red));
+    hud.fiveTurnsLeft->Add<Animator>(
         Animations().State("sweep", Clip(2.2f)
                                         .X("", {{0, -900}, {0.18f, 0, Ease::overshoot}, {0.85f, 0}, {1, 900, Ease::in}})
                                         .Alpha("", {{0.9f, 1}, {1, 0}})));
-    hud.banner->Hide();
+    hud.fiveTurnsLeft->Hide();
 }
 
 }  // namespace
@@ -95,15 +95,24 @@ void GoalPanel::MarkDone() const {
     checkMark->Show();
 }
 
-void GoalPanel::FlyIn(Object& canvas, Vec2 from) const {
-    Object& flier = AddImage(canvas, thisImage->PictureName(), {{}, {64, 64}}).object();
+void GoalPanel::FlyIn(Object& canvas, Vec2 from, int number) const {
+    constexpr int longestFile = 6;
+    // Even the first lets its burst be seen before it leaves.
+    const float lag = 0.08f + 0.045f * static_cast<float>(number % longestFile);
+    const float seconds = lag + flightSeconds;
+    const float start = lag / seconds;
+    const float turn = Lerp(start, 1.0f, 0.3f);
+
+    Object& flier = AddImage(canvas, thisImage->PictureName(), {{}, {60, 60}}).object();
     flier.SetPosition(from);
     const Vec2 way = thisImage->object().Position() - from;
-    flier.Add<Animator>(Animations().State("fly", Clip(flightSeconds)
-                                                      .X("", {{0, 0}, {1, way.x}})
-                                                      .Y("", {{0, 0}, {0.25f, -26, Ease::out}, {1, way.y, Ease::in}})
-                                                      .Scale("", {{0, 1}, {0.25f, 1.25f}, {1, 0.85f}})));
-    flier.DestroyAfter(flightSeconds);
+    flier.Add<Animator>(
+        Animations().State("fly", Clip(seconds)
+                                      .X("", {{start, 0}, {1, way.x}})
+                                      .Y("", {{start, 0}, {turn, -24, Ease::out}, {1, way.y, Ease::in}})
+                                      .Turn("", {{start, 0}, {turn, number % 2 == 0 ? 18.0f : -18.0f}, {1, 0}})
+                                      .Scale("", {{start, 0}, {turn, 1.15f, Ease::out}, {1, 0.8f}})));
+    flier.DestroyAfter(seconds);
     animator->Play("catch");
 }
 
@@ -126,7 +135,7 @@ std::vector<GoalPanel> AddGoalCells(Object& container, std::span<const BlankGoal
         cell.animator = cell.thisImage->object().Add<Animator>(
             Animations()
                 .State("rest", Clip(0))
-                .State("catch", Clip(0.8f).Scale("", {{0.65f, 1}, {0.78f, 1.3f}, {1, 1}})));
+                .State("catch", Clip(1).Scale("", {{0.56f, 1}, {0.64f, 1.3f}, {0.72f, 1.12f}, {0.8f, 1.3f}, {1, 1}})));
         cell.thisText = AddLabel(well, std::to_string(goal.numberNeeded), numberPlace,
                                  Outlined(height * (isRoomy ? 0.5f : 0.38f), Hue::violet));
         cell.checkMark =
@@ -165,9 +174,9 @@ void LevelHud::ShowCounter(std::string_view text, bool isShort) const {
 }
 
 void LevelHud::ShowBanner(std::string_view text) const {
-    bannerText->SetText(text);
-    banner->Hide();
-    banner->Show();
+    turnsLeftText->SetText(text);
+    fiveTurnsLeft->Hide();
+    fiveTurnsLeft->Show();
 }
 
 LevelHud AddLevelHud(Object& parent) {

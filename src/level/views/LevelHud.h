@@ -17,8 +17,8 @@ struct GoalPanel {
 
     bool IsDone() const { return checkMark->IsActiveSelf(); }
     void MarkDone() const;
-    /// Sends a copy of the picture here from a point of the screen.
-    void FlyIn(Object& canvas, Vec2 from) const;
+    /// Sends a copy of the picture here from a point of the screen. Those with following numbers set off in turn.
+    void FlyIn(Object& canvas, Vec2 from, int number) const;
 };
 
 /// Shares the container's width among the goals.
@@ -48,8 +48,8 @@ struct LevelHud {
     Ref<Button> pauseButton;
     Ref<Object> spellBar;
     std::vector<SpellButton> spellButtons;
-    Ref<Object> banner;
-    Ref<Text> bannerText;
+    Ref<Object> fiveTurnsLeft;
+    Ref<Text> turnsLeftText;
 
     /// A counter that is short throbs.
     void ShowCounter(std::string_view text, bool isShort) const;

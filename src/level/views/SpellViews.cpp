@@ -17,9 +17,9 @@ SpellOffer AddSpellOffer(Object& canvas) {
     offer.popup = AddPopup(canvas, "SpellOffer", "", {580, 640});
     Object& body = *offer.popup.body;
     AddRays(body, {{0, 115}, {300, 300}});
-    offer.icon = AddImage(body, "", {{0, 115}, {190, 190}});
+    offer.notEnoughIcon = AddImage(body, "", {{0, 115}, {190, 190}});
     AddLabel(body, fmt::format("x{}", chargesPerPurchase), {{110, 50}, {110, 70}}, Outlined(48, Hue::violet));
-    offer.description = AddLabel(body, "", {{0, -75}, {480, 120}}, Brown(28));
+    offer.notEnoughDescription = AddLabel(body, "", {{0, -75}, {480, 120}}, Brown(28));
     offer.buy = AddButton(body, "SpellOfferBuy", "", lowButton, Hue::green, "icons/gem");
     return offer;
 }
@@ -63,9 +63,9 @@ GemReceipt AddGemReceipt(Object& canvas) {
 }  // namespace
 
 void SpellOffer::Show(const Spell& spell) const {
-    popup.title->SetText(icon->Tr(spell.nameTerm));
-    description->SetText(icon->Tr(spell.descriptionTerm));
-    icon->SetPicture(spell.picture);
+    popup.title->SetText(popup.title->Tr(spell.nameTerm));
+    notEnoughDescription->SetText(popup.title->Tr(spell.descriptionTerm));
+    notEnoughIcon->SetPicture(spell.picture);
     buy.label->SetNumber(spell.price);
     popup.root->Show();
 }

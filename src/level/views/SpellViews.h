@@ -9,8 +9,8 @@ struct Spell;
 /// Sells a spell's charges for gems.
 struct SpellOffer {
     kit::Popup popup;
-    Ref<Image> icon;
-    Ref<Text> description;
+    Ref<Image> notEnoughIcon;
+    Ref<Text> notEnoughDescription;
     kit::TextButton buy;
 
     void Show(const Spell& spell) const;
@@ -33,10 +33,10 @@ struct GemReceipt {
 };
 
 struct SpellViews {
-    HintPanel hint;
-    SpellOffer offer;
-    GemOffer notEnoughGold;
-    GemReceipt receipt;
+    HintPanel spellHintPanel;
+    SpellOffer notEnoughSpellPopup;
+    GemOffer notEnoughGoldPopup;
+    GemReceipt IAPGoldPopup;
 };
 
 SpellViews AddSpellViews(Object& overlay, Object& popups);

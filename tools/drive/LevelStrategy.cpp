@@ -20,7 +20,6 @@ constexpr double wantedBlockerWorth = 3;
 constexpr double potionStepWorth = 2.5;
 constexpr double nearnessWorth = 0.25;  ///< of a piece destroyed beside something wanted; less further off
 constexpr double keepingShare = 0.3;    ///< of a power-up's worth: what setting it off must beat
-constexpr int mostCascadeSteps = 6;
 
 double WorthOf(Piece powerUp) {
     switch (powerUp) {
@@ -67,7 +66,8 @@ private:
     CellGrid<double> nearness;
 };
 
-/// One move played out at once on a copy of the board.
+/// One move played out on a copy of the board, as far as the first fall. The levels are tuned to this bot, so it must
+/// not count on cascades, which few players foresee.
 class Rehearsal : BoardListener {
 public:
     Rehearsal(const BoardGrids& board, const Wishes& wishes) : grids(board), wishes(wishes) {
@@ -78,7 +78,7 @@ public:
     double WorthOfMove(LevelMove move) {
         const int potionRowsBefore = PotionRows();
         SwipedPieces swiped = Begin(move);
-        for (int step = 0; step < mostCascadeSteps && Destroy(swiped); ++step) Fall();
+        if (Destroy(swiped)) Fall();
         if (wishes.Wants(TemplateOf(TileType::ingredient01)->tag))
             worth += potionStepWorth * (potionRowsBefore - PotionRows());
         return worth;
@@ -121,7 +121,6 @@ private:
         for (Cell cell : grids.Cells())
             if (Dot* dot = grids.DotAt(cell)) dot->currentPosition = grids.CentreOf(cell);
         CrystallsFallDown(grids);
-        grids.time += hitLockSeconds;
     }
 
     int PotionRows() const {

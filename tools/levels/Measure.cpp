@@ -22,6 +22,7 @@ struct Options {
     int moves = 0, seconds = 0;  ///< in place of the files' limits, unless 0
     bool playsAtRandom = false;
     int threads = 4;
+    std::string picturesFolder;
 };
 
 struct Game {
@@ -64,6 +65,18 @@ void PlayAll(std::vector<Game>& games, const Options& options) {
         });
 }
 
+/// Each board as it lies before the first move, without the darkening of a guided one.
+int TakePictures(const Options& options) {
+    for (const std::string& file : options.files) {
+        const LevelEntry unguided{ReadLevel(file, options).level, {}};
+        Harness harness({.pixelWidth = 360, .pixelHeight = 640, .start = LevelAlone(IndexOf(file), unguided)});
+        LevelBot(harness).WaitForTurn();
+        harness.Wait(1);
+        harness.Shot(fmt::format("{}/{:03}.png", options.picturesFolder, IndexOf(file)));
+    }
+    return EXIT_SUCCESS;
+}
+
 int Measure(const Options& options) {
     std::vector<LevelEntry> entries;
     for (const std::string& file : options.files) entries.push_back(ReadLevel(file, options));
@@ -75,10 +88,10 @@ int Measure(const Options& options) {
     PlayAll(games, options);
 
     int status = EXIT_SUCCESS;
-    fmt::print("level,seed,won,spent,collected\n");
+    fmt::print("level,seed,won,moves,spent,collected\n");
     for (const auto& [index, entry, seed, result, failure] : games) {
         const int spent = entry->level.endGameRequirements.counterValue - result.counterLeft;
-        fmt::print("{},{},{:d},{},{}\n", index, seed, result.won, spent, result.collected);
+        fmt::print("{},{},{:d},{},{},{}\n", index, seed, result.won, result.movesMade, spent, result.collected);
         if (failure.empty()) continue;
         fmt::print(stderr, "level {}, seed {}: {}\n", index, seed, failure);
         status = EXIT_FAILURE;
@@ -101,9 +114,11 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", options.seconds, "In place of every limit of time but the coin levels'");
     app.add_flag("--random", options.playsAtRandom, "Make any legal move, not the best");
     app.add_option("--threads", options.threads)->check(CLI::PositiveNumber);
+    app.add_option("--pictures", options.picturesFolder, "Play nothing, but save a picture of each board here")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
     try {
-        return brisk::Measure(options);
+        return options.picturesFolder.empty() ? brisk::Measure(options) : brisk::TakePictures(options);
     } catch (const brisk::DriveError& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

@@ -1,7 +1,13 @@
-"""What the level tools share: where the levels are, and how hard each should be."""
+"""What the level tools share: where the levels are, how hard each should be, and how the bot fares in them."""
 
+import csv
+import math
 import re
+import subprocess
+import sys
+from collections import defaultdict
 from pathlib import Path
+from typing import NamedTuple
 
 ROOT = Path(__file__).resolve().parents[2]
 COIN_LEVELS = range(10)
@@ -10,9 +16,10 @@ FIRST_LEVELS = range(101, 111)
 LAST_GENTLE = 120  # after it, moving at random must not be enough
 
 # Each ten levels climb twice, and the level after a peak is a rest.
-RHYTHM = (0.85, 0.76, 0.70, 0.62, 0.50, 0.85, 0.76, 0.68, 0.60, 0.42)
+RHYTHM = (0.86, 0.78, 0.72, 0.64, 0.52, 0.86, 0.78, 0.70, 0.62, 0.46)
 HARDER_BY_THE_END = 0.10
-LESSON_WIN_RATE = 0.88
+LESSON_WIN_RATE = 0.92
+AMPLE_LIMITS = ("--moves", 60, "--seconds", 240)
 
 
 class LevelFile:
@@ -49,3 +56,35 @@ class LevelFile:
             return LESSON_WIN_RATE
         place = CAMPAIGN.index(self.index)
         return RHYTHM[place % len(RHYTHM)] - HARDER_BY_THE_END * place / len(CAMPAIGN)
+
+
+class Game(NamedTuple):
+    """What it took to win: without end for a game that was lost."""
+
+    moves: float
+    spent: float  # moves or seconds
+
+
+def play(levels, games, *options):
+    """Has the bot play each level so many times. Returns the games by the level's index."""
+    command = [ROOT / "build/bin/brisklowe-measure", "--games", games, *options, *(level.path for level in levels)]
+    run = subprocess.run(["nice", *map(str, command)], stdout=subprocess.PIPE, text=True)
+    if run.returncode:
+        sys.exit("the bot could not play every game")
+    played = defaultdict(list)
+    for row in csv.DictReader(run.stdout.splitlines()):
+        game = Game(int(row["moves"]), int(row["spent"])) if row["won"] == "1" else Game(math.inf, math.inf)
+        played[int(row["level"])].append(game)
+    return played
+
+
+def win_rate(games, limit=sys.maxsize):
+    return sum(game.spent <= limit for game in games) / len(games)
+
+
+def chosen_levels(among):
+    """The levels that the command line names, or all."""
+    strangers = [word for word in sys.argv[1:] if word not in map(str, among)]
+    if strangers:
+        sys.exit(f"not levels for this tool: {' '.join(strangers)}")
+    return [LevelFile(int(index)) for index in sys.argv[1:] or among]

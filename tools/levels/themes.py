@@ -9,6 +9,11 @@ class Thing(NamedTuple):
     goal: str
     hits_wanted: int = 0  # of one that never leaves the board
 
+    @property
+    def is_only_for_goals(self):
+        """It is in nobody's way, or cannot be got out of it, so without a goal it would be there for no reason."""
+        return self.layer == "floor" or self.hits_wanted > 0
+
 
 def solid(letter, goal, hits_wanted=0):
     return Thing("board", letter, goal, hits_wanted)
@@ -33,6 +38,9 @@ CHAIN, DOUBLE_CHAIN = Thing("chains", "1", "chain"), Thing("chains", "2", "chain
 ICE, WAX = Thing("coat", "i", "ice"), Thing("coat", "w", "wax")
 FOG, IVY = Thing("cover", "f", "fog"), Thing("cover", "i", "ivy")
 
+TOUGHER = {BOX: BANDED_BOX, BANDED_BOX: IRON_BOX, MUSHROOM: TWO_MUSHROOMS, TWO_MUSHROOMS: THREE_MUSHROOMS,
+           CHAIN: DOUBLE_CHAIN}
+
 # The levels that teach something after the first thirty. They are made by hand, like those.
 LESSONS = {134: "presents", 139: "heather", 144: "fog", 151: "steel", 158: "coloured paper", 166: "wax", 173: "candle",
            183: "ivy", 194: "crow", 206: "amber", 221: "gravestone", 238: "dark amber"}
@@ -54,9 +62,11 @@ class Theme(NamedTuple):
     held: Thing
     landmark: Thing
 
-    def cast(self):
-        return {"!": self.landmark, "P": POTION if self.needs == "P" else None, "=": self.wall, "%": self.core,
+    def cast(self, is_tough):
+        """The thing for each role."""
+        cast = {"!": self.landmark, "P": POTION if self.needs == "P" else None, "=": self.wall, "%": self.core,
                 "x": self.held, "o": self.carpet, "0": self.carpet, "O": self.pattern}
+        return {role: TOUGHER.get(thing, thing) if is_tough else thing for role, thing in cast.items()}
 
 
 WARM = "red yellow green blue violet"
@@ -71,21 +81,22 @@ THEMES = (
     Theme("in winter", 131, "x", COLD, BOX, BANDED_BOX, PAPER, ICE, ICE, BELL),
     Theme("in the apothecary", 131, "P", DUSKY, BOX, BANDED_BOX, PAPER, PAPER, ICE, BELL),
     Theme("in the dungeon", 131, "x", GOLDEN, BOX, IRON_BOX, PAPER, PAPER, DOUBLE_CHAIN, BELL),
-    Theme("on a feast day", after("presents"), "%", WARM, BOX, present("red"), PAPER, PAPER, CHAIN, BELL),
+    Theme("at a garden party", after("presents"), "%", WARM, BOX, present("red"), GRASS, GRASS, CHAIN, BELL),
     Theme("at midwinter", after("presents") + 1, "%", COLD, present("blue"), present("violet"), PAPER, PAPER, ICE,
           BELL),
     Theme("on the moor", after("heather"), "O", DUSKY, MUSHROOM, THREE_MUSHROOMS, HEATHER, GRASS, CHAIN, BELL),
     Theme("in the marsh", after("fog"), "x", LEAFY, MUSHROOM, TWO_MUSHROOMS, HEATHER, HEATHER, FOG, BELL),
     Theme("in the steelworks", after("steel"), "X", GOLDEN, BOX, BANDED_BOX, PAPER, PAPER, CHAIN, BELL),
-    Theme("in the library", after("coloured paper"), "O", GOLDEN, BOX, BANDED_BOX, PAPER, coloured_paper("yellow"),
+    Theme("in the library", after("coloured paper"), "O", DUSKY, BOX, BANDED_BOX, PAPER, coloured_paper("violet"),
           CHAIN, BELL),
     Theme("in the map room", after("coloured paper") + 2, "O", LEAFY, BOX, present("green"), PAPER,
           coloured_paper("green"), ICE, BELL),
-    Theme("in the letter room", after("wax"), "x", WARM, BOX, BANDED_BOX, PAPER, coloured_paper("red"), WAX, BELL),
-    Theme("by candlelight", after("candle"), "!", DUSKY, BOX, BANDED_BOX, PAPER, coloured_paper("violet"), WAX, CANDLE),
+    Theme("among the bees", after("wax"), "x", WARM, BOX, BANDED_BOX, GRASS, coloured_paper("red"), WAX, BELL),
+    Theme("by candlelight", after("candle"), "!", DUSKY, BOX, BANDED_BOX, HEATHER, HEATHER, WAX, CANDLE),
     Theme("overgrown", after("ivy"), "x", LEAFY, BOX, THREE_MUSHROOMS, GRASS, HEATHER, IVY, BELL),
     Theme("in the herb garden", after("ivy") + 4, "P", LEAFY, MUSHROOM, TWO_MUSHROOMS, HEATHER, GRASS, IVY, BELL),
-    Theme("at harvest", after("crow"), "!", GOLDEN, BOX, present("yellow"), GRASS, HEATHER, CHAIN, CROW),
+    Theme("at harvest", after("crow"), "!", GOLDEN, BOX, present("yellow"), GRASS, coloured_paper("yellow"),
+          CHAIN, CROW),
     Theme("in the mine", after("amber"), "=", GOLDEN, AMBER, IRON_BOX, PAPER, PAPER, CHAIN, BELL),
     Theme("at midnight", after("gravestone"), "!", DUSKY, MUSHROOM, TWO_MUSHROOMS, HEATHER, GRASS, FOG, GRAVESTONE),
     Theme("under the glacier", after("dark amber"), "=", COLD, DARK_AMBER, BANDED_BOX, PAPER, coloured_paper("blue"),

@@ -1,9 +1,18 @@
 """Every family at its four levels. The drawings themselves are in tools/art/cast."""
 
+from cast.centaurs import Deer, Knight
 from cast.dragon import Dragon
+from cast.elf import Elf
+from cast.enchantress import Enchantress
+from cast.griffin import Griffin
+from cast.jinn import Jinn
 from cast.mage import Mage
+from cast.naiad import Naiad
+from cast.pirate import Pirate
+from cast.sylph import Sylph
 
-FAMILIES = {"Mage01": Mage, "Dragon01": Dragon}
+FAMILIES = {"Mage01": Mage, "Mage02": Enchantress, "Dragon01": Dragon, "Griffin": Griffin, "Centaur01": Knight,
+            "Centaur02": Deer, "Elf": Elf, "Jinn": Jinn, "Naiad": Naiad, "Pirate": Pirate, "Sylph": Sylph}
 
 
 def drawings():

@@ -232,18 +232,20 @@ InputField& AddField(Object& parent, std::string name, std::string placeholder, 
 
 Animator& AddCurtain(Object& parent, std::string name) {
     constexpr int kRows = 6;
-    constexpr float kTravel = 1150;
+    constexpr float kTravel = 900;
     Object& root = AddBox(parent, std::move(name), Fill());
-    AddBox(root, "haze", Fill()).Add<Image>(Color::Hex(0xdfe9ff));
+    AddBox(root, "haze", Fill()).Add<Image>(Color::Hex(0xc4bdf2));
 
     Clip opening(1.1f), closing(0.7f);
     opening.Alpha("haze", {{0, 1}, {0.3f, 0}}).Alpha("", {{0.8f, 1}, {1, 0}});
     closing.Alpha("haze", {{0.7f, 0}, {1, 1}}).Alpha("", {{0, 0}, {0.15f, 1}});
     for (int cloud = 0; cloud < 2 * kRows; ++cloud) {
-        const int row = cloud / 2;
+        // From the bottom up, so that each cloud's shaded belly lies over the next one's bright top.
+        const int row = kRows - 1 - cloud / 2;
         const float side = cloud % 2 ? 1 : -1, lag = 0.07f * static_cast<float>((row * 5 + cloud % 2) % 4);
         const Vec2 from{side * 0.22f, 0.5f - (static_cast<float>(row) + (side > 0 ? 0.35f : -0.1f)) / (kRows - 1)};
         Object& puff = AddImage(root, "ui/curtain_cloud", {{side * 220 * lag, 0}, {820, 530}, from}).object();
+        puff.SetTint(Lerp(Color::Hex(0xdff0ff), Color::Hex(0xffe8f0), static_cast<float>(row) / (kRows - 1)));
         puff.SetName("cloud" + std::to_string(cloud));
         opening.X(puff.Name(), {{lag, 0}, {0.75f + lag, side * kTravel, Ease::in}});
         closing.X(puff.Name(), {{lag, side * kTravel}, {0.75f + lag, 0, Ease::out}});

@@ -182,16 +182,16 @@ int QuestTable::GetMaxLevel(std::string_view tag) const {
     return highest > 0 ? highest : Miss<DataQuest>(tag).level;
 }
 
-LoadQuestsCampaign::LoadQuestsCampaign(std::string_view csv, Log& log)
-    : QuestTable(ReadQuests("dataCampaignQuests", csv, log, &DataQuest::goButton, &DataQuest::startingLevel), log) {}
-
-int LoadQuestsCampaign::GetStartingLevel(std::string_view tag) const {
+int QuestTable::GetStartingLevel(std::string_view tag) const {
     int level = 1;
     for (const DataQuest& row : dataQuests) {
         if (row.startingLevel && row.tag == tag) level = row.level;
     }
     return level;
 }
+
+LoadQuestsCampaign::LoadQuestsCampaign(std::string_view csv, Log& log)
+    : QuestTable(ReadQuests("dataCampaignQuests", csv, log, &DataQuest::goButton, &DataQuest::startingLevel), log) {}
 
 LoadQuestsDaily::LoadQuestsDaily(std::string_view csv, Log& log)
     : QuestTable(ReadQuests("dataDailyQuests", csv, log), log) {}

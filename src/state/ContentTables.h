@@ -85,6 +85,7 @@ class TaggedTable {
 public:
     /// Never logs.
     bool TagExists(std::string_view tag) const { return firstRowOfTag.contains(tag); }
+    bool IsEmpty() const { return firstRowOfTag.empty(); }
 
 protected:
     explicit TaggedTable(Log& log) : log(&log) {}
@@ -165,6 +166,8 @@ public:
     int GetRewardHC(std::string_view tag, int level) const { return Get(tag, level).rewardHC; }
     const std::string& GetDescription(std::string_view tag, int level) const { return Get(tag, level).description; }
     int GetMaxLevel(std::string_view tag) const;
+    /// The level of the tag's last starting row; 1, and no error, when it has none.
+    int GetStartingLevel(std::string_view tag) const;
 
     const std::vector<DataQuest> dataQuests;
 
@@ -177,8 +180,6 @@ public:
     LoadQuestsCampaign(std::string_view csv, Log& log);
 
     bool GoButtonExists(std::string_view tag, int level) const { return Get(tag, level).goButton; }
-    /// The level of the tag's last starting row; 1, and no error, when it has none.
-    int GetStartingLevel(std::string_view tag) const;
 };
 
 class LoadQuestsDaily : public QuestTable {

@@ -12,6 +12,7 @@
 #include "state/LayoutExport.h"
 #include "state/LevelFile.h"
 #include "state/save/SaveFile.h"
+#include "state/save/SaveRepair.h"
 #include "state/save/SaveUpgrade.h"
 
 namespace brisk {
@@ -40,14 +41,23 @@ void GameData::OnCreate() {
 
 void GameData::Load() {
     file = std::make_unique<SaveFile>(services().files, log());
-    if (auto loaded = file->Load()) {
-        saveData = std::move(*loaded);
-        CompleteArrays(saveData, numberOfLevels);
-        if (CheckGameVersion(saveData, log())) SaveData();
-    } else {
-        saveData = NewGameSave(numberOfLevels);
-        SaveData();
-    }
+    RepairPreferences(services().preferences, log());
+    auto loaded = file->Load();
+    if (!loaded) return SetupSaveDataLimits();
+
+    saveData = std::move(*loaded);
+    CompleteArrays(saveData, numberOfLevels);
+    wasLoaded = true;
+    if (CheckGameVersion(saveData, log())) SaveData();
+}
+
+void GameData::RepairLoadedSave() {
+    if (wasLoaded && RepairSave(saveData, Tables(), log())) SaveData();
+}
+
+void GameData::SetupSaveDataLimits() {
+    saveData = NewGameSave(numberOfLevels);
+    SaveData();
 }
 
 bool GameData::SaveWasDamaged() const { return file->WasDamaged(); }
@@ -84,7 +94,19 @@ bool GameData::SaveNow() {
     return Write();
 }
 
+bool GameData::SaveTogether(const std::function<void()>& change) {
+    {
+        // A change that ends in an error must not leave the game unable to save.
+        const auto release = [](bool* flag) { *flag = false; };
+        const std::unique_ptr<bool, decltype(release)> hold(&isMidChange, release);
+        isMidChange = true;
+        change();
+    }
+    return SaveNow();
+}
+
 bool GameData::Write() {
+    if (isMidChange) return false;
     saveToFileScheduled = false;
     const bool written = !isDeleted && file->Write(saveData);
     services().preferences.Flush();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
 
     /// The save that was found could not be read, so this is a new game.
     bool SaveWasDamaged() const;
+    /// The last step of loading, before the castle is built: until then the record is as the file had it.
+    void RepairLoadedSave();
 
     /// The content tables, read when first asked for.
     const ContentTables& Tables();
@@ -41,6 +44,8 @@ public:
     void SaveData();
     /// Copies the castle and writes at once, for what must not be lost. True when the record is on the disk.
     bool SaveNow();
+    /// Makes a change of many steps and then does `SaveNow`. No write comes between, so a kill finds all of it or none.
+    bool SaveTogether(const std::function<void()>& change);
 
     /// Copy the castle into the record and ask for a write. Within 0.1 s of the last copy, it is made when that time is
     /// up.
@@ -87,6 +92,7 @@ private:
     void OnQuit() override { SaveNow(); }
 
     void Load();
+    void SetupSaveDataLimits();
     bool Write();
     Routine SaveDataToFile();
     void RequestSnapshot(SnapshotGuard& guard);
@@ -102,6 +108,8 @@ private:
     SnapshotGuard creaturesGuard{&GameData::CopyCreatures};
     bool saveInProgress = false;       ///< a write was made less than a second ago
     bool saveToFileScheduled = false;  ///< and another is to follow it
+    bool wasLoaded = false;
+    bool isMidChange = false;
     bool isDeleted = false;
     bool gameDataStarted = false;
 };

@@ -20,6 +20,8 @@ struct SaveData {
     static constexpr int firstCampaignLevel = 101;
     static constexpr int consentGiven = 9000;  ///< of `notificationsConcent` and `rateConcent`
     static constexpr int roomStateUnset = -10;
+    static constexpr int maxTreasuryLevel = 20;
+    static constexpr int coinLevelCount = 10;
 
     bool isFirstLoad = false;  ///< the castle has never been built
     int tutorialStep = 0;      ///< 0 to 15 scripted, 51 finished, 100 skipped
@@ -95,7 +97,7 @@ struct SaveData {
 
     int gameVersion = 0;
     bool gameVersionPrices = false;  ///< the shop is to take the table's prices once
-    std::vector<std::string> bonusCodesUsed;
+    std::vector<std::string> bonusCodesUsed;  ///< also marks purchases that are granted but not yet acknowledged
 
     int currentEventID = 0;   ///< -1 none
     int mergeEventState = 0;  ///< 0 over, 1 running, 2 upcoming

@@ -59,6 +59,7 @@ private:
     /// The picture stands still while the castle is built, so a closing panel is given time to go.
     Routine EnterCastle(double settleSeconds) {
         view.loading->Show();
+        Find<GameData>()->RepairLoadedSave();
         co_await Seconds(settleSeconds);
         engine().LoadScene("MainMenu");
     }

@@ -22,7 +22,7 @@ struct EconomyGame : Harness {
         save().dialogs.assign(save().dialogs.size(), true);
         for (int room : {45, 1, 2, 4, 5, 6}) save().roomStates[room] = 1;
     }
-    ~EconomyGame() { EXPECT_THAT(Errors(), testing::Each(testing::StartsWith("sound/"))); }
+    ~EconomyGame() { EXPECT_THAT(Errors(), testing::IsEmpty()); }
 
     GameStartManager& controller() const { return Get<GameStartManager>(); }
     BoardCastle& board() const { return Get<BoardCastle>(); }

@@ -25,9 +25,9 @@ struct Events : Test {
 TEST_F(Events, AnEventRunsThroughItsThreePhasesAndPaysForWhatIsLeft) {
     game.EnterCastle();
     game.Wait(1);
-    EXPECT_TRUE(game.Shows("Ends 14 December, 23:00"));
+    EXPECT_TRUE(game.Shows("Ends 14 December 2026, 23:00"));
     game.Use("EventWinTab");
-    EXPECT_TRUE(game.Shows("Starts 11 December, 5:00"));
+    EXPECT_TRUE(game.Shows("Starts 11 December 2026, 5:00"));
     game.Use("EventPanelClose");
     EXPECT_TRUE(game.Get<EventManager>().CurrentEvent()->isMergePhase);
     Leave(4, "Castle_EventMerge_01");
@@ -40,7 +40,7 @@ TEST_F(Events, AnEventRunsThroughItsThreePhasesAndPaysForWhatIsLeft) {
     game.Use("EventOverOK");
     game.TakeRewards();
     EXPECT_EQ(game.save().coins, coins + 20);
-    EXPECT_TRUE(game.Shows("Ends 24 December, 23:00"));
+    EXPECT_TRUE(game.Shows("Ends 24 December 2026, 23:00"));
     EXPECT_TRUE(game.Get<EventManager>().IsWinEventRunning());
 
     game.Away(10 * day);
@@ -48,7 +48,7 @@ TEST_F(Events, AnEventRunsThroughItsThreePhasesAndPaysForWhatIsLeft) {
     EXPECT_TRUE(game.Shows("-25%"));
     game.Use("EventPanelClose");
     game.Use("Shop");
-    const ShopInstPanel& egg = *game.Get<ShopManager>().creatureShop->itemInstances[3];
+    const ShopInstPanel& egg = *game.Get<ShopManager>().creatureShop->itemInstances[2];
     EXPECT_EQ(egg.itemInstanceTag, "Dragon01_Egg_01");
     EXPECT_TRUE(egg.isItemUnlocked);
     EXPECT_EQ(egg.priceGems, 98);

@@ -3,6 +3,7 @@
 #include "meta/EconomyGame.h"
 #include "meta/store/BuyingConsumables.h"
 #include "platform/desktop/LocalServices.h"
+#include "state/save/SaveStream.h"
 #include "support/Fixtures.h"
 
 namespace brisk {
@@ -124,6 +125,30 @@ TEST(Store, APurchasePaidForBeforeAKillIsGrantedOnceAtTheNextStart) {
     }
     EXPECT_EQ(game.save().roomStates[34], 1);
     EXPECT_LT(game.save().roomStates[35], 0);
+}
+
+TEST(Store, AKillBetweenTheGrantAndTheAcknowledgementGrantsNothingTwice) {
+    EconomyGame game;
+    game.EnterCastle();
+    game.Wait(2);
+    game.Get<BuyingConsumables>().BuyButton("creat_010");
+    game.services().store.Confirm();
+    const std::string ledgerPath = game.DataDirectory() + "/purchases.json";
+    const std::string savePath = game.DataDirectory() + "/playerData.dat";
+    const std::string ledger = fixtures::BytesOf(ledgerPath);
+    game.Frame();
+    const SaveData granted = DecodeSave(fixtures::BytesOf(savePath)).save.value();
+    EXPECT_EQ(granted.hardCurrency, 785);
+    EXPECT_EQ(Owned(granted, "Mage02_01"), 1);
+
+    game.Kill();
+    fixtures::PutBytes(ledgerPath, ledger);
+    game.Launch();
+    game.EnterCastle();
+    EXPECT_EQ(game.save().hardCurrency, 785);
+    EXPECT_EQ(Owned(game.save(), "Mage02_01"), 1);
+    EXPECT_THAT(game.services().store.Unacknowledged(), IsEmpty());
+    EXPECT_THAT(game.save().bonusCodesUsed, IsEmpty());
 }
 
 TEST(Store, APurchaseIsAcknowledgedOnlyOnceItsGrantIsOnDisk) {

@@ -99,6 +99,38 @@ TEST_F(GameDataTest, QuittingWritesEverythingWhateverTheGuardsSay) {
     EXPECT_EQ(local->preferences.GetInt("CurrentLevel"), 105);
 }
 
+TEST_F(GameDataTest, NoWriteCatchesAChangeHalfMade) {
+    Start();
+    gameData->SaveTogether([this] {
+        SaveCoins(1);
+        EXPECT_EQ(OnDisk().coins, 10);
+        SaveCoins(2);
+    });
+    EXPECT_EQ(OnDisk().coins, 2);
+
+    EXPECT_ANY_THROW(gameData->SaveTogether([] { throw std::runtime_error("an empty reference"); }));
+    EXPECT_TRUE(gameData->SaveNow());
+}
+
+TEST_F(GameDataTest, TheFallbackPlaceIsReadOnlyWhileThePrimaryIsEmpty) {
+    struct TwoPlaces : DiskFiles {
+        using DiskFiles::DiskFiles;
+        std::string PersistentDirectory() const override { return FilesDirectory() + "/old"; }
+    } files(folder.path, Durability::kill);
+    SaveFile file(files, log);
+    SaveData save = NewGameSave();
+    std::string stream;
+    EncodeSave(save, stream);
+    ASSERT_TRUE(files.Write(file.SaveFilePathUniversal(), stream));
+    EXPECT_EQ(file.Load().value().coins, 10);
+
+    save.coins = 20;
+    file.Write(save);
+    EXPECT_EQ(file.Load().value().coins, 20);
+    file.Delete();
+    EXPECT_FALSE(file.Load());
+}
+
 TEST_F(GameDataTest, ACastleThatIsNotBuiltYetErasesNothing) {
     Start();
     gameData->saveData.moveableTag[0] = "Chair";

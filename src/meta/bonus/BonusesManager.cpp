@@ -18,13 +18,17 @@ BonusesManager::BonusesManager(BonusView view, std::vector<RewardKind> gifts)
     : view(std::move(view)), gifts(std::move(gifts)) {}
 
 void BonusesManager::OnFirstRun() {
+    view.popup.close->OnClick(this, &BonusesManager::ButtonClose);
+    NumberInstances();
+    UpdateInstances();
+    StartRoutine(CheckDailyBonus());
+}
+
+void BonusesManager::NumberInstances() {
     for (int day = 0; day < dailyBonusDays; ++day) {
         cells.push_back(BuildBonusCell(*view.panelGrid, day + 1, GetRewardSprite(gifts[day])));
         cells.back().bottonCollect->OnClick(this, &BonusesManager::TryCollectDailyBonus);
     }
-    view.popup.close->OnClick(this, &BonusesManager::ButtonClose);
-    UpdateInstances();
-    StartRoutine(CheckDailyBonus());
 }
 
 int BonusesManager::Today() const { return std::clamp(record().dailyBonusDay, 0, dailyBonusDays - 1); }
@@ -59,9 +63,14 @@ void BonusesManager::UpdateInstances() {
             cells[day].StateDefault();
         }
     }
+    TextDateUpdate();
+}
+
+void BonusesManager::TextDateUpdate() {
+    const std::string date = FormatDate(NextGiftTime(), "dd MMMM, H:mm");
     view.textGiftWaiting->object().SetActive(dailyBonusActive);
     view.textNextDailyBonus->object().SetActive(!dailyBonusActive);
-    view.textNextDailyBonus->SetText(DateLabel(engine().localization(), "Bonuses_Timer", NextGiftTime()));
+    view.textNextDailyBonus->SetText(DateLabel(engine().localization(), "Bonuses_Timer", date));
 }
 
 void BonusesManager::OpenBonusesMenu() {

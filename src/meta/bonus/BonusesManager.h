@@ -28,7 +28,9 @@ private:
     bool CostsAVideo() const;
     void TryCollectDailyBonus();
     void DailyBonusCollected();
+    void NumberInstances();
     void UpdateInstances();
+    void TextDateUpdate();
     void SetGiftWaiting(bool isWaiting);
     void ButtonClose();
 

@@ -16,8 +16,6 @@
 namespace brisk {
 namespace {
 
-constexpr int maxTreasuryLevel = 20;
-constexpr int coinLevelCount = 10;
 /// A larger haul comes with the offer of as many gems.
 constexpr int largestPlainPayout = 200;
 constexpr std::string_view coinsAfterLevel = "CoinsAfterLevel";
@@ -52,7 +50,7 @@ void GameStartManager::UpdateTreasury() {
     for (int reached = 2; reached <= level; ++reached) {
         if (Sprite* treasure = TreasureOfLevel(treasuryPanel, reached)) treasure->object().Show();
     }
-    treasuryPanel.upgradeButton->object().SetActive(level < maxTreasuryLevel);
+    treasuryPanel.upgradeButton->object().SetActive(level < SaveData::maxTreasuryLevel);
 }
 
 void GameStartManager::SetDailyCoinsLevelText(const std::string& text) {
@@ -62,7 +60,7 @@ void GameStartManager::SetDailyCoinsLevelText(const std::string& text) {
 void GameStartManager::TreasuryUpgradeButton() {
     PlayButtonSound();
     const int level = record().treasuryLevel;
-    if (level >= maxTreasuryLevel) return;
+    if (level >= SaveData::maxTreasuryLevel) return;
     ShowOnTop(treasuryUpgradePopup);
     treasuryUpgradePopup.bonusText->SetText(fmt::format("x{}", level + 1));
     treasuryUpgradePopup.buy.label->SetText(fmt::format("{}/{}", record().crowns, UpgradePrice(level)));
@@ -101,7 +99,7 @@ void GameStartManager::ButtonDailyCoins() {
     record().dailyCoinstInit = false;
     treasuryPanel.dailyCoinsButton->interactable = false;
     services().preferences.SetString(timers::dailyCoins.textKey, timers::claimed);
-    record().coinLevelToPlay = (record().coinLevelToPlay + 1) % coinLevelCount;
+    record().coinLevelToPlay = (record().coinLevelToPlay + 1) % SaveData::coinLevelCount;
     questManager->IncrementDailyQuest(QuestType::TreasuryDaily);
     gameData->SaveDailyQuests();
     CloudsCloseAnimation(record().coinLevelToPlay);

@@ -48,7 +48,7 @@ std::string EventManager::WinEventPicture() const {
 }
 
 void EventManager::UpdateEvents() {
-    if (!updating.IsRunning()) updating = StartRoutine(Update());
+    if (!updatingEvents.IsRunning()) updatingEvents = StartRoutine(Update());
 }
 
 Routine EventManager::Update() {
@@ -64,25 +64,23 @@ Routine EventManager::Update() {
 
 void EventManager::ResolveEventConflicts() {
     const EventStatus saved = EventStatus::SavedIn(record());
-    int gold = 0;
-    for (EventPhase phase : eventPhases) {
-        if (HasPhaseEnded(saved, status, phase)) gold += CleanUp(phase);
-    }
+    if (saved == status) return gameData().SaveData();
 
     // The coins go into the same write as the items' removal, so quitting at the popup costs the player nothing.
-    record().coins += gold;
-    status.SaveIn(record());
-    if (gold > 0) {
-        gameData().SaveNow();
-    } else {
-        gameData().SaveData();
-    }
+    int gold = 0;
+    gameData().SaveTogether([&] {
+        for (EventPhase phase : eventPhases) {
+            if (HasPhaseEnded(saved, status, phase)) gold += CleanUpEvent(phase);
+        }
+        record().coins += gold;
+        status.SaveIn(record());
+    });
 
     goldCompensation += gold;
     if ((gold > 0 || HasPhaseBegun(saved, status)) && !telling.IsRunning()) telling = StartRoutine(TellPlayer());
 }
 
-int EventManager::CleanUp(EventPhase phase) {
+int EventManager::CleanUpEvent(EventPhase phase) {
     log().Info(cleanUpLines[phase]);
     eventPanel->Close();
     if (phase == EventPhase::hatch) return 0;
@@ -110,7 +108,7 @@ void EventManager::ButtonOKCompensationPopup() {
     ClosePopup(*views.eventOverPopup.popup.root);
     ShowEventPanel();
     controller().UpdateCoinsNumber();
-    controller().ShowRewardImage(RewardKind::coins, std::exchange(goldCompensation, 0));
+    controller().ShowMultipleRewards(Bundle(std::exchange(goldCompensation, 0), 0, 0, 0, 0));
 }
 
 void EventManager::UpdateEventUI() {

@@ -37,7 +37,7 @@ private:
     void OnFocus(bool focused) override;
     Routine Update();
     void ResolveEventConflicts();
-    int CleanUp(EventPhase phase);
+    int CleanUpEvent(EventPhase phase);
     Routine TellPlayer();
     void UpdateEventUI();
     void ShowEventPanel();
@@ -46,7 +46,7 @@ private:
 
     EventViews views;
     Ref<EventPanelManager> eventPanel;
-    RoutineHandle updating, telling;
+    RoutineHandle updatingEvents, telling;
     int goldCompensation = 0;  ///< in the record already, but not yet shown to the player
 };
 

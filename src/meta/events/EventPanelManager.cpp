@@ -5,9 +5,7 @@
 #include "meta/views/DateLabel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Localization.h"
-#include "platform/services/Clock.h"
 #include "platform/services/Log.h"
-#include "platform/services/Services.h"
 
 namespace brisk {
 namespace {
@@ -43,11 +41,13 @@ void EventPanelManager::UpdateUI(const EventData& event, const EventStatus& stat
     view.basketImage->SetPicture(board().ChoseMoveableImageByTag(itemTag::secondBasket));
     ShowChains(event);
 
-    const auto split = [this](std::string_view term) {
-        return engine().localization().SplitLines(Tr(term), descriptionLineLength);
-    };
-    std::string description = split("event_hatch_descr1");
-    if (event.giveExtraCreature) description += "\n" + split("event_hatch_descr2");
+    // Split apart: two sentences that shared a line would stand in the wrong order in a right-to-left language.
+    const Localization& texts = engine().localization();
+    std::string description = texts.SplitLines(Tr("event_hatch_descr1"), descriptionLineLength);
+    if (event.giveExtraCreature) {
+        description += texts.IsRightToLeft() ? "\n" : " ";
+        description += texts.SplitLines(Tr("event_hatch_descr2"), descriptionLineLength);
+    }
     view.pages[EventPhase::hatch].description->SetText(description);
     view.extraCreaturePanel->SetActive(event.giveExtraCreature);
     view.extraCreatureImage->SetPicture(board().ChoseCreatureImageByTag(board().GetNextTag(event.eventEggTag)));
@@ -58,8 +58,7 @@ void EventPanelManager::UpdateUI(const EventData& event, const EventStatus& stat
 std::string EventPanelManager::PhaseText(const PhaseDates& dates, PhaseState state) const {
     if (state == PhaseState::over) return Tr("event_complete");
     const bool isRunning = state == PhaseState::running;
-    const DateTime time = services().clock.FromText(isRunning ? dates.end : dates.start);
-    return DateLabel(engine().localization(), isRunning ? "event_end" : "event_start", time);
+    return DateLabel(engine().localization(), isRunning ? "event_end" : "event_start", isRunning ? dates.end : dates.start);
 }
 
 void EventPanelManager::ShowChains(const EventData& event) {

@@ -40,10 +40,9 @@ Routine OffersManager::CheckOffers() {
     }
 }
 
-DateTime OffersManager::OfferEnd() const {
+int OffersManager::GetOfferDuration() const {
     const SpecialOffer* offer = CurrentOffer();
-    const DateTime start = services().clock.FromText(record().specialOfferDate.value_or(""));
-    return offer ? start + std::chrono::hours(offer->offerTime) : DateTime{};
+    return offer ? offer->offerTime : 0;
 }
 
 void OffersManager::UpdateOffer() {
@@ -52,15 +51,16 @@ void OffersManager::UpdateOffer() {
         record().specialOfferDate = services().clock.ToText(now);
         gameData().SaveData();
     }
+    const DateTime end = services().clock.FromText(*record().specialOfferDate) + std::chrono::hours(GetOfferDuration());
     // The offer that the player is paying for must still be the current one when the store answers.
-    if (now > OfferEnd() && !Require<BuyingConsumables>().IsBusy()) BeginNextPeriod(now);
+    if (now > end && !Require<BuyingConsumables>().IsBusy()) BeginNextPeriod(now);
 
     const SpecialOffer* offer = CurrentOffer();
     const bool isOnSale = offer && record().specialOffersLeft > 0;
     view.menuBanner.root->SetActive(isOnSale);
     if (!isOnSale) return;
 
-    const std::string timeLeft = now < OfferEnd() ? GetTimeLeft(OfferEnd() - now) : "";
+    const std::string timeLeft = now < end ? GetTimeLeft(end - now) : "";
     view.menuBanner.image->SetPicture(GetRewardSprite(offer->bannerSpriteID));
     view.menuBanner.text->SetText(timeLeft);
     view.textOfferTimer->SetText(timeLeft);
@@ -91,9 +91,13 @@ void OffersManager::ButtonOfferPopup() {
     const SpecialOffer* offer = CurrentOffer();
     if (!offer || record().specialOffersLeft <= 0) return;
     view.name->SetText(Tr("offer_" + offer->offerTag));
-    view.buy.label->SetText(Require<BuyingConsumables>().PriceText(offer->ProductSuffix()));
+    UpdatePriceText(*offer);
     view.ShowContents(offer->contents);
     OpenPopup(*view.popup.root);
+}
+
+void OffersManager::UpdatePriceText(const SpecialOffer& offer) {
+    view.buy.label->SetText(Require<BuyingConsumables>().PriceText(offer.ProductSuffix()));
 }
 
 void OffersManager::ButtonClose() {

@@ -25,7 +25,9 @@ private:
     void BeginNextPeriod(DateTime now);
     Routine IntrestitialSpecial();
     const SpecialOffer* CurrentOffer() const;
-    DateTime OfferEnd() const;
+    /// Hours; 0 when the record names no offer.
+    int GetOfferDuration() const;
+    void UpdatePriceText(const SpecialOffer& offer);
     void ButtonBanner();
     void ButtonIAP();
     void ButtonClose();

@@ -15,11 +15,18 @@
 
 namespace brisk {
 
-QuestInstPanel::QuestInstPanel(QuestCardView cardView, const DataQuest& quest, int timesDone)
-    : view(std::move(cardView)), questTag(quest.tag), rewardSC(quest.rewardSC), rewardHC(quest.rewardHC) {
-    const int shown = std::min(timesDone, quest.timesToDo);
-    view.progress.Set(shown, quest.timesToDo);
-    view.progress.label->SetText(std::to_string(shown) + " / " + std::to_string(quest.timesToDo));
+QuestInstPanel::QuestInstPanel(QuestCardView cardView, const DataQuest& quest, int count)
+    : view(std::move(cardView)), questTag(quest.tag), timesToDo(quest.timesToDo), timesDone(std::min(count, timesToDo)), rewardSC(quest.rewardSC), rewardHC(quest.rewardHC) {
+    UpdateProgressBar();
+    FillItemRewardsInfo();
+}
+
+void QuestInstPanel::UpdateProgressBar() {
+    view.progress.Set(timesDone, timesToDo);
+    view.progress.label->SetText(std::to_string(timesDone) + " / " + std::to_string(timesToDo));
+}
+
+void QuestInstPanel::FillItemRewardsInfo() {
     view.rewardImage->SetPicture(GetRewardSprite(rewardSC > 0 ? RewardKind::coins : RewardKind::gems));
     view.rewardText->SetNumber(rewardSC > 0 ? rewardSC : rewardHC);
 }
@@ -39,9 +46,17 @@ void QuestPanelManager::OnFrame() {
 }
 
 void QuestPanelManager::OpenTabPanel() {
+    RemoveItemInstances();
+    PlaceItemInstances();
+    SetStepping(true);
+}
+
+void QuestPanelManager::RemoveItemInstances() {
     view.list->Content().DestroyChildren();
     itemInstances.clear();
+}
 
+void QuestPanelManager::PlaceItemInstances() {
     const QuestList quests = Quests();
     for (int slot = 0; slot < quests.Size(); ++slot) {
         if (quests.IsActive(slot)) AddQuest(slot).view.animator->Play("Quest_panel_idle");
@@ -49,7 +64,6 @@ void QuestPanelManager::OpenTabPanel() {
     if (!isDailyQuestPanel) SortCampaignQuests();
     view.list->ScrollTo(0);
     view.noQuestsImage->SetActive(itemInstances.empty());
-    SetStepping(true);
 }
 
 QuestInstPanel& QuestPanelManager::AddQuest(int slot) {

@@ -14,13 +14,19 @@ struct DataQuest;
 /// One quest's card.
 class QuestInstPanel final : public Component {
 public:
-    QuestInstPanel(QuestCardView view, const DataQuest& quest, int timesDone);
+    QuestInstPanel(QuestCardView view, const DataQuest& quest, int count);
 
     bool CanCollect() const { return view.buttonCollect.root->IsActiveSelf(); }
 
     const QuestCardView view;
     const std::string questTag;
+    const int timesToDo;
+    const int timesDone;  ///< as shown: never past the target
     const int rewardSC, rewardHC;
+
+private:
+    void UpdateProgressBar();
+    void FillItemRewardsInfo();
 };
 
 /// One tab of the quests popup: its cards, and what their buttons do. It stays switched on while its tab is hidden, so
@@ -40,6 +46,8 @@ public:
 private:
     void OnFrame() override;
     QuestList Quests() const;
+    void RemoveItemInstances();
+    void PlaceItemInstances();
     QuestInstPanel& AddQuest(int slot);
     std::string QuestPicture(const DataQuest& quest) const;
     void SortCampaignQuests();

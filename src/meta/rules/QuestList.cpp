@@ -35,13 +35,11 @@ int QuestList::Fill() {
     std::ranges::fill(tags, "");
     int used = 0;
     for (const DataQuest& row : table.dataQuests) {
-        if (!SlotOf(row.tag) && used < Size()) {
-            tags[used] = row.tag;
-            levels[used] = 1;
-            counts[used] = 0;
-            ++used;
-        }
-        if (const auto slot = SlotOf(row.tag); slot && row.startingLevel) levels[*slot] = row.level;
+        if (SlotOf(row.tag) || used == Size()) continue;
+        tags[used] = row.tag;
+        levels[used] = table.GetStartingLevel(row.tag);
+        counts[used] = 0;
+        ++used;
     }
     return used;
 }

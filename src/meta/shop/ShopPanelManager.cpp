@@ -15,12 +15,14 @@
 namespace brisk {
 namespace {
 
-/// Lower ranks stand nearer the top.
-int Rank(const ShopInstPanel& card) {
-    if (card.itemInstanceTag == itemTag::randomEgg) return 0;
-    if (card.itemInstanceTag == itemTag::firstBasket) return 1;
-    if (card.IsDiscounted()) return 2;
-    return card.isItemUnlocked ? 3 : 4;
+/// From the top of the list down.
+enum class Rank { randomEgg, basket, discounted, unlocked, locked };
+
+Rank RankOf(const ShopInstPanel& card) {
+    if (card.itemInstanceTag == itemTag::randomEgg) return Rank::randomEgg;
+    if (card.itemInstanceTag == itemTag::firstBasket) return Rank::basket;
+    if (card.IsDiscounted()) return Rank::discounted;
+    return card.isItemUnlocked ? Rank::unlocked : Rank::locked;
 }
 
 }  // namespace
@@ -29,15 +31,22 @@ ShopPanelManager::ShopPanelManager(ScrollList& list, bool isCreatureShop)
     : isCreatureShop(isCreatureShop), list(list) {}
 
 void ShopPanelManager::OpenTabPanel() {
+    RemoveItemInstances();
+    PlaceItemInstances();
+    SortItemInstances();
+    list->ScrollTo(0);
+}
+
+void ShopPanelManager::RemoveItemInstances() {
     list->Content().DestroyChildren();
     itemInstances.clear();
+}
 
+void ShopPanelManager::PlaceItemInstances() {
     const EventData* hatchEvent = Require<EventManager>().Running(EventPhase::hatch);
     for (const DataShopItem& good : tables().shopItems.dataShopItems) {
         if (good.isCreature == isCreatureShop) itemInstances.emplace_back(AddCard(good, hatchEvent));
     }
-    SortItemInstances();
-    list->ScrollTo(0);
 }
 
 ShopInstPanel& ShopPanelManager::AddCard(const DataShopItem& good, const EventData* hatchEvent) {
@@ -65,7 +74,10 @@ void ShopPanelManager::FillItemPriceInfo(ShopInstPanel& card, const EventData* h
 }
 
 void ShopPanelManager::SortItemInstances() {
-    std::ranges::stable_sort(itemInstances, {}, [](const Ref<ShopInstPanel>& card) { return Rank(*card); });
+    const auto rank = [](const Ref<ShopInstPanel>& card) { return RankOf(*card); };
+    std::ranges::stable_sort(itemInstances, {}, rank);
+    // Of the bargains, the table's last comes first: that is the event's own egg.
+    std::ranges::reverse(std::ranges::equal_range(itemInstances, Rank::discounted, {}, rank));
     for (const auto& card : itemInstances) card->object().MakeLastSibling();
 }
 

@@ -23,6 +23,8 @@ public:
     std::vector<Ref<ShopInstPanel>> itemInstances;  ///< in the order shown
 
 private:
+    void RemoveItemInstances();
+    void PlaceItemInstances();
     ShopInstPanel& AddCard(const DataShopItem& good, const EventData* hatchEvent);
     void FillItemPriceInfo(ShopInstPanel& card, const EventData* hatchEvent);
     void SortItemInstances();

@@ -15,6 +15,12 @@
 #include "state/GameData.h"
 
 namespace brisk {
+namespace {
+
+/// A purchase is redeemed once, like a bonus code, and the save's fields are fixed: so its mark shares their list.
+std::string GrantedMark(const Purchase& purchase) { return "purchase:" + purchase.transactionId; }
+
+}  // namespace
 
 void BuyingConsumables::InitializePurchasing() {
     std::vector<ProductListing> listings;
@@ -83,23 +89,37 @@ void BuyingConsumables::OnPurchaseFailed(std::string_view productId, std::string
 }
 
 bool BuyingConsumables::SuccessfulPurchaseProcess(const Purchase& purchase) {
-    if (const Product* product = ProductWithId(purchase.productId)) {
-        if (!Grant(*product)) return false;
+    const Product* product = ProductWithId(purchase.productId);
+    const bool isOwed = product && std::ranges::count(record().bonusCodesUsed, GrantedMark(purchase)) == 0;
+    if (isOwed && !CanGrant(*product)) return false;
+
+    const bool isSaved = gameData().SaveTogether([&] {
+        if (!isOwed) return;
+        Grant(*product);
+        record().bonusCodesUsed.push_back(GrantedMark(purchase));
         UpdateAnalytics(purchase, product->usdCents);
-    }
+    });
     log().Info("Purchase Complete - Product: " + purchase.productId);
-    StartRoutine(AcknowledgeOnceSaved(purchase));
+    StartRoutine(AcknowledgeOnceSaved(purchase, isSaved));
     return true;
 }
 
-Routine BuyingConsumables::AcknowledgeOnceSaved(Purchase purchase) {
-    while (!gameData().SaveNow()) co_await Seconds(1);
-    services().store.Acknowledge(purchase);
+Routine BuyingConsumables::AcknowledgeOnceSaved(Purchase purchase, bool isSaved) {
+    while (!isSaved) {
+        co_await Seconds(1);
+        isSaved = gameData().SaveNow();
+    }
+    if (!services().store.Acknowledge(purchase)) co_return;
+    std::erase(record().bonusCodesUsed, GrantedMark(purchase));
+    gameData().SaveData();
 }
 
-bool BuyingConsumables::Grant(const Product& product) {
+bool BuyingConsumables::CanGrant(const Product& product) const {
+    return Find<GameplayIAPControler>() ? product.kind != ProductKind::room : IsCastleShown();
+}
+
+void BuyingConsumables::Grant(const Product& product) {
     auto* level = Find<GameplayIAPControler>();
-    if (!level && !IsCastleShown()) return false;
     const auto grantConsumables = [&product](auto& scene) {
         scene.GiveIAPRewardsConsumables(product.coins, product.gems, product.powerUps, product.crowns);
     };
@@ -116,12 +136,8 @@ bool BuyingConsumables::Grant(const Product& product) {
         case ProductKind::moneyTree:
             level ? level->GiveIAPRewardsTreeMoney() : controller().GiveIAPRewardsTreeMoney();
             break;
-        case ProductKind::room:
-            if (level) return false;
-            controller().PayedRoomIAPSuccess(product.room);
-            break;
+        case ProductKind::room: controller().PayedRoomIAPSuccess(product.room); break;
     }
-    return true;
 }
 
 void BuyingConsumables::UpdateAnalytics(const Purchase& purchase, int usdCents) {

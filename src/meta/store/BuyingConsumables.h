@@ -15,7 +15,7 @@ namespace brisk {
 /// The game's side of the store: prices, purchases, grants and their reports. Products go by their suffix.
 ///
 /// A purchase waits until there is someone to grant it, and is acknowledged only once its grant is on disk. Until
-/// then the store keeps it, so that no payment is lost to a scene change or a kill.
+/// then the store keeps it and the record marks it, so that a scene change or a kill neither loses nor doubles it.
 class BuyingConsumables final : public EconomyManager, public LevelStore, private StoreListener {
 public:
     explicit BuyingConsumables(std::vector<Product> products) : products(std::move(products)) {}
@@ -52,8 +52,9 @@ private:
 
     /// False when the purchase has to wait.
     bool SuccessfulPurchaseProcess(const Purchase& purchase);
-    bool Grant(const Product& product);
-    Routine AcknowledgeOnceSaved(Purchase purchase);
+    bool CanGrant(const Product& product) const;
+    void Grant(const Product& product);
+    Routine AcknowledgeOnceSaved(Purchase purchase, bool isSaved);
     void UpdateAnalytics(const Purchase& purchase, int usdCents);
     void SendBusinessEvent(const Purchase& purchase, int usdCents);
     void SendAttributionPurhaseEvent(const std::string& name, double amount);

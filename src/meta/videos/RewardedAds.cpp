@@ -24,9 +24,12 @@ constexpr std::string_view typeNames[] = {"Hearts", "DailyBonus", "WakeUp", "Mor
 }  // namespace
 
 void RewardedAds::OnFirstRun() {
-    if (services().application.MemoryMegabytes() <= tooLittleMegabytes) return;
-    services().ads.Initialize(services().settings.Get("adsApplicationKey"));
+    if (services().application.MemoryMegabytes() > tooLittleMegabytes) InitServices();
 }
+
+void RewardedAds::InitServices() { services().ads.Initialize(services().settings.Get("adsApplicationKey")); }
+
+void RewardedAds::LoadAd() { services().ads.Load(adUnitId); }
 
 void RewardedAds::OnFrame() { services().ads.Poll(*this); }
 
@@ -42,10 +45,12 @@ void RewardedAds::ShowAd(RewardedAdsType rewardedAdsType) {
 }
 
 void RewardedAds::OnShowCompleted() {
-    const auto shown = std::exchange(showing, std::nullopt);
-    if (!shown) return;
-    log().Info(fmt::format("Ad shown:  {}", typeNames[static_cast<int>(*shown)]));
-    Deliver(*shown, true);
+    if (const auto shown = std::exchange(showing, std::nullopt)) AdShown(*shown);
+}
+
+void RewardedAds::AdShown(RewardedAdsType rewardedAdsType) {
+    log().Info(fmt::format("Ad shown:  {}", typeNames[static_cast<int>(rewardedAdsType)]));
+    Deliver(rewardedAdsType, true);
 }
 
 void RewardedAds::OnShowFailed(std::string_view message) {
@@ -70,7 +75,7 @@ void RewardedAds::Deliver(RewardedAdsType rewardedAdsType, bool result) {
 void RewardedAds::OnInitializationComplete() {
     log().Warning("InitializationComplete()");
     isInitialized = true;
-    services().ads.Load(adUnitId);
+    LoadAd();
 }
 
 void RewardedAds::OnAdLoaded() { log().Info("Ad loaded"); }

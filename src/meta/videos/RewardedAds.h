@@ -27,6 +27,9 @@ private:
     void OnFirstRun() override;
     void OnFrame() override;
     void OnPause(bool paused) override;
+    void InitServices();
+    void LoadAd();
+    void AdShown(RewardedAdsType rewardedAdsType);
     void Deliver(RewardedAdsType rewardedAdsType, bool result);
 
     void OnInitializationComplete() override;

@@ -13,11 +13,17 @@ FilePreferences::FilePreferences(Files& files, Log& log)
     const auto text = files.Read(path);
     if (!text) return;
     try {
-        for (const auto& [key, value] : Json::Parse(*text, path).Members()) {
-            entries[key] = value.IsText() ? Value(value.Text()) : Value(value.Int());
-        }
+        for (const auto& [key, value] : Json::Parse(*text, path).Members()) Take(key, value);
     } catch (const DataError& error) {
         log.Warning(error.what());
+    }
+}
+
+void FilePreferences::Take(const std::string& key, const Json& value) {
+    try {
+        entries.emplace(key, value.IsText() ? Value(value.Text()) : Value(value.Int()));
+    } catch (const DataError& error) {
+        log.Warning(std::string(error.what()) + ", and is skipped");
     }
 }
 

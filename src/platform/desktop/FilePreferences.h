@@ -10,6 +10,7 @@
 namespace brisk {
 
 class Files;
+class Json;
 class Log;
 
 /// Preferences kept as "preferences.json" in the data folder. Only `Flush` writes them.
@@ -35,6 +36,7 @@ private:
         return value ? *value : T();
     }
     void Set(std::string_view key, Value value);
+    void Take(const std::string& key, const Json& value);
 
     Files& files;
     Log& log;

@@ -80,9 +80,10 @@ void LocalStore::Cancel() {
     if (const auto product = std::exchange(atCheckout, std::nullopt)) Refuse(product->id, "UserCancelled");
 }
 
-void LocalStore::Acknowledge(const Purchase& purchase) {
+bool LocalStore::Acknowledge(const Purchase& purchase) {
     const auto isIt = [&](const Purchase& kept) { return kept.transactionId == purchase.transactionId; };
-    if (std::erase_if(unacknowledged, isIt) > 0) Write();
+    std::erase_if(unacknowledged, isIt);
+    return Write();
 }
 
 void LocalStore::Deliver(const Purchase& purchase) {

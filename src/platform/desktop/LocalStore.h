@@ -22,7 +22,7 @@ public:
 
     void Initialize(std::vector<ProductListing> products) override;
     void InitiatePurchase(std::string_view productId) override;
-    void Acknowledge(const Purchase& purchase) override;
+    bool Acknowledge(const Purchase& purchase) override;
     void Poll(StoreListener& listener) override { answers.DeliverTo(listener); }
 
     const ProductListing* ProductAtCheckout() const override { return atCheckout ? &*atCheckout : nullptr; }

@@ -49,8 +49,8 @@ public:
     /// Asks for the catalogue. Purchases that were never acknowledged follow it.
     virtual void Initialize(std::vector<ProductListing> products) = 0;
     virtual void InitiatePurchase(std::string_view productId) = 0;
-    /// Tells the store that the goods are safely with the player.
-    virtual void Acknowledge(const Purchase& purchase) = 0;
+    /// Tells the store that the goods are safely with the player. True when the purchase will not come again.
+    virtual bool Acknowledge(const Purchase& purchase) = 0;
     /// Hands over the answers that have arrived. Call it once a frame.
     virtual void Poll(StoreListener& listener) = 0;
 };

@@ -13,11 +13,11 @@ constexpr const char* fileName = "/playerData.dat";
 
 }  // namespace
 
-std::string SaveFile::PrimaryPath() const { return files.FilesDirectory() + fileName; }
-std::string SaveFile::FallbackPath() const { return files.PersistentDirectory() + fileName; }
+std::string SaveFile::SaveFilePathAndroid() const { return files.FilesDirectory() + fileName; }
+std::string SaveFile::SaveFilePathUniversal() const { return files.PersistentDirectory() + fileName; }
 
 std::optional<SaveData> SaveFile::Load() {
-    for (const std::string& path : {PrimaryPath(), FallbackPath()}) {
+    for (const std::string& path : {SaveFilePathAndroid(), SaveFilePathUniversal()}) {
         if (files.Exists(path)) return LoadDataFromPath(path);
     }
     return {};
@@ -29,7 +29,7 @@ std::optional<SaveData> SaveFile::LoadDataFromPath(const std::string& path) {
     if (!decoded.save) {
         log.Error(fmt::format("The save {} cannot be read: {}", path, decoded.error));
         wasDamaged = true;
-        damagedFileInTheWay = !SetAside(path) && path == PrimaryPath();
+        damagedFileInTheWay = !SetAside(path) && path == SaveFilePathAndroid();
     }
     return std::move(decoded.save);
 }
@@ -47,17 +47,17 @@ bool SaveFile::SetAside(const std::string& path) {
 }
 
 bool SaveFile::Write(const SaveData& save) {
-    if (damagedFileInTheWay && files.Exists(PrimaryPath()) && !SetAside(PrimaryPath())) return false;
+    if (damagedFileInTheWay && files.Exists(SaveFilePathAndroid()) && !SetAside(SaveFilePathAndroid())) return false;
     damagedFileInTheWay = false;
 
     EncodeSave(save, stream);
-    const FileResult written = files.Write(PrimaryPath(), stream);
+    const FileResult written = files.Write(SaveFilePathAndroid(), stream);
     if (!written) log.Error("The game could not be saved: " + written.error);
     return static_cast<bool>(written);
 }
 
 void SaveFile::Delete() {
-    for (const std::string& path : {FallbackPath(), PrimaryPath()}) {
+    for (const std::string& path : {SaveFilePathUniversal(), SaveFilePathAndroid()}) {
         if (const FileResult removed = files.Remove(path); !removed) log.Error(removed.error);
     }
 }

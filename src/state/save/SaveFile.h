@@ -15,10 +15,10 @@ class SaveFile {
 public:
     SaveFile(Files& files, Log& log) : files(files), log(log) {}
 
-    /// Where every write goes.
-    std::string PrimaryPath() const;
+    /// The primary place, where every write goes.
+    std::string SaveFilePathAndroid() const;
     /// Read when there is no file at the primary place.
-    std::string FallbackPath() const;
+    std::string SaveFilePathUniversal() const;
 
     /// The record as it was written; nothing when there is no file, or none that can be read.
     std::optional<SaveData> Load();

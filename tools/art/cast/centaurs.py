@@ -1,5 +1,7 @@
 """The two centaurs: a knight on a ginger horse's body, and the forest's keeper on a deer's."""
 
+from contextlib import contextmanager
+
 from artkit import (BLUE, CREAM, GINGER, GOLD, GREEN, IRON, NAVY, PINK, RED, SKIN, SNOW, WALNUT, WOOD, ellipse, rect,
                     taper)
 from artkit.ornaments import AQUA, FOREST, SHIELD, SILVER, SPRING_GREEN, blossom, dots, jewel, leaf
@@ -12,7 +14,7 @@ from .person import Build, Person, Sleeve, belt, chin_shadow, robe
 
 _HAIR = WALNUT.shifted(0.45)
 _BARREL = "M-44 -74C-52 -50 -40 -28 -16 -28C6 -26 24 -32 46 -34C70 -38 72 -80 44 -82C28 -84 14 -76 0 -80Z"
-_HORSESHOE = "M-6 -8C-13 2 -6 9 0 9S13 2 6 -8"
+HORSESHOE = "M-6 -8C-13 2 -6 9 0 9S13 2 6 -8"
 
 
 class Centaur(Person):
@@ -37,14 +39,30 @@ class Centaur(Person):
         raise NotImplementedError
 
     def draw(self, d):
-        size = self.by_level((0.7, 0.64), (0.82, 0.8), (0.96, 0.98), (1.1, 1.14))
-        self._animal = d.matrix @ d.matrix.placing(scale=size)
-        with d.limb("shadow"), d.at(scale=size[0]):
+        width, height = self._animal_size
+        with d.limb("shadow"), d.at(scale=width):
             d.shadow(78, 30, 8)
-        self.draw_upright(d, -21 * size[0], -76 * size[1] + 56 * self.build.height)
+        self.draw_upright(d, *self._seat)
+
+    @property
+    def _animal_size(self):
+        return self.by_level((0.7, 0.64), (0.82, 0.8), (0.96, 0.98), (1.1, 1.14))
+
+    @property
+    def _seat(self):
+        """Where the soles would be, had the person legs."""
+        width, height = self._animal_size
+        return -21 * width, -76 * height + 56 * self.build.height
+
+    @contextmanager
+    def _on_the_animal(self, d):
+        """Leaves the person's units for the animal's."""
+        x, y = self._seat
+        with d.at(scale=(1 / self.build.width, 1 / self.build.height)), d.at(-x, -y, self._animal_size):
+            yield
 
     def trail(self, d):
-        with d.unmapped(), d.mapped(self._animal), d.limb("tail", (58, -70)):
+        with self._on_the_animal(d), d.limb("tail", (58, -70)):
             self.horse_tail(d)
 
     def _leg(self, d, x, y, shade, hind):
@@ -56,14 +74,17 @@ class Centaur(Person):
             d.piece("M-8 -17H9L12 -6 6 -8 1 -4 -4 -8 -11 -5Z", CREAM.shifted(shade), 2.6)
 
     def legs(self, d):
-        with d.unmapped(), d.mapped(self._animal):
-            for name, shade, front, hind in (("leg_back", -0.6, (-34, 2), (30, -10)), ("leg_front", 0, (-10, 12), (52, 0))):
-                with d.limb(name, ((front[0] + hind[0]) / 2, -46)):
-                    self._leg(d, *hind, shade, True)
-                    self._leg(d, *front, shade, False)
+        with self._on_the_animal(d), d.limb("leg_back", (-2, -46)):
+            self._leg(d, 30, -10, -0.6, True)
+            self._leg(d, -34, 2, -0.6, False)
+
+    def before_body(self, d):
+        with self._on_the_animal(d), d.limb("leg_front", (21, -46)), d.fading_upwards(-34, -47):
+            self._leg(d, 54, 0, -0.15, True)
+            self._leg(d, -12, 12, -0.15, False)
 
     def clothes(self, d):
-        with d.unmapped(), d.mapped(self._animal):
+        with self._on_the_animal(d):
             d.piece(_BARREL, self.coat, size="m")
             with d.clipped(_BARREL):
                 d.fill(ellipse(-34, -56, 17, 24), CREAM.base, 0.85)
@@ -89,12 +110,10 @@ class Knight(Centaur):
         if self.level == 1:
             return
         hem = self.by_level(0, -50, -32, -26)
-        edge = f"M2 {hem}Q26 {hem + 6} 50 {hem - 6}"
-        with d.clipped(d.piece(edge + "Q52 -70 42 -84Q22 -84 2 -79Z", NAVY, 3.6, "s")):
+        edge = f"M4 {hem}Q24 {hem + 6} 42 {hem - 4}"
+        with d.clipped(d.piece(edge + "Q46 -70 40 -84Q22 -84 4 -79Z", NAVY, 3.6, "s")):
             d.line(edge, self.metal.base, 10)
         if self.level > 2:
-            with d.upright(29, -54):
-                d.tube(_HORSESHOE, self.metal, 3.6, 2.4)
             d.piece("M-46 -72Q-24 -60 2 -74L0 -60Q-16 -52 -28 -40Q-42 -48 -47 -60Z", self.metal, 3.4)
             jewel(d, -27, -55, 5, RED if self.level == 4 else NAVY)
 
@@ -108,7 +127,7 @@ class Knight(Centaur):
             d.glint(-15, -80, 5, 2, -70)
         else:
             with d.upright(-7, -78):
-                d.line(_HORSESHOE, SILVER.base, 3.4)
+                d.line(HORSESHOE, SILVER.base, 3.4)
         with d.at(y=2):
             belt(d, WALNUT, GOLD if self.level > 1 else None)
 
@@ -117,7 +136,7 @@ class Knight(Centaur):
             with d.upright(38, -62):
                 d.piece(SHIELD.at(scale=24), self.metal, 4)
                 d.piece(SHIELD.at(scale=18), NAVY, 2)
-                d.line(_HORSESHOE, self.metal.base, 3.4)
+                d.line(HORSESHOE, self.metal.base, 3.4)
 
     def head(self, d):
         if self.level > 2:
@@ -126,9 +145,9 @@ class Knight(Centaur):
             d.piece("M-16 -46Q-20 -62 -8 -70L-4 -58Q4 -72 18 -72L15 -58Q28 -64 38 -58L28 -42Z", _HAIR, 4, "s")
         nape(d, _HAIR)
         far_ear(d, pointed_ear, SKIN, 0.85)
-        face(d, WALNUT.outline, self.by_level(grin, laugh, grin, smile))
+        face(d, WALNUT.outline, self.by_level(laugh, grin, grin, grin))
         if self.level == 4:
-            d.piece("M38 10Q42 44 -6 52Q-34 48 -40 26Q-30 36 -20 34Q-8 39 4 33Q30 34 38 10Z", _HAIR, 3, "s")
+            d.piece("M38 10Q44 40 14 50L12 46Q4 56 -8 60L-12 52 -18 54Q-38 44 -41 24Q-30 38 -20 35Q-8 40 4 35Q30 34 38 10Z", _HAIR, 3, "s")
         fringe(d, _HAIR, TOUSLED)
         pointed_ear(d, SKIN, 0.85)
         if self.level == 1:

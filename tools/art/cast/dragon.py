@@ -42,10 +42,10 @@ class Dragon(Character):
                 d.line("M-10 -10Q0 -4 12 -8M-4 -21Q3 -16 14 -18", self.horn.shade, 1.4)
 
     def head(self, d):
-        snout = self.by_level(0, 5, 14, 20)
-        self._horn(d, -18, -36, 0.85, -16)
+        snout = self.by_level(-2, 2, 9, 13)
+        self._horn(d, -20, -36, 0.85, -20)
         d.piece("M-6 -42Q-4 -60 9 -63Q9 -52 16 -42Z", ORANGE, 4)
-        with d.at(42, 0, self.by_level(0.75, 0.95, 1.1, 1.3)):
+        with d.at(42, 0, self.by_level(0.7, 0.8, 0.85, 0.95)):
             d.piece("M-4 -14Q14 -29 32 -26Q24 -19 24 -13Q32 -10 36 -2Q26 0 22 4Q26 10 26 19Q10 18 -4 10Z", ORANGE, 4)
             d.strands("M2 -6Q12 -18 26 -23M4 -1Q16 -6 30 -4M2 4Q14 7 22 15", ORANGE.tone(-1.1), 1.8)
         if self.level == 4:
@@ -87,12 +87,12 @@ class Dragon(Character):
             with d.clipped(shell):
                 d.fill(ellipse(8, -13, 5, 3.6) + ellipse(-11, -9, 3.4, 2.8), TEAL.tone(0.4))
 
-    def _wing(self, d):
-        arm = "M0 0C3 -15 9 -28 18 -34C33 -33 46 -22 51 -7"
-        d.piece(arm + "Q43 -13 37 -4L37 3Q28 -4 22 8Q13 1 4 11Z", ORANGE, size="m")
-        d.strands("M18 -33Q33 -20 37 2M18 -33Q24 -12 22 7", ORANGE.tone(-1.2), 1.5, 1)
+    def wing(self, d):
+        arm = "M0 0C10 -6 20 -20 27 -38C42 -40 56 -30 62 -14"
+        d.piece(arm + "Q52 -20 48 -10L47 -1Q36 -8 30 6Q18 0 4 11Z", ORANGE, size="m")
+        d.strands("M27 -37Q44 -22 47 -2M27 -37Q33 -14 30 5", ORANGE.tone(-1.2), 1.5, 1)
         if self.level > 1:
-            d.piece("M15 -34Q14 -40 18 -45Q19 -39 22 -34Z", self.horn, 3, "flat")
+            d.piece("M24 -38Q23 -44 27 -49Q28 -43 31 -38Z", self.horn, 3, "flat")
         d.piece(taper(arm, 6, 4.6, 4, 1.4), TEAL, 3.6, "s")
 
     def _tail(self, d):
@@ -131,16 +131,15 @@ class Dragon(Character):
                 d.bead(x, y, 3, TEAL, 2)
 
     def draw(self, d):
-        size, wings, head = self.by_level((0.76, 1.05, 0.98), (0.98, 1.35, 1), (0.94, 2, 1), (1.1, 2.3, 1.06))
+        size, wings, head = self.by_level((0.78, 1, 0.98), (0.98, 1.25, 1), (0.94, 1.75, 1), (1.1, 1.9, 1.06))
         tall = self.level > 2
         shoulder = -106 if tall else -78
         with d.at(scale=size):
             with d.limb("shadow"):
                 d.shadow(72, 27, 6)
-            for name, x, span in (("wing_back", -20, -0.8), ("wing_front", 22, 1)):
-                with d.limb(name, (x, shoulder)), d.at(x, shoulder, (span * wings, wings * (1.15 if tall else 1)), -22 * span * tall):
-                    with d.at(6 * (self.level == 1), 4 * (self.level == 1)):
-                        self._wing(d)
+            for name, x, span in (("wing_back", -26, -0.85), ("wing_front", 26, 1)):
+                with d.limb(name, (x, shoulder)), d.at(x, shoulder + 6, (span * wings, wings), -6 * span * tall):
+                    self.wing(d)
             with d.limb("tail", (30, -28)), d.at(scale=1.15 if tall else 1):
                 self._tail(d)
             with d.limb("leg_back", (-22, -32)):

@@ -5,8 +5,8 @@ from artkit.ornaments import FOREST, STRAW, jewel, leaf
 
 from .faces import FINE_FACE, KEEN, ROUND, ROUND_FACE, Gaze, face, far_ear, grin, laugh, pointed_ear, smile
 from .gear import gleam, staff
-from .hair import PARTED, SWEPT, TOUSLED, fringe, lock, long_hair, nape
-from .person import BOOT, SLIPPER, Person, Sleeve, belt, cape, chin_shadow, front_panel, robe
+from .hair import SWEPT, TOUSLED, fringe, lock, nape
+from .person import BOOT, SLIPPER, Person, Sleeve, belt, cape, chin_shadow, front_panel, high_collar, robe
 
 _HAIR = WALNUT.shifted(0.45)
 _MAPLE = symmetric("M0 -50L8 -34 18 -40 17 -22 32 -26 26 -12 31 -6Q14 4 0 2")
@@ -31,23 +31,20 @@ class Elf(Person):
         self.gaze = Gaze(GREEN, ROUND if level < 3 else KEEN, size=self.by_level(1.06, 1.03, 1, 0.98))
         self.sleeve = self.by_level(Sleeve(FOREST, "short"), Sleeve(CREAM), Sleeve(FOREST, cuff=WALNUT),
                                     Sleeve(FOREST, "bell", GOLD))
+        if level > 2:
+            self.back_arm = "M-17 -86Q-38 -72 -64 -72"
         self.hose = self.by_level(SKIN, ORANGE, STRAW, CREAM)
         self.shoe = (BOOT, WALNUT) if level == 3 else (SLIPPER, GOLD if level == 4 else WOOD)
-
-    def hair(self, d):
-        if self.level == 4:
-            long_hair(d, _HAIR, 0.9)
 
     def head(self, d):
         ears, shape = self.by_level(1.2, 1.35, 1.45, 1.55), ROUND_FACE if self.level < 3 else FINE_FACE
         if self.level == 4:
-            self._antler_crown(d)
-        else:
-            nape(d, _HAIR)
+            self._leaf_crown(d)
+        nape(d, _HAIR)
         far_ear(d, pointed_ear, SKIN, ears)
-        face(d, WALNUT.outline, self.by_level(laugh, grin, smile, smile), shape=shape, freckles=self.level < 3)
-        fringe(d, _HAIR, self.by_level(TOUSLED, TOUSLED, SWEPT, PARTED), shape)
-        if self.level == 3:
+        face(d, WALNUT.outline, self.by_level(laugh, grin, smile, grin), shape=shape, freckles=self.level < 3)
+        fringe(d, _HAIR, self.by_level(TOUSLED, TOUSLED, SWEPT, TOUSLED), shape)
+        if self.level > 2:
             lock(d, "M40 14Q46 36 38 56", _HAIR, 9, 11, 2)
         pointed_ear(d, SKIN, ears)
         self.by_level(self._acorn_cap, self._leaf_cap, self._feathered_cap, self._circlet)(d)
@@ -83,10 +80,11 @@ class Elf(Person):
             _acorn(d, 30, -11, 0.62, GOLD)
 
     @staticmethod
-    def _antler_crown(d):
-        for x, y, size, turn, colour in ((-30, -36, 0.8, -48, RED), (36, -36, 0.86, 52, RED), (-17, -46, 0.92, -22, ORANGE),
-                                         (22, -46, 0.98, 26, ORANGE), (1, -50, 1.16, 0, GOLD)):
-            _maple_leaf(d, x, y, size, turn, colour)
+    def _leaf_crown(d):
+        for reach, turns in ((62, (-58, 58, -30, 30, 0)), (44, (-74, 74, -44, 44, -15, 15))):
+            for turn in turns:
+                colour = GOLD if reach < 50 else ORANGE if abs(turn) == 30 else RED
+                leaf(d, 1 + turn * 0.36, -40 + abs(turn) * 0.16, reach - abs(turn) * 0.22, turn * 0.9, colour)
 
     @staticmethod
     def _circlet(d):
@@ -97,9 +95,8 @@ class Elf(Person):
         if self.level == 3:
             cape(d, ORANGE, -22, 60)
         elif self.level == 4:
-            for x, y, turn in ((62, -26, 128), (46, -18, 160), (24, -16, 178), (-40, -24, 214)):
-                _maple_leaf(d, x, y, 0.55, turn, RED)
-            cape(d, ORANGE, -12, 72, GOLD)
+            high_collar(d, RED)
+            cape(d, ORANGE, -6, 76, GOLD)
 
     def clothes(self, d):
         if self.level == 4:
@@ -131,7 +128,7 @@ class Elf(Person):
                 _acorn(d, 0, -12, 1.35, ORANGE)
         else:
             wood = GOLD if self.level == 4 else WOOD
-            with d.at(scale=self.by_level(0, 0, 0.9, 1), turn=-10):
+            with d.at(scale=self.by_level(0, 0, 0.9, 0.95), turn=-6):
                 if self.level == 4:
                     gleam(d, -4, -30, 44)
                     for y, turn in ((-22, -50), (-40, -30), (22, -130), (40, -150)):

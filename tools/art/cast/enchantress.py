@@ -6,7 +6,7 @@ from artkit.ornaments import AQUA, SILVER, bow, gold_star, jewel
 from .faces import FINE_FACE, KEEN, ROUND, ROUND_FACE, Gaze, face, laugh, lips, smile
 from .gear import cup, gleam, moon, staff, stars
 from .hair import BANGS, PARTED, PointedHat, fringe, lock, long_hair
-from .person import BOOT, SLIPPER, Person, Sleeve, belt, cape, front_panel, high_collar, mantle, robe
+from .person import BOOT, SLIPPER, Person, Sleeve, belt, cape, front_panel, mantle, robe
 
 
 class Enchantress(Person):
@@ -25,10 +25,10 @@ class Enchantress(Person):
             long_hair(d, PINK, self.by_level(0, 0, 1.05, 1.3))
             return
         length = self.by_level(0.75, 1.1)
-        for x, side in ((-40, -0.85), (46, 1)):
-            with d.at(x, 4, (side, length)):
+        for x, side in ((-36, -0.8), (46, 1)):
+            with d.at(x, -4, (side, length)):
                 lock(d, "M0 0C26 -2 16 30 20 42Q22 54 32 54", PINK, 12, 28, 22, 1)
-            bow(d, x + 6 * side, 0, 0.5, VIOLET)
+            bow(d, x + 8 * side, -6, 0.5, VIOLET)
 
     def head(self, d):
         shape = ROUND_FACE if self.level < 3 else FINE_FACE
@@ -36,7 +36,7 @@ class Enchantress(Person):
             self.hat.underside(d)
         else:
             gleam(d, 0, -78, 52)
-            moon(d, 2, -74, 46, GOLD, -45, 4.4)
+            moon(d, 2, -74, 40, GOLD, -45, 4.4)
         face(d, PINK.tone(-1.5), self.by_level(laugh, smile, laugh, lips), shape=shape)
         if self.level > 2:
             lock(d, "M43 0C52 20 40 34 46 48Q50 60 38 70", PINK, 10, 15, 14, 1)
@@ -44,7 +44,7 @@ class Enchantress(Person):
         if self.level == 4:
             d.tube("M-41 -22Q-22 -36 -9 -28Q14 -42 46 -24", GOLD, 3.6)
             jewel(d, -9, -27, 7, VIOLET)
-            gold_star(d, 2, -86, 14, SNOW)
+            gold_star(d, 2, -82, 17, SNOW)
             return
         self.hat.top(d)
         with self.hat.worn(d):
@@ -56,7 +56,6 @@ class Enchantress(Person):
 
     def tail(self, d):
         if self.level == 4:
-            high_collar(d, NIGHT)
             cape(d, NIGHT, 0, 80, GOLD)
             stars(d, [(58, -30, 4), (66, -17, 3)])
 
@@ -79,16 +78,16 @@ class Enchantress(Person):
 
     def holding(self, d):
         if self.level == 1:
-            with staff(d, PINK, 34, 10, -32, 5):
-                moon(d, 0, -12, 16, SNOW)
+            with staff(d, SILVER, 30, 10, -62, 5):
+                moon(d, 0, -12, 16, GOLD)
         elif self.level == 2:
-            with staff(d, PINK, 46, 24, -28, 5):
-                moon(d, 0, -16, 19, SNOW)
-                gold_star(d, 7, -22, 8)
+            with staff(d, SILVER, 42, 20, -48, 5):
+                moon(d, 0, -16, 19, GOLD)
+                gold_star(d, 4, -18, 8, SNOW)
                 bow(d, 0, 6, 0.55, VIOLET)
         else:
             metal = GOLD if self.level == 4 else SILVER
-            with staff(d, metal, 54, 70, -18, 5):
-                moon(d, 0, -25, 24, metal, -45)
-                d.bead(0, -32, 13, AQUA if self.level == 4 else PINK)
+            with staff(d, metal, 46, 70, -22, 5):
+                moon(d, 0, -25, 24, metal, -67)
+                d.bead(0, -29, 12, AQUA if self.level == 4 else PINK)
                 cup(d, metal)

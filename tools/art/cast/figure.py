@@ -5,12 +5,13 @@ from contextlib import contextmanager
 from artkit import CASTLE, Drawing, circle, path, taper
 
 _OUTLINE = 4.4
+_DEEPER = {"s": "m", "m": "l"}
 _ROOTS = ("shadow", "body", "leg_back", "leg_front")
 _ON_THE_HEAD = ("eyes", "hair")
 
 
 class Figure(Drawing):
-    """Fine lines grow with the shapes here, so one head serves at any size; `ink` thickens the outlines.
+    """Fine lines grow with the shapes here, so one head serves at any size; `ink` thickens outline and shade.
 
     A figure that is not `rigged` is one flat picture. A `sad` one gives every face a frown and a tear.
     """
@@ -23,6 +24,8 @@ class Figure(Drawing):
         super().line(shape, colour, width * self.matrix.scale, *style, **more)
 
     def piece(self, shape, material, outline=_OUTLINE, size=None, paint=None):
+        if self.ink > 1:
+            size = _DEEPER.get(size, size)
         return super().piece(shape, material, outline * self.ink, size, paint)
 
     def tube(self, spine, material, width, outline=3.6):
@@ -32,6 +35,14 @@ class Figure(Drawing):
         """Strokes that thin out at both ends: folds, locks, shine. Each M of `spines` starts one."""
         self.fill(sum(taper("M" + spine, 0, 0.8 * width, width, 0.8 * width, 0) for spine in spines.split("M")[1:]),
                   colour, opacity)
+
+    def fading_upwards(self, solid, gone):
+        """A block that melts away between two heights, so that a leg grows out of the body without an outline."""
+        top, bottom = self.matrix(0, gone)[1], self.matrix(0, solid)[1]
+        ramp = self.define("linearGradient", f' gradientUnits="userSpaceOnUse" x2="0" y1="{top:.1f}" y2="{bottom:.1f}"',
+                           '<stop stop-color="#000"/><stop offset="1" stop-color="#fff"/>')
+        area = 'x="-400" y="-600" width="800" height="800"'
+        return self.group(mask=self.define("mask", f' maskUnits="userSpaceOnUse" {area}', f'<rect {area} fill="{ramp}"/>'))
 
     @contextmanager
     def limb(self, name, pivot=(0, 0)):

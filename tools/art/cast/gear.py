@@ -2,8 +2,9 @@
 
 from contextlib import contextmanager
 
-from artkit import GOLD, WARM_LIGHT, star
-from artkit.ornaments import CRESCENT
+from artkit import GOLD, WARM_LIGHT, path, star
+
+_NEW_MOON = path("M.2 -.98A1 1 0 1 0 .98 .2A.76 .76 0 1 1 .2 -.98Z")
 
 
 @contextmanager
@@ -31,7 +32,7 @@ def stars(d, places, colour=GOLD.tone(0.6)):
 
 def moon(d, x, y, radius, material, turn=0, outline=3.2):
     with d.upright(x, y):
-        d.piece(CRESCENT.at(scale=radius, turn=turn), material, outline)
+        d.piece(_NEW_MOON.at(scale=radius, turn=turn), material, outline)
 
 
 def cup(d, material=GOLD):

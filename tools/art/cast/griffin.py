@@ -1,6 +1,6 @@
 """The griffin: a fluffy chick on a cub's body, who grows into his wings and at last a crown."""
 
-from artkit import CREAM, GOLD, NAVY, ORANGE, RED, SNOW, WALNUT, WOOD, ellipse, taper
+from artkit import CREAM, GOLD, NAVY, ORANGE, RED, SNOW, WALNUT, WOOD, ellipse, path, taper
 from artkit.ornaments import crown, dots, jewel
 
 from .faces import KEEN, ROUND, Gaze, blush, open_mouth, tear
@@ -58,15 +58,16 @@ class Griffin(Character):
         d.fill(ellipse(-2, -2, 1.8, 1.2), GOLD.outline)
         d.glint(-12, -2, 4.5, 1.8, -50)
 
-    def _wing(self, d, shade):
-        tips = self.by_level(WOOD.shifted(0.5), CREAM, SNOW, GOLD)
+    def wing(self, d, shade=0):
+        tips = self.by_level(CREAM, CREAM, SNOW, GOLD)
         fan = ((6, 0.72), (-16, 0.9), (-38, 1.08), (-60, 1.22))
         for stuff, reach in ((tips, 1), (WOOD, 0.66)):
             for turn, length in fan:
                 with d.at(scale=(length * reach, 0.55 + 0.45 * reach), turn=turn):
                     d.piece(_FEATHER, stuff.shifted(shade), 3.6, "s")
                     d.strands("M20 0Q38 1 54 -2", stuff.shade, 1.3)
-        d.piece("M-8 4C-12 -12 0 -26 12 -28Q16 -20 13 -15Q21 -14 20 -6Q24 2 16 6Q4 14 -8 4Z", WOOD.shifted(shade + 0.3), 3.4)
+        for turn in (-8, -36, -62):
+            d.piece(path(_FEATHER).at(-3, 2, (0.46, 0.8), turn), WOOD.shifted(shade + 0.4), 3, "s")
 
     @staticmethod
     def _legs(d, front, hind, shade):
@@ -84,7 +85,7 @@ class Griffin(Character):
         with d.clipped(d.piece(_BARREL, WOOD, size="m")):
             d.fill(dots(((40, -62), (52, -56), (42, -48)), 3), WOOD.shade, 0.6)
         if self.level == 4:
-            edge = "M6 -38Q30 -30 54 -44"
+            edge = "M8 -44Q30 -36 52 -48"
             with d.clipped(d.piece(edge + "Q54 -68 42 -80L4 -82Z", RED, 3.6, "s")):
                 d.line(edge, GOLD.base, 10)
         d.piece(f"M-42 {neck}C-48 -92 -60 -72 -52 -50L-45 -55Q-42 -42 -32 -35L-27 -45Q-20 -40 -12 -40L-11 -52"
@@ -95,22 +96,22 @@ class Griffin(Character):
             jewel(d, -27, -75, self.by_level(0, 0, 6, 9), RED if self.level == 4 else GOLD)
 
     def draw(self, d):
-        size, wings, head, neck = self.by_level(((0.74, 0.72), 0.8, 1, -86), ((0.9, 0.94), 1.1, 1, -94),
-                                                ((1.04, 1.16), 1.36, 1, -108), ((1.18, 1.36), 1.44, 1.06, -114))
+        size, wings, head, neck = self.by_level(((0.76, 0.72), 0.9, 0.98, -92), ((0.9, 0.94), 1.15, 1, -94),
+                                                ((1.04, 1.16), 1.4, 1, -108), ((1.18, 1.36), 1.5, 1.06, -114))
         with d.at(scale=size):
             with d.limb("shadow"):
                 d.shadow(74, 28, 6)
-            with d.limb("wing_back", (-26, -76)), d.upright(-26, -76), d.at(scale=(-0.8 * wings, wings), turn=8):
-                self._wing(d, -0.3)
+            with d.limb("wing_back", (-38, -72)), d.upright(-38, -72), d.at(scale=(-0.8 * wings, wings), turn=8):
+                self.wing(d, -0.3)
             with d.limb("tail", (56, -56)):
-                d.piece(taper("M54 -56C84 -40 92 -56 86 -74", 10, 7, 6), WOOD, 4, "s")
-                d.piece("M86 -68C70 -76 78 -92 92 -100Q90 -92 96 -88C102 -78 96 -68 86 -68Z", WALNUT.shifted(0.4), 4)
+                d.piece(taper("M54 -56C66 -26 94 -26 90 -48", 10, 7, 6), WOOD, 4, "s")
+                d.piece("M90 -42C74 -50 82 -66 96 -74Q94 -66 100 -62C106 -52 100 -42 90 -42Z", WALNUT.shifted(0.4), 4)
             with d.limb("leg_back", (0, -46)):
                 self._legs(d, (-34, 2), (28, -8), -0.6)
-            with d.limb("leg_front", (20, -46)):
-                self._legs(d, (-8, 12), (52, 2), 0)
             with d.limb("body", (0, -46)):
                 self._trunk(d, neck)
-            with d.limb("wing_front", (14, -70)), d.upright(14, -70), d.at(scale=wings, turn=6 if self.level > 1 else 22):
-                self._wing(d, 0)
+            with d.limb("leg_front", (20, -46)), d.fading_upwards(-30, -42):
+                self._legs(d, (-6, 12), (52, 2), -0.15)
+            with d.limb("wing_front", (20, -66)), d.upright(20, -66), d.at(scale=wings, turn=-6 if self.level > 1 else 8):
+                self.wing(d, 0)
         self.put_head(d, -22 * size[0], neck * size[1] - 26 * head, head)

@@ -16,7 +16,7 @@ _SCALLOP = symmetric("M0 -30Q7 -32 10 -25Q19 -28 20 -18Q29 -16 24 -7L8 4H0")
 def _shell(d, x, y, size, material, turn=0):
     with d.at(x, y, size, turn):
         d.piece(_SCALLOP, material, 3.4)
-        d.strands("M0 0V-26M3 0 10 -24M-3 0 -10 -24M6 1 19 -16M-6 1 -19 -16", material.tone(-1.1), 1.8)
+        d.line("M2 0 10 -25M-2 0 -10 -25M5 1 20 -18M-5 1 -20 -18", material.tone(-1.2), 1.1)
 
 
 def _fin(d):
@@ -45,9 +45,9 @@ class Naiad(Person):
             d.piece("M-52 2C-60 -18 -20 -22 4 -20C40 -24 68 -10 54 6C52 22 16 22 0 20C-24 26 -52 18 -52 2Z",
                     AQUA._replace(outline=AQUA.shade), 3, "flat", d.radial(BLUE.base, AQUA.base, AQUA.light))
             d.strands("M-38 2Q-26 14 0 13M14 12Q36 10 42 -2", WHITE, 2.6)
-            if self.level > 2:
-                for _ in d.both_sides():
-                    d.piece("M24 6C34 -6 30 -30 48 -32Q60 -30 58 -20Q50 -24 48 -16Q46 -4 50 4Q38 12 24 6Z", AQUA, 3)
+            splash = ((-50, -14, -30), (60, -8, 40), (-62, -4, -65), (68, 6, 75))
+            for x, y, turn in splash[:self.level]:
+                d.piece(symmetric("M0 0Q9 -14 5 -18Q3 -20 0 -20").at(x, y, turn=turn), AQUA.blended(BLUE, 0.4), 2.4)
         self.draw_upright(d, 0, -self.lift)
 
     def legs(self, d):
@@ -55,10 +55,10 @@ class Naiad(Person):
 
     def trail(self, d):
         with d.limb("tail", (0, -56)):
-            with d.upright(44, -22), d.at(scale=self.by_level(0.9, 1, 1.05, 1.2), turn=32):
+            with d.upright(55, -20), d.at(scale=self.by_level(0.95, 1, 1, 1.05), turn=58):
                 d.piece(symmetric("M0 -16Q8 -34 28 -36Q30 -8 4 6H0"), _CORAL, 4, "s")
                 d.strands("M3 -2Q10 -20 22 -29M-3 -2Q-10 -20 -22 -29", PINK.light, 2.4)
-            fish = d.piece("M-19 -64C-38 -36 -26 2 8 2C30 2 46 -8 48 -28Q34 -16 25 -24C20 -34 30 -46 21 -64Z",
+            fish = d.piece("M-19 -64C-38 -36 -26 2 8 2C30 2 48 -4 60 -22Q36 -16 26 -26C20 -34 30 -46 21 -64Z",
                            AQUA.blended(TEAL, 0.6), size="m")
             with d.clipped(fish):
                 for row in range(5):
@@ -80,7 +80,7 @@ class Naiad(Person):
 
     def hair(self, d):
         if self.level > 1:
-            long_hair(d, BLUE, self.by_level(0, 0.72, 1.05, 1.25))
+            long_hair(d, BLUE, self.by_level(0, 0.66, 0.88, 1))
 
     def head(self, d):
         shape = ROUND_FACE if self.level < 3 else FINE_FACE
@@ -93,7 +93,7 @@ class Naiad(Person):
                 with d.at(x, -44, (side, 1)):
                     d.tube("M0 0Q8 -14 6 -32M4 -10Q18 -12 22 -26M6 -20 -4 -28", _CORAL, 7)
         else:
-            _shell(d, 2, -42, 2, _CORAL.shifted(0.4))
+            _shell(d, 2, -40, 2.1, _CORAL.shifted(0.4))
         far_ear(d, _fin)
         face(d, BLUE.outline, self.by_level(laugh, smile, laugh, lips), _SKIN, shape)
         fringe(d, BLUE, SWEPT if self.level < 4 else PARTED, shape)
@@ -105,8 +105,8 @@ class Naiad(Person):
             d.bead(30, -34, 3, SNOW, 2)
         else:
             if self.level == 4:
-                d.piece("M-36 -34 -38 -56 -20 -48 -6 -70 12 -50 36 -60 38 -36Q0 -46 -36 -34Z", GOLD, 3.4)
-                d.bead(-6, -72, 9, SNOW)
+                d.piece("M-36 -34 -38 -50 -20 -46 -6 -60 12 -48 36 -54 38 -36Q0 -46 -36 -34Z", GOLD, 3.4)
+                d.bead(-4, -64, 11, SNOW)
             for x, y, radius in ((-32, -36, 4), (36, -37, 4), (-21, -41, 5), (23, -42, 5), (9, -44, 5), (-6, -44, 7)):
                 d.bead(x, y, radius, SNOW, 2.4)
 

@@ -135,7 +135,7 @@ class Person(Character):
     shoe = (BOOT, WALNUT)
     lift = 0  # height above the floor of those who hover or fly
     holding = None
-    back_arm = "M-17 -87Q-28 -68 -46 -70"
+    back_arm = "M-17 -86Q-30 -68 -51 -69"
     front_arm = "M22 -84Q33 -76 38 -61"
 
     @property
@@ -150,6 +150,9 @@ class Person(Character):
 
     def wing(self, d):
         """The right wing, with its root at 0,0."""
+
+    def before_body(self, d):
+        """Parts that lie between the body and the near arm."""
 
     def shoulder(self, d):
         """What is worn or held on the near arm."""
@@ -186,6 +189,7 @@ class Person(Character):
             self.legs(d)
             with d.limb("body", (0, -42)):
                 self.clothes(d)
+            self.before_body(d)
             with d.limb("arm_front", (22, -84)):
                 arm(d, self.front_arm, self.sleeve, self.skin)
                 self.shoulder(d)

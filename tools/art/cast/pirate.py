@@ -20,6 +20,8 @@ class Pirate(Person):
         super().__init__(level)
         self.gaze = Gaze(BLUE, ROUND if level < 3 else KEEN, size=self.by_level(1.05, 1.02, 1, 0.98))
         self.sleeve = self.by_level(Sleeve(RED, "short"), Sleeve(SNOW), Sleeve(RED, cuff=NIGHT), Sleeve(RED, cuff=GOLD))
+        if level == 4:
+            self.front_arm = "M22 -84Q38 -62 60 -74"
         self.hose = self.by_level(NAVY, NAVY, SNOW, SNOW)
         self.shoe = (BOOT, WALNUT if level < 3 else NIGHT)
 
@@ -36,7 +38,7 @@ class Pirate(Person):
             lock(d, spine, RED, 5, 15, 1)
         nape(d, _HAIR)
         if self.level == 4:
-            for x, y in ((48, 42), (52, 28), (-44, 32), (-48, 20)):
+            for x, y in ((46, 30), (-44, 24)):
                 d.piece(circle(x, y, 11), _HAIR, 4)
         face(d, _HAIR.outline, self.by_level(laugh, grin, grin, grin), TAN)
         if self.level == 1:
@@ -98,7 +100,7 @@ class Pirate(Person):
             d.piece("M-10 0H14L17 12Q4 15 -8 10Z", GOLD.shifted(-0.3), 3)
             d.line("M-3 3V11M3 3 4 12M9 3 11 12", GOLD.outline, 1)
             d.piece(ellipse(2, 0, 14, 5.5, 10), GOLD, 3)
-        with d.upright(60, -66):
+        with d.upright(68, -83):
             self._parrot(d)
 
     @staticmethod

@@ -6,11 +6,11 @@ from artkit.ornaments import AQUA, PETAL, blossom, cloud, dots, jewel
 from .faces import FINE_FACE, KEEN, ROUND, ROUND_FACE, Gaze, face, laugh, lips, pointed_ear, smile
 from .figure import rounded
 from .gear import gleam, staff
-from .hair import lock
+from .hair import BANGS, SWEPT, fringe, lock
 from .person import Build, Person, Sleeve, belt, robe
 
 _WING = "M0 0C2 -34 34 -66 72 -68C78 -34 44 2 0 0Z"
-_CURLS = ((-40, -10, 10), (-34, -28, 15), (-13, -36, 18), (13, -38, 17), (35, -28, 16), (44, -8, 11))
+_HAIR = SNOW.blended(PINK, 0.3)._replace(outline="#7a4a86")
 
 
 class Sylph(Person):
@@ -57,35 +57,36 @@ class Sylph(Person):
             blossom(d, -6, -58, 7, AQUA)
 
     def hair(self, d):
-        puffs = [(-44, 12, 14), (50, 12, 16), (2, -10, 44)]
-        if self.level > 1:
-            puffs += [(-38, -46, 17), (42, -48, 19)]
-        if self.level > 2:
-            puffs += [(-42, 32, 13), (54, 34, 16), (2, -56, 22)]
         if self.level == 4:
-            gleam(d, 2, -70, 58)
-            d.piece(star(2, -52, 58, 0.68, 14, 2), GOLD, 3.6, "s")
-            d.piece(circle(2, -52, 36), ORANGE.blended(PINK, 0.5), 2.4, "flat")
-            puffs = puffs[:-1] + [(60, 56, 14), (-44, 50, 10)]
-        d.piece(sum(circle(*puff) for puff in puffs), SNOW.blended(PINK, 0.22), size="m")
+            gleam(d, 2, -66, 58)
+            d.piece(star(2, -50, 56, 0.68, 14, 2), GOLD, 3.6, "s")
+            d.piece(circle(2, -50, 34), ORANGE.blended(PINK, 0.5), 2.4, "flat")
+        if self.level > 2:
+            lock(d, "M30 -20C70 0 44 34 64 50C76 58 90 46 82 36", _HAIR, 30, 30, 18, 2)
+        d.piece("M-40 -26C-56 0 -50 22 -54 26Q-40 34 -30 26H34Q48 36 60 24C50 16 60 -6 46 -28Z", _HAIR.shifted(-0.5), size="s")
+
+    @staticmethod
+    def _cloud_bun(d, x, y, size, side):
+        with d.at(x, y, (side * size, size)):
+            d.piece(dots(ring_points(0, 0, 11, 9, 6, -70), 9) + circle(0, 0, 10), SNOW, 4, "s")
+            d.strands("M-8 4C-10 -10 10 -10 8 2Q4 8 0 2", BLUE.tone(0.4), 2.6)
 
     def head(self, d):
         shape = ROUND_FACE if self.level < 3 else FINE_FACE
         if self.level == 1:
-            lock(d, "M0 -48C-4 -70 20 -76 22 -62", SNOW, 16, 10, 2)
-        face(d, SNOW.outline, self.by_level(laugh, laugh, smile, lips), shape=shape)
-        curls = sum(circle(*curl) for curl in _CURLS)
-        with d.clipped(shape):
-            d.fill(curls.at(0, 4), "#a8485c", 0.25)
-        d.piece(curls, SNOW, 4, "m")
-        d.strands("M-22 -34C-18 -46 -2 -42 -5 -31Q-9 -26 -13 -31M22 -38C28 -44 42 -36 37 -26Q32 -22 29 -27",
-                  PINK.base, 2.4)
-        pointed_ear(d, SKIN, 0.85)
-        if self.level == 4:
-            d.piece("M-28 -44 -30 -60 -16 -54 -5 -72 8 -56 26 -62 24 -45Q-4 -53 -28 -44Z", GOLD, 3)
-            jewel(d, -5, -56, 5, PINK)
+            self._cloud_bun(d, 6, -58, 1.05, 1)
         else:
-            blossom(d, 32, -44, self.by_level(9, 11, 12), PINK)
+            self._cloud_bun(d, -40, -42, 0.92, -1)
+        face(d, _HAIR.outline, self.by_level(laugh, laugh, smile, lips), shape=shape)
+        fringe(d, _HAIR, BANGS if self.level < 3 else SWEPT, shape)
+        pointed_ear(d, SKIN, 0.85)
+        if self.level > 1:
+            self._cloud_bun(d, 44, -40, 1.05, 1)
+        if self.level == 4:
+            d.piece("M-28 -40 -30 -56 -16 -50 -5 -68 8 -52 26 -58 24 -41Q-4 -49 -28 -40Z", GOLD, 3)
+            jewel(d, -5, -52, 5, PINK)
+        else:
+            blossom(d, 28, -32, self.by_level(9, 9, 11), PINK.shifted(-0.4))
 
     def holding(self, d):
         if self.level == 1:

@@ -54,6 +54,9 @@ Picked PickAt(const BoardCastle& board, Vec2 point) {
         picked.building = building;
     }
     if (toBuilding < toItem) picked.item = nullptr;
+    // The wizard stands among his own gifts and in front of the money tree, which would take every tap meant for him.
+    if (board.merlinNPC && board.merlinNPC->IsAimedAt(point))
+        return {.creature = picked.creature, .character = board.merlinNPC};
     return picked;
 }
 

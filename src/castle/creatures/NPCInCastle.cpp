@@ -134,6 +134,13 @@ Routine NPCInCastle::Teleport(std::string_view flag, float seconds, TileCastle p
     view.animator->SetFlag(flag, false);
 }
 
+bool NPCInCastle::IsAimedAt(Vec2 point) const {
+    constexpr float reach = 24;
+    if (!view.thoughtsBubble || !view.thoughtsBubble->IsActiveSelf()) return false;
+    const Vec2 heart = object().Position() + Vec2(0, view.bounds.Centre().y);
+    return std::min(Distance(point, heart), Distance(point, view.thoughtsBubble->Position())) < reach;
+}
+
 void NPCInCastle::OnNPCMouseDown() {
     if (board->currentState == CastleState::boardAvailable) firstTouchCoordinates = engine().input().PointerPosition();
 }

@@ -36,6 +36,8 @@ public:
     /// Faces a point's side of the world.
     void RotateToDirection(float x);
 
+    /// The world point is right on its heart, or on its thought bubble.
+    bool IsAimedAt(Vec2 point) const;
     void OnNPCMouseDown();
     void OnNPCMouseUp();
 

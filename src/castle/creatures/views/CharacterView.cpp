@@ -3,7 +3,6 @@
 #include "castle/creatures/rules/Templates.h"
 #include "castle/views/Signs.h"
 #include "platform/engine/Animator.h"
-#include "platform/engine/Collider.h"
 #include "platform/engine/Sprite.h"
 #include "platform/kit/Kit.h"
 
@@ -138,12 +137,7 @@ void CharacterView::ShowCloud(bool shown) const {
 }
 
 void CharacterView::ShowBubble(bool shown) const {
-    if (!thoughtsBubble) return;
-    thoughtsBubble->SetActive(shown);
-    const Rect bubble = Rect::Around(thoughtsBubble->LocalPosition(), Vec2(bubbleSize * 1.9f));
-    const Rect body = Rect::Around({0, bounds.Centre().y}, bounds.Size());
-    const Rect reach = shown ? body.Joined(bubble) : body;
-    collider->SetBox(reach.Size(), reach.Centre());
+    if (thoughtsBubble) thoughtsBubble->SetActive(shown);
 }
 
 }  // namespace brisk

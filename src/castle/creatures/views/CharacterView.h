@@ -12,7 +12,7 @@ struct CharacterView : Puppet {
     Ref<Object> thoughtsBubble;  ///< only for one that gives gifts
     Ref<Object> passengers;      ///< only for the balloon
 
-    /// These two pass over what the character does not have. A shown bubble takes taps along with its owner.
+    /// These two pass over what the character does not have.
     void ShowCloud(bool shown) const;
     void ShowBubble(bool shown) const;
 };

@@ -61,8 +61,8 @@ Puppet BuildPuppet(Object& root, std::string_view picture, int order, const Anim
     const Picture* whole = root.engine().pictures().Find(picture);
     puppet.bounds = whole ? whole->bounds : Rect{{-20, 0}, {20, 50}};
     const Vec2 size = puppet.bounds.Size();
-    puppet.collider = root.Add<Collider>(Collider::Shape::ellipse, Vec2(std::clamp(size.x, 42.0f, 56.0f), size.y),
-                                         Vec2(0, puppet.bounds.Centre().y));
+    root.Add<Collider>(Collider::Shape::ellipse, Vec2(std::clamp(size.x, 42.0f, 56.0f), size.y),
+                       Vec2(0, puppet.bounds.Centre().y));
     return puppet;
 }
 

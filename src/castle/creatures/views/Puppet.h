@@ -8,14 +8,12 @@ namespace brisk {
 
 class Animations;
 class Animator;
-class Collider;
 
 /// A jointed figure that blinks, turns round and leaves its shadow on the floor. Besides the picture's own parts,
 /// clips can move "stance" (all of it) and "rider" (all but the shadow).
 struct Puppet {
     Ref<Object> root, looks, facing, rider, shadow;
     Ref<Animator> animator;
-    Ref<Collider> collider;
     Rect bounds;  ///< of its picture, around its feet
 
     bool FacesRight() const { return facing->Scale().x < 0; }

@@ -1,0 +1,108 @@
+#include "castle/creatures/CreatureGame.h"
+#include "meta/GameStartManager.h"
+
+namespace brisk {
+namespace {
+
+using testing::ElementsAre;
+
+struct CreatureMerging : CreatureGame {
+    void PressMerge() {
+        Use("Creatures");
+        game.Tap("CreatureMerge_0");
+    }
+
+    /// The player has the castle back, and everybody in it is alive and has a tile of their own.
+    void ExpectSceneOver() {
+        ASSERT_TRUE(game.WaitUntil([&] { return !board().IsMergingCreatures() && game.CanTap("Creatures"); }));
+        game.Wait(1);
+        EXPECT_EQ(board().currentState, CastleState::boardAvailable);
+        EXPECT_TRUE(board().creatureHouse->view.hitPointBar.root->IsActiveSelf());
+        for (const auto& creature : board().creatures) {
+            const CreatureInCastle& body = *creature->creatureInCastle;
+            EXPECT_FALSE(body.isStopped);
+            EXPECT_EQ(board().allBoardCreatures[body.tile].Get(), &body);
+        }
+    }
+
+    const std::vector<SavedCreature> threeMages{3, Awake("Mage01_01")};
+};
+
+struct MergeCase {
+    std::string tag;
+    int owned;
+    std::string button;  ///< empty for none
+    bool isBadgeRed;
+    Tags after;
+};
+
+struct CreatureCounts : CreatureMerging, testing::WithParamInterface<MergeCase> {};
+
+TEST_P(CreatureCounts, DecideTheButtonTheBadgeAndTheResult) {
+    const MergeCase& merge = GetParam();
+    BeginWith(std::vector(merge.owned, Awake(merge.tag)));
+    const Hud& hud = game.Get<GameStartManager>().hud;
+    EXPECT_EQ(hud.creatureButtonBadgeRed.root->IsActiveSelf(), merge.isBadgeRed);
+    EXPECT_EQ(hud.creatureButtonBadgeYellow.root->IsActiveSelf(), !merge.isBadgeRed && merge.owned >= 3);
+
+    Use("Creatures");
+    ASSERT_EQ(game.CanTap("CreatureMerge_0"), !merge.button.empty());
+    if (merge.button.empty()) return;
+    EXPECT_TRUE(game.Shows(merge.button));
+    Use("CreatureMerge_0");
+    ExpectSceneOver();
+    EXPECT_FALSE(hud.creatureButtonBadgeRed.root->IsActiveSelf() || hud.creatureButtonBadgeYellow.root->IsActiveSelf());
+    Reopen();
+    EXPECT_EQ(Roster(), merge.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, CreatureCounts,
+    testing::Values(MergeCase{"Elf_01", 2, "", false, {}}, MergeCase{"Elf_04", 3, "", false, {}},
+                    MergeCase{"Elf_01", 4, "Merge 3!", false, {"Elf_01", "Elf_02"}},
+                    MergeCase{"Jinn_03", 7, "Merge 5!", true, {"Jinn_03", "Jinn_03", "Jinn_04", "Jinn_04"}}),
+    [](const auto& info) { return info.param.tag + "_times_" + std::to_string(info.param.owned); });
+
+TEST_F(CreatureMerging, SleepersAreFetchedFromTheHouseWhichIsThenEmpty) {
+    BeginWith({Asleep("Mage01_01"), Awake("Mage01_01"), Asleep("Mage01_01")});
+    PressMerge();
+    ExpectSceneOver();
+    EXPECT_THAT(Roster(), ElementsAre("Mage01_02"));
+    EXPECT_EQ(Body().actionPoints, 5);
+    EXPECT_EQ(game.Get<GameStartManager>().creatureHouseTimer, "EMPTY");
+}
+
+TEST_F(CreatureMerging, ASecondPressOrALostBodyDoesNotUpsetTheScene) {
+    BeginWith(std::vector(8, Awake("Mage01_01")));
+    PressMerge();
+    game.Wait(0.3);
+    board().NewCreatureAnimation(board().creatures.back());
+    Body(0).object().Destroy();
+    ExpectSceneOver();
+    EXPECT_THAT(Roster(), ElementsAre("Mage01_01", "Mage01_01", "Mage01_01", "Mage01_02", "Mage01_02"));
+}
+
+TEST_F(CreatureMerging, ARestartAtAnyMomentFindsTheOldOnesOrTheNewOne) {
+    bool sawOld = false, sawNew = false;
+    for (double seconds = 0; seconds < 5; seconds += 0.7) {
+        BeginWith(threeMages);
+        PressMerge();
+        game.Wait(seconds);
+        Reopen();
+        (Roster().size() == 3 ? sawOld : sawNew) = true;
+        EXPECT_THAT(Roster(), testing::AnyOf(Tags(3, "Mage01_01"), Tags{"Mage01_02"})) << seconds;
+        game.Restart();
+    }
+    EXPECT_TRUE(sawOld && sawNew);
+}
+
+TEST_F(CreatureMerging, ALevelInTheMiddleFinishesTheMerge) {
+    BeginWith(threeMages);
+    PressMerge();
+    PlayALevel();
+    EXPECT_THAT(Roster(), ElementsAre("Mage01_02"));
+    ExpectSceneOver();
+}
+
+}  // namespace
+}  // namespace brisk

@@ -1,0 +1,185 @@
+#include "castle/creatures/CreatureGame.h"
+#include "drive/FullCastle.h"
+
+namespace brisk {
+namespace {
+
+using enum CreatureState;
+using CreatureWork = CreatureGame;
+
+TEST_F(CreatureWork, ADoubleTapSendsAFreeCreatureToARuin) {
+    BeginWith({Awake("Mage01_02")}, {Ruin()});
+    const int strength = ItemAt(ruinTile).hitPoints;
+    DoubleTapTile(game, ruinTile);
+    ASSERT_TRUE(Becomes(working));
+    EXPECT_TRUE(Body().view.actionBar.root->IsActive());
+    game.Wait(3.2);
+    EXPECT_EQ(ItemAt(ruinTile).hitPoints, strength);
+    game.Wait(0.3);
+    EXPECT_EQ(ItemAt(ruinTile).hitPoints, strength - 2);
+    EXPECT_EQ(Body().actionPoints, 2);
+    EXPECT_FALSE(ItemAt(ruinTile).takenByCreature);
+}
+
+TEST_F(CreatureWork, ADropOnACursedItemLiftsTheCurseWithoutAWalk) {
+    BeginWith({Awake("Sylph_03")}, {{"Castle_Chair_01", 37, 29, 0, 2, 2}});
+    DragCreature(0, {37, 29});
+    game.Wait(4.5);
+    EXPECT_FALSE(ItemAt({37, 29}).IsGrey());
+    EXPECT_EQ(Count("Castle_EssenceDark"), 1);
+}
+
+TEST_F(CreatureWork, WorkThatIsTakenOverOrBrokenOffCostsNothing) {
+    BeginWith({Awake("Mage01_01"), Awake("Sylph_02")}, {Ruin()});
+    const int strength = ItemAt(ruinTile).hitPoints;
+    const float height = Body(1).yOffset;
+    DragCreature(1, ruinTile);
+    ASSERT_TRUE(Becomes(working, 1));
+
+    DragCreature(0, ruinTile);
+    ASSERT_TRUE(Becomes(working, 0));
+    EXPECT_NE(Body(1).tile, ruinTile);
+    EXPECT_EQ(Body(1).yOffset, height);
+
+    DragCreature(0, {39, 28});
+    game.Wait(6);
+    EXPECT_EQ(Body(0).tile, (TileCastle{39, 28}));
+    EXPECT_EQ(ItemAt(ruinTile).hitPoints, strength);
+    EXPECT_EQ(Body(0).actionPoints + Body(1).actionPoints, 6);
+    EXPECT_FALSE(Body(0).view.actionBar.root->IsActive() || Body(1).view.actionBar.root->IsActive());
+}
+
+TEST_F(CreatureWork, AHeldCreatureTakesNoJobOfItsOwn) {
+    BeginWith({Awake("Mage01_01")});
+    game.Press(Reach(Body().object()));
+    areLazy = false;
+    Body().weights = {.statWorkFurniture = 10};
+    game.Wait(15);
+    EXPECT_FALSE(Body().target || Body().IsCarrying());
+    game.Release();
+    EXPECT_TRUE(Becomes(carrying));
+}
+
+TEST_F(CreatureWork, ThreeBoxesTireTheFirstMageAndItGoesToBed) {
+    BeginWith({Awake("Mage01_01")});
+    for (int box = 1; box <= 3; ++box) {
+        ASSERT_TRUE(game.WaitUntil([&] { return board().allBoardClickables[boxTile]->IsAvailableForWork(); }));
+        DragCreature(0, {36, 28});
+        DoubleTapTile(game, boxTile);
+        ASSERT_TRUE(Becomes(carrying));
+        ASSERT_TRUE(game.WaitUntil([&] { return !Body().IsCarrying(); }));
+        EXPECT_EQ(Count(), box);
+        EXPECT_EQ(ItemAt(Body().tile).levelFurniture, 1);
+    }
+    ASSERT_TRUE(Becomes(sleeping));
+    ASSERT_TRUE(game.WaitUntil([&] { return board().creatures[0]->isSleeping; }, 5));
+    EXPECT_TRUE(game.WaitUntil([&] { return Shows("floating_sleeping"); }, 5));
+    EXPECT_TRUE(std::ranges::none_of(board().allBoardCreatures, [](const auto& body) { return body != nullptr; }));
+
+    DoubleTapTile(game, {33, 35});
+    EXPECT_TRUE(game.WaitUntil([&] { return Shows("floating_no_creatures"); }, 8));
+}
+
+TEST_F(CreatureWork, OnlyDragonsDigGoldAndTheyFetchNothingElse) {
+    areLazy = false;
+    save().roomStates[milestoneRoom::goldMine] = RoomState::open;
+    BeginWith({Awake("Dragon01_02", 2)});
+    ASSERT_TRUE(game.WaitUntil([&] { return board().IsAllCreaturesAsleep(); }, 200));
+    EXPECT_EQ(Count("Castle_Treasure_02"), 2);
+    EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(CreatureWork, ALoadIsKeptUntilThereIsRoomForIt) {
+    BeginWith({Awake("Mage01_01", 1)});
+    const TileCastle lastFree{39, 28};
+    Crowd({lastFree});
+    game.Wait(3);
+    DragCreature(0, {36, 28});
+    DoubleTapTile(game, boxTile);
+    ASSERT_TRUE(Becomes(carrying));
+    board().CreateNewMoveableNear(lastFree, "Castle_Pot_01");
+    const int items = Count();
+    game.Wait(30);
+    EXPECT_TRUE(Body().IsCarrying());
+
+    board().DestroyMatchesAt(ItemAt({38, 29}), {38, 29});
+    ASSERT_TRUE(game.WaitUntil([&] { return board().IsAllCreaturesAsleep(); }));
+    EXPECT_EQ(Count(), items);
+    EXPECT_THAT(save().itemsInReserve, testing::IsEmpty());
+}
+
+TEST_F(CreatureWork, ALevelDropsAJobButKeepsALoad) {
+    BeginWith({Awake("Mage01_01", 1), Awake("Mage01_01")}, {Ruin()});
+    const int strength = ItemAt(ruinTile).hitPoints;
+    DragCreature(0, {35, 27});
+    DragCreature(1, {38, 28});
+    DoubleTapTile(game, boxTile);
+    ASSERT_TRUE(Becomes(carrying, 0));
+    // A long way to carry it, so that the level finds both of them busy.
+    Body(0).GoToTile({28, 40});
+    DragCreature(1, ruinTile);
+    ASSERT_TRUE(Becomes(working, 1));
+
+    EnterLevel(game, 101);
+    game.Wait(20);
+    EXPECT_EQ(Count(), 1);
+    LevelBot(game).PlayLevel();
+    ASSERT_TRUE(game.WaitUntil([&] { return board().creatures[0]->isSleeping; }));
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(ItemAt(ruinTile).hitPoints, strength);
+    EXPECT_EQ(Body(1).actionPoints, 3);
+
+    DragCreature(1, ruinTile);
+    game.Wait(4.5);
+    EXPECT_EQ(ItemAt(ruinTile).hitPoints, strength - 1);
+}
+
+TEST_F(CreatureWork, ARestartDropsAJobAndCostsNothing) {
+    BeginWith({Awake("Mage01_01")}, {Ruin()});
+    const int strength = ItemAt(ruinTile).hitPoints;
+    DragCreature(0, ruinTile);
+    game.Wait(2);
+    Reopen();
+    game.Wait(5);
+    EXPECT_EQ(ItemAt(ruinTile).hitPoints, strength);
+    EXPECT_EQ(Body().actionPoints, 3);
+}
+
+TEST(CreatureCrowd, AHundredLiveAnHourWithNoneLostOrStuck) {
+    Harness game;
+    FillCastle(game, 600, 100);
+    const BoardCastle& board = game.Get<BoardCastle>();
+    const auto itemsAtFirst = board.AllItems().size();
+    struct Seen {
+        Vec2 position{};
+        int secondsStill = 0;
+    };
+    std::vector<Seen> seen(100);
+    int mostAsleep = 0;
+
+    for (int second = 0; second < 3600; ++second) {
+        game.Wait(1);
+        // Each sleeper adds ten minutes to the night, which would leave the floor empty for most of the hour.
+        mostAsleep = std::max(mostAsleep, board.CountSleepingCreatures());
+        if (second % 900 == 899) game.Away(24 * 3600);
+
+        ASSERT_EQ(board.creatures.size(), 100u);
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const CreatureInCastle* body = board.creatures[i]->creatureInCastle;
+            ASSERT_NE(body != nullptr, board.creatures[i]->isSleeping);
+            if (!body) continue;
+            const Vec2 position = body->object().Position();
+            seen[i] = {position, position == seen[i].position ? seen[i].secondsStill + 1 : 0};
+            ASSERT_LT(seen[i].secondsStill, 120) << body->object().Name();
+            if (body->creatureState != sleeping) {
+                ASSERT_EQ(board.allBoardCreatures[body->tile].Get(), body) << body->object().Name();
+            }
+        }
+    }
+    EXPECT_GT(mostAsleep, 0);
+    EXPECT_GT(board.AllItems().size(), itemsAtFirst + 100);
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace brisk

@@ -94,6 +94,7 @@ Routine Spells::FireballSpell(Cell target) {
     const Vec2 start = engine().MainCamera()->ScreenToWorld(ButtonOf(fireballSpell).button->object().Position());
     const Vec2 destination = board->Grids().CentreOf(target);
     co_await MoveParticleToCrystal(levelfx::AddFireball(view->Effects(), start, destination), destination);
+    levelfx::FireballGathers(view->Effects(), destination);
     Find<FindMatches>()->BlastArea(target);
     co_await Seconds(aftermathSeconds);
 }

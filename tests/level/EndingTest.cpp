@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "PlayedLevel.h"
 #include "level/LevelHost.h"
 
@@ -11,6 +13,17 @@ class ObligingVideos final : public Component, public LevelVideos {
     bool IsAdLoaded() const override { return true; }
     void ShowMoreTurnsAd() override { Find<EndGameControler>()->LoseWatchVideoComplete(true); }
 };
+
+class EndlessWinEvent final : public Component, public LevelEvents {
+    bool IsWinEventRunning() const override { return true; }
+    std::string WinEventPicture() const override { return "icons/crown"; }
+};
+
+std::string AnalyticsOf(const Harness& game) {
+    std::string lines;
+    std::getline(std::ifstream(game.DataDirectory() + "/analytics.log"), lines, '\0');
+    return lines;
+}
 
 void PlayUntilLost(PlayedLevel& game) {
     while (game.bot.WaitForTurn()) game.bot.Make(LegalMoves(game.board().Grids()).front());
@@ -33,6 +46,24 @@ TEST(LevelEnding, TheLastMoveCanWinAndAWinIsSavedOnce) {
     EXPECT_EQ(
         std::tuple(game.save().level, game.save().lives, game.save().levelStatus, game.save().levelChestWinStreak),
         std::tuple(113, 3, 2, 3));
+}
+
+TEST(LevelEnding, BothEndsShowAnEventsItemBesideTheKeysAndAreReported) {
+    const struct {
+        std::string goal, button, amount, report;
+    } ends[]{{"3", "WinContinue", "x2", "levelComplete 101"}, {"999", "LoseOK", "2", "levelFail 101"}};
+    for (const auto& end : ends) {
+        PlayedLevel game("limit moves 1/goal red " + end.goal, oneMove);
+        game.engine().Create("Events").Add<EndlessWinEvent>();
+        game.save().levelChestWinStreak = 1;
+        game.MakeTheOneMove();
+        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap(end.button); }));
+        EXPECT_EQ(std::ranges::count(game.Texts(), end.amount), 2) << end.button;
+
+        game.Tap(end.button);
+        EXPECT_THAT(AnalyticsOf(game), testing::HasSubstr(end.report));
+        EXPECT_THAT(game.Errors(), testing::IsEmpty());
+    }
 }
 
 TEST(LevelEnding, WhatIsLeftTurnsIntoPowerUpsUnlessThePlayerSkips) {

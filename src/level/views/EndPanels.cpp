@@ -5,14 +5,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/Particles.h"
-#include "platform/engine/Pictures.h"
+#include "platform/engine/Sprite.h"
 
 namespace brisk {
 namespace {
 
 using namespace kit;
 
-constexpr std::string_view magePicture = "creatures/Mage01_03";
 constexpr Color titleGold = Color::Hex(0xffe36a);
 
 Animations PopIn(float delay) {
@@ -124,7 +123,7 @@ Button& AddScreenButton(Object& canvas, std::string name, std::string_view term,
     button.sinks = false;
     AddLabel(button.object(), canvas.engine().Tr(term), {{0, promptHeight}, {600, 56}, anchor::bottom}, Outlined(30))
         .object()
-        .Add<Animator>(Animations().State("pulse", Clip(1.4f).Alpha("", Swing(1, 0.55f)).Loop()));
+        .Add<Animator>(Animations().State("pulse", Clip(1.4f).Alpha("", Swing(1, 0.7f)).Loop()));
     button.object().Hide();
     return button;
 }
@@ -148,6 +147,30 @@ Object& AddLettering(Object& parent, const Place& place, std::string_view words)
         turn += 0.06f;
     }
     return root;
+}
+
+/// He hops and waves, turned toward his speech bubble.
+void AddCheeringMage(Object& stage, Vec2 feet) {
+    constexpr float scale = 3.7f;  // from the castle's units
+    Object& mage = AddBox(stage, "Mage", {feet, {}});
+    mage.Add<Animator>(PopIn(0.5f));
+    Object& figure = AddFigure(mage, "creatures/Mage01_03");
+    figure.SetScale({-scale, scale});
+
+    const Clip::Keys hop{
+        {0, 0}, {0.08f, 7, Ease::out}, {0.16f, 0, Ease::in}, {0.24f, 7, Ease::out}, {0.32f, 0, Ease::in}};
+    figure.Add<Animator>(Animations().State(
+        "cheer",
+        Clip(2.5f)
+            .Y("body", hop)
+            .Y("leg_back", hop)
+            .Y("leg_front", hop)
+            .Turn("arm_front", {{0, 0}, {0.08f, 88}, {0.16f, 58}, {0.24f, 88}, {0.32f, 58}, {0.42f, 88}, {0.62f, 0}})
+            .Turn("arm_back", {{0, 0}, {0.1f, -14}, {0.4f, -14}, {0.6f, 0}})
+            .Turn("head", Swing(-3, 4))
+            .Turn("tail", Swing(5, -3))
+            .ScaleY("eyes", {{0.78f, 1}, {0.81f, 0.1f}, {0.84f, 1}})
+            .Loop()));
 }
 
 WinPanel AddWinPanel(Object& canvas) {
@@ -174,10 +197,7 @@ WinPanel AddWinPanel(Object& canvas) {
     plate.Add<Animator>(PopIn(0.3f));
     panel.prizes = AddBox(plate, "Prizes", {{0, 2}, {460, 108}});
 
-    if (engine.pictures().Has(magePicture))
-        AddImage(stage, magePicture, {{-200, -330}, {250, 300}})
-            .object()
-            .Add<Animator>(Animations().State("cheer", Clip(0.9f).Y("", Swing(0, 14)).Turn("", Swing(-2, 2)).Loop()));
+    AddCheeringMage(stage, {-222, -486});
     panel.mageBubble = AddImage(stage, "ui/bubble", {{130, -290}, {380, 130}}).object();
     AddImage(*panel.mageBubble, "ui/bubble_tail", {{-8, 0}, {48, 36}, anchor::left}).object().SetRotation(-90);
     panel.mageBubbleText = AddLabel(*panel.mageBubble, "", Fill(26, 16, 26, 20), Brown(36));

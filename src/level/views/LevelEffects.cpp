@@ -304,6 +304,11 @@ void Lightning(Object& parent, Vec2 position) {
           Flare("fx/shockwave", 40, 4.5f, 0.4f, cyan), Sparks(20, 480, {white, cyan, paleGold})});
 }
 
+void FireballGathers(Object& parent, Vec2 position) {
+    Flash(parent, "fx/explosion", position, Clip(0.12f).Scale("", {{0, 0.34f}, {1, 0.2f}}));
+    Play(parent, position, {Flare("fx/ring", 190, 0.2f, 0.14f, gold)});
+}
+
 void StarImpact(Object& parent, Vec2 position) {
     Beam(parent, position, position + Vec2(0, 900), 110, gold, 0.5f, 0.15f);
     ParticleStyle fountain = Chips("fx/star", 24, gold, paleGold);

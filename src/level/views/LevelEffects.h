@@ -31,6 +31,8 @@ void Whirlwind(Object& parent, Vec2 position);
 void Lightning(Object& parent, Vec2 position);
 /// A dragon looks in at `edge` and breathes fire `reach` units to the right.
 void DragonBreath(Object& parent, Vec2 edge, float reach, float seconds);
+/// A fireball draws itself together for the moment before it blows up.
+void FireballGathers(Object& parent, Vec2 position);
 void StarImpact(Object& parent, Vec2 position);
 
 // These stay, trailing sparks wherever they are moved, until their flight is ended.

@@ -87,10 +87,6 @@ public:
     /// These two also set and clear `isUIOpen`.
     void ShowPopup(const kit::Popup& popup);
     void HidePopup(const kit::Popup& popup);
-    /// Makes a button the way out of a popup.
-    void BindCancel(Button& button, const kit::Popup& popup);
-    /// The same for a popup that lies over another, and so leaves the flags to that one.
-    void BindDismiss(Button& button, const kit::Popup& popup);
     void OpenTreasury() override;
     void OpenCreaturesPanel() override;
     void CoinsButton() override;
@@ -160,8 +156,8 @@ public:
     void RateMe();
     void ShowNotificationPrompt();
     void OpenTermsButton();
-    /// Opens the web page whose address is that setting.
-    void OpenPage(std::string_view addressSetting);
+    /// Opens the social page whose address is that setting, or says that there is none yet.
+    void ShowSocialPage(std::string_view addressSetting);
 
 private:
     /// A counter of the top bar, with what it counts from.
@@ -212,7 +208,6 @@ private:
     // Panels.
     void BindPanels();
     void ButtonHelpPanel();
-    void ButtonCancel(Ref<Object> popup, bool freesCastle);
     Routine ClosePopupDelay();
     const CrystalPopup crystalPopup;
 
@@ -284,7 +279,6 @@ private:
 
     // The selected item.
     void BindItemInfo();
-    void ButtonItemInfoSize(bool mini);
     void MinimizeItemInfoPanel();
     void MaximizeItemInfoPanel();
     void OpenMoveableChest();
@@ -304,7 +298,9 @@ private:
 
     // Prompts.
     void BindPrompts();
-    Routine OpenSocialPage(QuestType page);
+    /// False when this build names no such page.
+    bool OpenPage(std::string_view addressSetting);
+    Routine VisitSocialPage(QuestType page);
     Routine UntilScreenIsFree();
     Routine RateMeCo();
     void ButtonRatePrompt();
@@ -312,7 +308,7 @@ private:
     Routine ShowNotificationPromptCo();
     void NotificationPermissionGranted();
     void ButtonNotificationsPrompt();
-    const NoticePopup ratePopup, notificationsPopup;
+    const NoticePopup ratePopup, notificationsPopup, termsPopup;
 };
 
 }  // namespace brisk

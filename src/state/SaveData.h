@@ -22,6 +22,7 @@ struct SaveData {
     static constexpr int roomStateUnset = -10;
     static constexpr int maxTreasuryLevel = 20;
     static constexpr int coinLevelCount = 10;
+    static constexpr int levelStarted = 1, levelWon = 2;  ///< of `levelStatus`
 
     bool isFirstLoad = false;  ///< the castle has never been built
     int tutorialStep = 0;      ///< 0 to 15 scripted, 51 finished, 100 skipped

@@ -6,7 +6,9 @@
 #include "meta/rules/Counting.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/Clock.h"
 #include "platform/services/Random.h"
+#include "platform/services/Services.h"
 #include "state/GameData.h"
 #include "state/UISoundManager.h"
 
@@ -66,12 +68,14 @@ void GameStartManager::CountTo(Counter& counter, int value) {
 
 Routine GameStartManager::IncreaseUINumberAnimation(Ref<Text> label, int startNumber, int endNumber) {
     const CountSteps steps = StepsBetween(startNumber, endNumber);
+    const char decimalSeparator = services().clock.DeviceCulture().decimalSeparator;
     for (int step = 1; step <= steps.count; ++step) {
-        label->SetText(UIFriendlyNumber(static_cast<float>(std::max(0, startNumber + step * steps.step))));
+        label->SetText(
+            UIFriendlyNumber(static_cast<float>(std::max(0, startNumber + step * steps.step)), decimalSeparator));
         co_await Seconds(0.5 / steps.count);
     }
     co_await Seconds(stepTime);
-    label->SetText(UIFriendlyNumber(static_cast<float>(endNumber)));
+    label->SetText(UIFriendlyNumber(static_cast<float>(endNumber), decimalSeparator));
 }
 
 Routine GameStartManager::ClickAnimation(Ref<Object> objectToAnimate) {

@@ -50,7 +50,8 @@ GameStartManager::GameStartManager(Hud parts)
       dropRatesPopup(AddDropRatesPopup(*hud.popups)),
       royaleChestPopup(AddRoyaleChestPopup(*hud.popups)),
       ratePopup(AddRatePopup(*hud.popups)),
-      notificationsPopup(AddNotificationsPopup(*hud.popups)) {}
+      notificationsPopup(AddNotificationsPopup(*hud.popups)),
+      termsPopup(AddTermsPopup(*hud.popups)) {}
 
 SaveData& GameStartManager::record() const { return gameData->saveData; }
 

@@ -1,5 +1,6 @@
 #include "castle/BoardCastle.h"
 #include "meta/GameStartManager.h"
+#include "meta/panels/PopupCancel.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/rules/Countdown.h"
 #include "meta/videos/RewardedAds.h"
@@ -9,10 +10,10 @@
 namespace brisk {
 
 void GameStartManager::BindLivesAndWaking() {
-    BindCancel(*notEnoughLivesPopup.close, notEnoughLivesPopup);
+    AddPopupCancel(notEnoughLivesPopup);
     notEnoughLivesPopup.choice.gems.button->OnClick(this, &GameStartManager::BuyLivesPopup);
     notEnoughLivesPopup.choice.video.button->OnClick(this, &GameStartManager::WatchRewardedVideosHeartsButton);
-    BindCancel(*wakeUpPopup.close, wakeUpPopup);
+    wakeUpPopup.close->OnClick(this, &GameStartManager::WakeUpCancelButton);
     wakeUpPopup.choice.gems.button->OnClick(this, &GameStartManager::WakeUpGemsButton);
     wakeUpPopup.choice.video.button->OnClick(this, &GameStartManager::WakeUpVideosButton);
 }

@@ -4,6 +4,7 @@
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
 #include "meta/GameStartManager.h"
+#include "meta/panels/PopupCancel.h"
 #include "meta/rules/Countdown.h"
 #include "meta/store/BuyingConsumables.h"
 #include "meta/timers/TimerKeys.h"
@@ -38,9 +39,9 @@ const PayedRoom* FindPayedRoom(int roomID) {
 }  // namespace
 
 void GameStartManager::BindPaidBuildings() {
-    BindCancel(*treeMoneyPopup.close, treeMoneyPopup);
+    AddPopupCancel(treeMoneyPopup);
     treeMoneyPopup.buy.button->OnClick(this, &GameStartManager::BuyIAP_MoneyTree_Button);
-    BindCancel(*payedRoomPopup.close, payedRoomPopup);
+    AddPopupCancel(payedRoomPopup);
     payedRoomPopup.buy.button->OnClick(this, &GameStartManager::BuyIAP_UnlockRoom_Button);
 }
 

@@ -3,6 +3,7 @@
 #include "meta/bonus/BonusesManager.h"
 #include "meta/collection/CollectionManager.h"
 #include "meta/creatures/CreaturePanelManager.h"
+#include "meta/panels/PopupCancel.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/rules/Gates.h"
 #include "meta/shop/ShopManager.h"
@@ -27,10 +28,8 @@ void GameStartManager::BindPanels() {
     hud.coins.button->OnClick(this, &GameStartManager::CoinsButton);
     hud.gems.button->OnClick(this, &GameStartManager::CoinsButton);
 
-    BindCancel(*crystalPopup.close, crystalPopup);
-    BindCancel(*crystalPopup.accept, crystalPopup);
-    BindDismiss(*internetPopup.close, internetPopup);
-    BindDismiss(*internetPopup.accept, internetPopup);
+    crystalPopup.accept->OnClick(&AddPopupCancel(crystalPopup), &PopupCancel::ButtonCancel);
+    internetPopup.accept->OnClick(&AddPopupCancel(internetPopup, PopupCancel::Over::popup), &PopupCancel::ButtonCancel);
 }
 
 void GameStartManager::ShowPanel(Object& panel) {
@@ -65,20 +64,6 @@ void GameStartManager::HidePopup(const kit::Popup& popup) {
     if (!popup.root->IsActiveSelf()) return;
     popup.root->Hide();
     isUIOpen = panelCurrentlyOpen != nullptr;
-}
-
-void GameStartManager::BindCancel(Button& button, const kit::Popup& popup) {
-    button.OnClick(this, &GameStartManager::ButtonCancel, popup.root, true);
-}
-
-void GameStartManager::BindDismiss(Button& button, const kit::Popup& popup) {
-    button.OnClick(this, &GameStartManager::ButtonCancel, popup.root, false);
-}
-
-void GameStartManager::ButtonCancel(Ref<Object> popup, bool freesCastle) {
-    PlayButtonSound();
-    if (freesCastle) ClosePopup();
-    popup->Hide();
 }
 
 void GameStartManager::ClosePopup() {
@@ -137,7 +122,7 @@ void GameStartManager::GoQuest(QuestType type) {
         case QuestType::BuyEggDaily: shopManager->OpenCreaturesTab(); break;
         case QuestType::SleepDaily: OpenCreaturesPanel(); break;
         case QuestType::Facebook:
-        case QuestType::Instagram: StartRoutine(OpenSocialPage(type)); break;
+        case QuestType::Instagram: StartRoutine(VisitSocialPage(type)); break;
         default: boardCastle->ShowPlayMoreText(); break;
     }
 }

@@ -1,8 +1,10 @@
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
 #include "meta/GameStartManager.h"
+#include "meta/panels/PopupCancel.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/rules/Countdown.h"
+#include "meta/views/Pieces.h"
 #include "platform/services/Log.h"
 #include "platform/services/Review.h"
 #include "platform/services/Services.h"
@@ -13,23 +15,31 @@
 namespace brisk {
 
 void GameStartManager::BindPrompts() {
-    BindCancel(*ratePopup.close, ratePopup);
+    AddPopupCancel(ratePopup);
     ratePopup.accept->OnClick(this, &GameStartManager::ButtonRatePrompt);
-    BindCancel(*notificationsPopup.close, notificationsPopup);
+    AddPopupCancel(notificationsPopup);
     notificationsPopup.accept->OnClick(this, &GameStartManager::ButtonNotificationsPrompt);
+    termsPopup.accept->OnClick(&AddPopupCancel(termsPopup, PopupCancel::Over::popup), &PopupCancel::ButtonCancel);
 }
 
-void GameStartManager::OpenPage(std::string_view addressSetting) {
-    services().web.OpenPage(services().settings.Get(addressSetting));
+bool GameStartManager::OpenPage(std::string_view addressSetting) {
+    const std::string address = services().settings.Get(addressSetting);
+    if (!address.empty()) services().web.OpenPage(address);
+    return IsWebAddress(address);
 }
 
 void GameStartManager::OpenTermsButton() {
     PlayButtonSound();
-    OpenPage("termsUrl");
+    if (!OpenPage("termsUrl")) ShowOnTop(termsPopup);
 }
 
-Routine GameStartManager::OpenSocialPage(QuestType page) {
-    OpenPage(page == QuestType::Facebook ? "facebookUrl" : "instagramUrl");
+void GameStartManager::ShowSocialPage(std::string_view addressSetting) {
+    if (!OpenPage(addressSetting)) ShowFloatingTerm("floating_no_page");
+}
+
+// The visit counts also where there is no page, or the quest could never be finished.
+Routine GameStartManager::VisitSocialPage(QuestType page) {
+    ShowSocialPage(page == QuestType::Facebook ? "facebookUrl" : "instagramUrl");
     co_await Seconds(2);
     questManager->IncrementCampaignQuest(page);
 }

@@ -30,8 +30,8 @@ Routine GameStartManager::CloseReward() {
 Routine GameStartManager::ShowEachReward(RewardSet rewards) {
     for (int index = 0; index < rewardKindCount; ++index) {
         const auto kind = static_cast<RewardKind>(index);
-        if (rewards[kind] <= 0) continue;
         while (isWaitingToCollect) co_await NextFrame();
+        if (rewards[kind] <= 0) continue;
         isWaitingToCollect = true;
         ShowRewardImage(kind, rewards[kind]);
         co_await Seconds(0.25);

@@ -16,7 +16,6 @@ namespace brisk {
 namespace {
 
 constexpr int coinsForWin = 30;
-constexpr int levelStarted = 1, levelWon = 2;
 
 }  // namespace
 
@@ -96,9 +95,9 @@ Routine GameStartManager::CloudsOpenAnimation() {
 }
 
 void GameStartManager::CheckKeys() {
-    if (record().levelStatus == levelWon) {
+    if (record().levelStatus == SaveData::levelWon) {
         PayWonLevel();
-    } else if (record().levelStatus == levelStarted) {
+    } else if (record().levelStatus == SaveData::levelStarted) {
         record().levelChestWinStreak = 0;
         record().levelStatus = 0;
         gameData->SaveData();

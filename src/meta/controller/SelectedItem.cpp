@@ -3,6 +3,7 @@
 #include "castle/BoardCastle.h"
 #include "castle/MoveableInCastle.h"
 #include "meta/GameStartManager.h"
+#include "meta/panels/PopupCancel.h"
 #include "meta/rules/Gates.h"
 #include "meta/views/Pieces.h"
 #include "platform/engine/Engine.h"
@@ -44,11 +45,11 @@ void GameStartManager::BindItemInfo() {
     itemInfoPanel.open->OnClick(this, &GameStartManager::OpenMoveableChest);
     itemInfoPanel.rotate->OnClick(this, &GameStartManager::ButtonRotateMoveable);
     itemInfoPanel.collection->OnClick(this, &GameStartManager::ButtonItemCollection);
-    itemInfoPanel.minimize->OnClick(this, &GameStartManager::ButtonItemInfoSize, true);
-    itemInfoPanel.maximize->OnClick(this, &GameStartManager::ButtonItemInfoSize, false);
+    itemInfoPanel.minimize->OnClick(this, &GameStartManager::MinimizeItemInfoPanel);
+    itemInfoPanel.maximize->OnClick(this, &GameStartManager::MaximizeItemInfoPanel);
     itemInfoPanel.close->OnClick(this, &GameStartManager::ButtonCancelMovableSelection);
-    BindDismiss(*dropRatesPopup.close, dropRatesPopup);
-    BindCancel(*royaleChestPopup.close, royaleChestPopup);
+    AddPopupCancel(dropRatesPopup, PopupCancel::Over::popup);
+    AddPopupCancel(royaleChestPopup);
     royaleChestPopup.open.button->OnClick(this, &GameStartManager::ButtonOpenRoyaleChest);
     royaleChestPopup.sell.button->OnClick(this, &GameStartManager::SellMoveableItem);
 }
@@ -76,12 +77,6 @@ void GameStartManager::UpdateItemInfoPanel(std::string itemTag) {
     itemInfoPanel.level->SetText(item.level > 0 ? level : "");
     itemInfoTag = std::move(itemTag);
     if (opens) OpenMoveableChest();
-}
-
-void GameStartManager::ButtonItemInfoSize(bool mini) {
-    if (mini) return MinimizeItemInfoPanel();
-    PlayButtonSound();
-    MaximizeItemInfoPanel();
 }
 
 void GameStartManager::MinimizeItemInfoPanel() {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "meta/GameStartManager.h"
+#include "meta/panels/PopupCancel.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/store/BuyingConsumables.h"
 #include "meta/timers/TimerKeys.h"
@@ -36,7 +37,7 @@ void GameStartManager::BindTreasury() {
     treasuryPanel.upgradeButton->OnClick(this, &GameStartManager::TreasuryUpgradeButton);
     treasuryPanel.dailyCoinsButton->OnClick(this, &GameStartManager::ButtonDailyCoins);
     treasuryUpgradePopup.buy.button->OnClick(this, &GameStartManager::BuyTreasuryUpgradeButton);
-    BindDismiss(*treasuryUpgradePopup.close, treasuryUpgradePopup);
+    AddPopupCancel(treasuryUpgradePopup, PopupCancel::Over::popup);
     coinExchaingePopup.coinsOnly.button->OnClick(this, &GameStartManager::ButtonCoinLevelRewardSC);
     coinExchaingePopup.withGems.button->OnClick(this, &GameStartManager::ButtonCoinLevelRewardHC);
 }

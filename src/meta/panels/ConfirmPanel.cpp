@@ -2,6 +2,7 @@
 
 #include "castle/BoardCastle.h"
 #include "meta/GameStartManager.h"
+#include "meta/panels/PopupCancel.h"
 #include "meta/rules/Countdown.h"
 #include "meta/rules/Gates.h"
 #include "meta/views/Pieces.h"
@@ -47,15 +48,20 @@ void ConfirmPanel::OnCreate() {
     for (PowerUp& powerUp : powerUps) {
         powerUp.slot.button->OnClick(this, &ConfirmPanel::PowerUpButton, &powerUp);
         powerUp.slot.buy.button->OnClick(this, &ConfirmPanel::BuyPowerUp, &powerUp);
-        gameStartManager->BindDismiss(*powerUp.slot.notEnough.close, powerUp.slot.notEnough);
+        AddPopupCancel(powerUp.slot.notEnough, PopupCancel::Over::popup);
     }
 }
 
 void ConfirmPanel::Open(int levelIndex, const std::string& levelText) {
     level = levelIndex;
     view.title->SetText(levelText);
-    gameStartManager->ShowPopup(view);
+    ShowOnTop(view);
+    UpdatePanel();
+}
+
+void ConfirmPanel::UpdatePanel() {
     LoadData();
+    gameStartManager->isUIOpen = true;
     FindAny<MetaTutorial>()->UpdatePreLevelArrow();
 }
 
@@ -96,7 +102,8 @@ void ConfirmPanel::SetUsed(PowerUp& powerUp, bool isUsed) {
 
 void ConfirmPanel::PowerUpButton(PowerUp* powerUp) {
     gameStartManager->PlayButtonSound();
-    if (!ArePowerUpsUnlocked()) return;
+    const bool isRow = powerUp->kind->offer.kind == RewardKind::powerUpRow;
+    if (!ArePowerUpsUnlocked() || !IsPowerUpToggleOpen(gameData->saveData.tutorialStep, isRow)) return;
     if (StockOf(*powerUp) <= 0) return ShowOnTop(powerUp->slot.notEnough);
     SetUsed(*powerUp, !powerUp->isUsed);
 }
@@ -118,6 +125,7 @@ void ConfirmPanel::Play() {
     if (gameStartManager->IsLeaving()) return;
     gameStartManager->PlayButtonSound();
     SaveData& record = gameData->saveData;
+    if (!IsLevelStartOpen(record.tutorialStep, record.powerUpRow)) return;
     if (record.lives <= 0) return log().Info("Not enough lives to start -> call popup to buy lives");
 
     if (gameData->NotificationsGranted()) {
@@ -127,7 +135,7 @@ void ConfirmPanel::Play() {
         gameData->SetNotification(Reminder::lives, delay);
     }
     --record.lives;
-    record.levelStatus = 1;
+    record.levelStatus = SaveData::levelStarted;
     record.isStartingLevel = true;
 
     services().preferences.SetInt("CurrentLevel", level);

@@ -32,6 +32,7 @@ private:
     };
 
     void OnCreate() override;
+    void UpdatePanel();
     void LoadData();
     void UpdateDoorCounter();
     bool ArePowerUpsUnlocked() const;

@@ -36,10 +36,12 @@ void LevelSelectManager::OnFirstRun() {
     boardCastle = Find<BoardCastle>();
     view.cheatsButton->OnClick(this, &LevelSelectManager::OpenCheats);
     view.levelPanel.close->OnClick(this, &LevelSelectManager::Home);
-    view.pageLeft->OnClick(this, &LevelSelectManager::TurnPage, -1);
-    view.pageRight->OnClick(this, &LevelSelectManager::TurnPage, 1);
+    view.pageLeft->OnClick(this, &LevelSelectManager::PageLeft);
+    view.pageRight->OnClick(this, &LevelSelectManager::PageRight);
     view.openDebug->OnClick(this, &LevelSelectManager::DebugPanel);
+    view.reloadScene->OnClick(this, &LevelSelectManager::ReloadScene);
     AddTools();
+    PlaceLevelButtons();
 }
 
 void LevelSelectManager::AddTools() {
@@ -66,15 +68,11 @@ void LevelSelectManager::OnFrame() {
     view.globalTimer->SetText(engine().localization().Compose({Tr("Time"), ":", " ", time}));
 }
 
-void LevelSelectManager::OpenCheats() {
-    gameStartManager->ShowPopup(view.levelPanel);
-    PlaceLevelButtons();
-}
+void LevelSelectManager::OpenCheats() { gameStartManager->ShowPopup(view.levelPanel); }
 
 void LevelSelectManager::Home() { gameStartManager->HidePopup(view.levelPanel); }
 
 void LevelSelectManager::PlaceLevelButtons() {
-    view.levelGridParent->DestroyChildren();
     const World& world = gameData->Levels();
     if (world.Count() == 0) return log().Info("Data not loaded?");
     const int first = pageNumber * levelsPerPage;
@@ -87,6 +85,7 @@ void LevelSelectManager::PlaceLevelButtons() {
 
 void LevelSelectManager::TurnPage(int pages) {
     pageNumber = std::clamp(pageNumber + pages, 0, gameData->Levels().Count() / levelsPerPage);
+    RemoveLevelButtons();
     PlaceLevelButtons();
 }
 
@@ -138,6 +137,8 @@ Routine LevelSelectManager::RemoveGreyCo() {
         co_await Seconds(0.05);
     }
 }
+
+void LevelSelectManager::ReloadScene() { engine().LoadScene(engine().SceneName()); }
 
 void LevelSelectManager::SaveLayout() { gameData->SaveCSVMoveables(); }
 

@@ -24,6 +24,9 @@ private:
     // The level grid.
     void OpenCheats();
     void PlaceLevelButtons();
+    void RemoveLevelButtons() { view.levelGridParent->DestroyChildren(); }
+    void PageLeft() { TurnPage(-1); }
+    void PageRight() { TurnPage(1); }
     void TurnPage(int pages);
     void OpenConfirmPanel(int level);
     void Home();
@@ -41,6 +44,7 @@ private:
     void SkipTutorial();
     void RemoveGrey() { StartRoutine(RemoveGreyCo()); }
     Routine RemoveGreyCo();
+    void ReloadScene();
     void SaveLayout();
     void DeleteSave();
     void RestartGame();

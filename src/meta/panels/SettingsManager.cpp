@@ -1,6 +1,7 @@
 #include "meta/panels/SettingsManager.h"
 
 #include "meta/GameStartManager.h"
+#include "meta/panels/PopupCancel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Localization.h"
 #include "platform/services/Preferences.h"
@@ -20,7 +21,7 @@ SettingsManager::SettingsManager(GameStartManager& controller)
 
 void SettingsManager::OnFirstRun() {
     gameStartManager->hud.settingsButton->Get<Button>()->OnClick(this, &SettingsManager::SettingsButton);
-    gameStartManager->BindCancel(*view.close, view);
+    AddPopupCancel(view);
     view.sound->OnClick(this, &SettingsManager::SoundButton);
     view.music->OnClick(this, &SettingsManager::MusicButton);
     view.facebook->OnClick(this, &SettingsManager::SocialButton, "facebookUrl");
@@ -72,7 +73,7 @@ void SettingsManager::MusicButton() {
 
 void SettingsManager::SocialButton(std::string_view addressSetting) {
     gameStartManager->PlayButtonSound();
-    gameStartManager->OpenPage(addressSetting);
+    gameStartManager->ShowSocialPage(addressSetting);
 }
 
 void SettingsManager::BonusCodeButton() {

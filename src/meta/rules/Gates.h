@@ -21,4 +21,8 @@ constexpr bool IsBankOpen(int step) { return step >= menusOpenStep; }
 constexpr bool IsSellingOpen(int step) { return step >= 13; }
 constexpr bool IsHintOpen(int step, int room5State) { return step >= 14 && room5State >= 0; }
 
+// Steps 25 and 30 are set aside for lessons on the pre-level power-ups; the script does not reach them today.
+constexpr bool IsPowerUpToggleOpen(int step, bool isRow) { return step != 30 && (step != 25 || isRow); }
+constexpr bool IsLevelStartOpen(int step, int rowPowerUps) { return step != 25 || rowPowerUps == 0; }
+
 }  // namespace brisk

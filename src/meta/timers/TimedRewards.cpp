@@ -24,12 +24,14 @@ TimedRewards::TimedRewards(const TimerKey& key) : key(key), periodStartKey(fmt::
 
 void TimedRewards::OnFirstRun() {
     gameData = Find<GameData>();
+    // A claim that an earlier run left behind may have been made while the period was still running.
+    if (IsClaimed()) services().preferences.DeleteKey(key.textKey);
     StartRoutine(Start());
 }
 
 Routine TimedRewards::Start() {
     co_await InitializeDate();
-    if (!isErrorConnect) LoadTimerData();
+    if (!isErrorConnect) LoadTimerData(LongestWait());
     if (onInitialize) onInitialize(isErrorConnect, errorMessage);
     if (!isErrorConnect) CheckCanClaim();
 }
@@ -39,8 +41,8 @@ void TimedRewards::OnFrame() {
     if (!isInitialized) return;
     if (instanceId == timers::lives.id) {
         FollowLives();
-    } else if (canClaim && services().preferences.GetString(key.textKey) == timers::claimed) {
-        ClaimReward(0, true);
+    } else if (canClaim && IsClaimed()) {
+        StartNextPeriod();
     } else if (instanceId == timers::creatureHouse.id) {
         FollowSleepers();
     }
@@ -49,7 +51,7 @@ void TimedRewards::OnFrame() {
 void TimedRewards::OnPause(bool paused) {
     if (!isInitialized) return;
     if (!paused) RefreshTime();
-    LoadTimerData();
+    LoadTimerData(timer);
     CheckCanClaim();
 }
 
@@ -60,15 +62,28 @@ void TimedRewards::TickTime() {
     CheckCanClaim();
 }
 
-void TimedRewards::LoadTimerData() {
-    savedStart = services().clock.ParseExact(services().preferences.GetString(periodStartKey));
-    timer = savedStart ? *savedStart - now + maxTime : maxTime;
+void TimedRewards::LoadTimerData(TimeSpan longest) {
+    lastRewardTime = services().clock.ParseExact(services().preferences.GetString(periodStartKey));
+    timer = std::min(lastRewardTime ? *lastRewardTime - now + maxTime : maxTime, longest);
+}
+
+TimeSpan TimedRewards::LongestWait() const {
+    if (instanceId != timers::creatureHouse.id) return maxTime;
+    return maxTime + std::ranges::count(gameData->saveData.creatureSleeping, true) * extraTime;
+}
+
+bool TimedRewards::IsClaimed() const { return services().preferences.GetString(key.textKey) == timers::claimed; }
+
+void TimedRewards::StartNextPeriod() {
+    ClaimReward(0, true);
+    // The prize is saved already; were the old period still on the disk, a kill would have it paid again.
+    gameData->SaveData();
 }
 
 void TimedRewards::SavePeriodStart() {
     const DateTime start = now + timer - maxTime;
-    if (start == savedStart) return;
-    savedStart = start;
+    if (start == lastRewardTime) return;
+    lastRewardTime = start;
     services().preferences.SetString(periodStartKey, services().clock.ToRoundTrip(start));
 }
 
@@ -79,6 +94,8 @@ void TimedRewards::CheckCanClaim() {
     }
     if (instanceId == timers::lives.id) {
         GiveEarnedLives();
+    } else if (IsClaimed()) {
+        StartNextPeriod();
     } else {
         BecomeReady();
     }
@@ -99,7 +116,7 @@ void TimedRewards::ClaimReward(int rewardIdx, bool isCompleteReward) {
 
 void TimedRewards::Reset() {
     services().preferences.DeleteKey(periodStartKey);
-    savedStart.reset();
+    lastRewardTime.reset();
     timer = {};
     BecomeReady();
 }

@@ -29,6 +29,7 @@ public:
     /// Makes it ready at once.
     void Reset();
     std::string GetFormattedTime() const;
+    const Reward& GetReward(int index) const { return rewards.at(index); }
 
     const TimerKey key;
     TimeSpan maxTime = std::chrono::hours(1);       ///< the period
@@ -47,7 +48,11 @@ private:
     void OnPause(bool paused) override;
     Routine Start();
 
-    void LoadTimerData();
+    /// A clock that was set back would make the wait longer, by years if need be: it is cut to `longest`.
+    void LoadTimerData(TimeSpan longest);
+    TimeSpan LongestWait() const;
+    bool IsClaimed() const;
+    void StartNextPeriod();
     void SavePeriodStart();
     void CheckCanClaim();
     void BecomeReady();
@@ -57,7 +62,7 @@ private:
 
     Ref<GameData> gameData;
     std::string periodStartKey;
-    std::optional<DateTime> savedStart;  ///< spares formatting the same start in every frame
+    std::optional<DateTime> lastRewardTime;  ///< the period's start, as it stands in the preferences
 };
 
 }  // namespace brisk

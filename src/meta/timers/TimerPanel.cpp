@@ -9,23 +9,48 @@
 namespace brisk {
 
 void TimerPanel::OnFirstRun() {
+    timedRewards = display->timedRewards;
+    InitializeAvailableRewardsUI();
     row.buttonClaim->OnClick(this, &TimerPanel::ButtonClaim);
-    row.buttonReset->OnClick(display->timedRewards.Get(), &TimedRewards::Reset);
+    row.buttonReset->OnClick(timedRewards.Get(), &TimedRewards::Reset);
 }
 
 void TimerPanel::OnFrame() {
+    const int id = timedRewards->instanceId;
     row.textInfo->SetText(display->textInfo);
-    row.buttonClaim->interactable = display->timedRewards->canClaim && !display->timedRewards->rewards.empty();
+    row.buttonClaim->interactable =
+        timedRewards->canClaim && (id == timers::moneyTree.id || id == timers::dailyCoins.id);
+}
+
+void TimerPanel::InitializeAvailableRewardsUI() {
+    for (int index = 0; index < std::ssize(timedRewards->rewards); ++index) {
+        AddTimedRewardUI(row, index, timedRewards->GetReward(index)).OnClick(this, &TimerPanel::OnClickReward, index);
+    }
 }
 
 void TimerPanel::ButtonClaim() {
-    TimedRewards& timer = *display->timedRewards;
-    log().Info("Button to collect clicked for " + std::to_string(timer.instanceId));
-    const int index = timer.isRewardRandom ? random().Range(0, static_cast<int>(timer.rewards.size())) : 0;
-    log().Info("Reward claimed for " + std::to_string(timer.instanceId));
-    timer.ClaimReward(index, true);
+    log().Info("Button to collect clicked for " + std::to_string(timedRewards->instanceId));
+    const int choices = static_cast<int>(timedRewards->rewards.size());
+    if (choices == 1) {
+        ClaimReward(0);
+    } else if (choices > 1 && timedRewards->isRewardRandom) {
+        ClaimReward(random().Range(0, choices));
+    } else {
+        ShowOnTop(row.panelAvailableRewards);
+    }
+}
 
-    const Reward& reward = timer.rewards[index];
+void TimerPanel::OnClickReward(int index) {
+    row.panelAvailableRewards.root->Hide();
+    ClaimReward(index);
+}
+
+void TimerPanel::ClaimReward(int index) {
+    if (timedRewards->instanceId != timers::moneyTree.id) return;
+    log().Info("Reward claimed for " + std::to_string(timedRewards->instanceId));
+    timedRewards->ClaimReward(index, true);
+
+    const Reward& reward = timedRewards->GetReward(index);
     const std::string amount = reward.reward >= 1 ? std::to_string(reward.reward) + " " : "";
     row.textReward->SetText(engine().localization().Compose({Tr("You got"), " ", amount, Tr(reward.unit), "!"}));
     row.imageRewardMessage->SetPicture(reward.sprite);

@@ -5,17 +5,22 @@
 
 namespace brisk {
 
-/// A timer's own panel, which only developers see. Claiming here restarts the period and pays nothing.
+/// A timer's own panel, which only developers see. Claiming here restarts the money tree's period and pays nothing.
 class TimerPanel final : public Component {
 public:
-    TimerPanel(TimedRewardsInterface& display, TimerRow row) : display(display), row(std::move(row)) {}
+    TimerPanel(TimedRewardsInterface& display, TimerRow row)
+        : display(display), row(std::move(row)) {}
 
 private:
     void OnFirstRun() override;
     void OnFrame() override;
+    void InitializeAvailableRewardsUI();
     void ButtonClaim();
+    void OnClickReward(int index);
+    void ClaimReward(int index);
 
     Ref<TimedRewardsInterface> display;
+    Ref<TimedRewards> timedRewards;
     TimerRow row;
 };
 

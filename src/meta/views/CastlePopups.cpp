@@ -65,6 +65,13 @@ NoticePopup AddNotificationsPopup(Object& parent) {
     return AddNotice(parent, "NotificationsPopup", "notify_header", "icons/bell", "notify_descr", "notify_accept");
 }
 
+NoticePopup AddTermsPopup(Object& parent) {
+    auto popup = Framed<NoticePopup>(parent, "TermsPopup", "start_terms_title", 500);
+    kit::AddLabel(*popup.body, Translated(parent, "start_terms_text"), kit::Fill(50, 90, 50, 160), kit::Brown(28));
+    popup.accept = AddAction(popup, "Accept", Translated(parent, "popup_ok")).button;
+    return popup;
+}
+
 CrystalPopup AddCrystalPopup(Object& parent) {
     auto popup = AddNotice<CrystalPopup>(parent, "CrystalPopup", "crystal_header", "icons/dark_crystal",
                                          "crystal_descr", "popup_ok", 720);

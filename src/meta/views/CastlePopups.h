@@ -13,6 +13,8 @@ struct NoticePopup : kit::Popup {
 NoticePopup AddInternetPopup(Object& parent);
 NoticePopup AddRatePopup(Object& parent);
 NoticePopup AddNotificationsPopup(Object& parent);
+/// The short terms of use, for a build that names no page for them.
+NoticePopup AddTermsPopup(Object& parent);
 
 struct RewardPopup : kit::Popup {
     Ref<Animator> rewardAnimation;  ///< has the flag "isClose"

@@ -1,5 +1,6 @@
 #include "meta/views/DeveloperView.h"
 
+#include "meta/timers/TimedRewards.h"
 #include "meta/views/Hud.h"
 #include "meta/views/Pieces.h"
 
@@ -33,8 +34,11 @@ DeveloperView AddDeveloperView(const Hud& hud) {
 
     view.debugPanel = Framed<kit::Popup>(*hud.popups, "DebugPanel", "dev_header", 760);
     view.toolGrid = AddGrid(view.debugPanel, 620, {252, 88}, 2);
-    view.timersPanel = Framed<kit::Popup>(*hud.popups, "TimersPanel", "dev_timers", 740);
+    view.timersPanel = Framed<kit::Popup>(*hud.popups, "TimersPanel", "dev_timers", 840);
     view.timerRows = AddGrid(view.timersPanel, 600, {innerWidth + 10, 104}, 1);
+    view.reloadScene = kit::AddButton(*view.timersPanel.body, "ReloadScene", Translated(body, "dev_reload"),
+                                      FromBottom(0, 98, {320, 92}), Hue::orange)
+                           .button;
     return view;
 }
 
@@ -57,10 +61,22 @@ TimerRow AddTimerRow(const DeveloperView& view, const std::string& name) {
     row.buttonClaim = kit::AddRoundButton(card, name + "Claim", "icons/gift", {{110, 2}, Vec2(76)}, Hue::green);
     row.buttonReset = kit::AddRoundButton(card, name + "Reset", "icons/skip", {{200, 2}, Vec2(76)}, Hue::red);
 
-    row.panelReward = Framed<kit::Popup>(*view.timersPanel.root->Parent(), name + "Reward", "reward_header", 480);
+    Object& popups = *view.timersPanel.root->Parent();
+    row.panelAvailableRewards = Framed<kit::Popup>(popups, name + "Rewards", "reward_header", 480);
+    row.rewardsGrid = AddGrid(row.panelAvailableRewards, 340, {160, 160}, 3);
+    row.panelReward = Framed<kit::Popup>(popups, name + "Reward", "reward_header", 480);
     row.imageRewardMessage = AddShowcase(*row.panelReward.body, "", FromTop(0, 212, {innerWidth, 240}));
     row.textReward = kit::AddLabel(*row.panelReward.body, "", FromBottom(0, 96, {innerWidth, 70}), kit::Brown(32));
     return row;
+}
+
+Button& AddTimedRewardUI(const TimerRow& row, int index, const Reward& reward) {
+    Button& button =
+        kit::AddPictureButton(*row.rewardsGrid, "TimedReward" + std::to_string(index), "ui/card", {{}, {160, 160}});
+    Object& card = button.object();
+    AddAmount(card, reward.sprite, {{0, 24}, {136, 60}}, kit::Brown(30)).SetNumber(reward.reward);
+    kit::AddLabel(card, Translated(card, reward.unit), {{0, -36}, {136, 40}}, kit::Brown(24));
+    return button;
 }
 
 }  // namespace brisk

@@ -8,6 +8,7 @@
 namespace brisk {
 
 struct Hud;
+struct Reward;
 
 /// The pages of level buttons, and behind them the developer's tools and the timers.
 struct DeveloperView {
@@ -15,7 +16,7 @@ struct DeveloperView {
     kit::Popup levelPanel, debugPanel, timersPanel;
     Ref<Object> levelGridParent, toolGrid, timerRows;
     Ref<Text> globalTimer;
-    Ref<Button> pageLeft, pageRight, openDebug;
+    Ref<Button> pageLeft, pageRight, openDebug, reloadScene;
 };
 DeveloperView AddDeveloperView(const Hud& hud);
 
@@ -26,10 +27,13 @@ Button& AddToolButton(Object& grid, std::string name, std::string_view term, kit
 struct TimerRow {
     Ref<Text> textInfo;
     Ref<Button> buttonClaim, buttonReset;
-    kit::Popup panelReward;
+    kit::Popup panelAvailableRewards, panelReward;
+    Ref<Object> rewardsGrid;
     Ref<Text> textReward;
     Ref<Image> imageRewardMessage;
 };
 TimerRow AddTimerRow(const DeveloperView& view, const std::string& name);
+/// An entry of the panel in which one of several rewards is chosen.
+Button& AddTimedRewardUI(const TimerRow& row, int index, const Reward& reward);
 
 }  // namespace brisk

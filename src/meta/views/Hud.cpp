@@ -8,7 +8,7 @@ namespace {
 
 using kit::Hue;
 
-constexpr float barWidth = 720, topBarHeight = 104, sideColumnWidth = 128;
+constexpr float barWidth = 720, topBarHeight = 104, sideColumnWidth = 128, counterHeight = 50;
 constexpr int topBarOrder = (kit::order::panels + kit::order::popups) / 2;
 
 /// Comes in from that far above its place, and leaves the same way.
@@ -24,18 +24,20 @@ Animations Clickable(Animations animations = Animations().State("rest", Clip(0))
 }
 
 HudCounter AddCounter(Object& bar, std::string name, std::string_view icon, Vec2 position, float width) {
-    const kit::Counter counter = kit::AddCounter(bar, std::move(name), icon, {position, {width, 54}});
-    counter.label->style.size = 24;
+    const kit::Counter counter = kit::AddCounter(bar, std::move(name), icon, {position, {width, counterHeight}});
+    counter.label->style.size = 25;
+    counter.label->object().SetSize({width - 56, 42});
+    counter.label->object().SetLocalPosition({16, 1});
     return {.panel = counter.root, .button = {}, .icon = counter.icon, .text = counter.label, .addedText = {}};
 }
 
 /// The whole counter becomes the button that its plus sign promises.
 void AddPlus(HudCounter& counter) {
     counter.button = counter.panel->Add<Button>();
-    Object& knob = kit::AddImage(*counter.panel, "ui/badge_green", {{-14, 0}, Vec2(42), anchor::right}).object();
-    kit::AddImage(knob, "icons/plus", {{}, Vec2(26)});
-    counter.text->object().SetSize({counter.panel->Size().x - 84, 42});
-    counter.text->object().SetLocalPosition({5, 1});
+    Object& knob = kit::AddImage(*counter.panel, "ui/badge_green", {{-15, 0}, Vec2(38), anchor::right}).object();
+    kit::AddImage(knob, "icons/plus", {{}, Vec2(23)});
+    counter.text->object().SetSize({counter.panel->Size().x - 78, 42});
+    counter.text->object().SetLocalPosition({4, 1});
 }
 
 void AddGainLabel(HudCounter& counter) {
@@ -51,10 +53,10 @@ void AddGainLabel(HudCounter& counter) {
 void AddTopBar(Hud& hud, Object& canvas) {
     hud.panelTop = kit::AddBox(canvas, "PanelTop", FromTop(0, topBarHeight / 2, {barWidth, topBarHeight}));
     hud.panelTop->Add<Animator>(SlideFrom(2 * topBarHeight));
-    hud.lives = AddCounter(*hud.panelTop, "Lives", "icons/heart", {-253, 0}, 178);
-    hud.coins = AddCounter(*hud.panelTop, "Coins", "icons/coin", {-61, 0}, 166);
-    hud.gems = AddCounter(*hud.panelTop, "Gems", "icons/gem", {120, 0}, 156);
-    hud.mana = AddCounter(*hud.panelTop, "Mana", "icons/mana", {284, 0}, 134);
+    hud.lives = AddCounter(*hud.panelTop, "Lives", "icons/heart", {-243, 0}, 194);
+    hud.coins = AddCounter(*hud.panelTop, "Coins", "icons/coin", {-44, 0}, 144);
+    hud.gems = AddCounter(*hud.panelTop, "Gems", "icons/gem", {130, 0}, 144);
+    hud.mana = AddCounter(*hud.panelTop, "Mana", "icons/mana", {289, 0}, 120);
     for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems}) AddPlus(*counter);
     for (HudCounter* counter : {&hud.coins, &hud.gems, &hud.mana}) AddGainLabel(*counter);
     for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems, &hud.mana})
@@ -62,7 +64,7 @@ void AddTopBar(Hud& hud, Object& canvas) {
 
     // The lives are counted on the heart itself; their capsule holds the timer.
     hud.livesTimerText = hud.lives.text;
-    hud.lives.text = kit::AddLabel(hud.lives.icon->object(), "", {{0, 3}, {48, 44}}, kit::Outlined(30, Hue::red));
+    hud.lives.text = kit::AddLabel(hud.lives.icon->object(), "", {{0, 3}, {48, 44}}, kit::Outlined(28, Hue::red));
 
     hud.keys = AddCounter(*hud.panelTop, "Keys", "icons/key", {10, -126}, 140);
     const Clip fadeAway = Clip(0.6f).Y("", {{0, 0}, {1, 40, Ease::in}}).Alpha("", {{0, 1}, {1, 0}});

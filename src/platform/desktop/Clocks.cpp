@@ -22,8 +22,9 @@ Culture CultureOfPattern(std::string_view pattern) {
 }  // namespace
 
 SystemClock::SystemClock() {
-    if (const locale_t locale = newlocale(LC_TIME_MASK, "", nullptr)) {
+    if (const locale_t locale = newlocale(LC_TIME_MASK | LC_NUMERIC_MASK, "", nullptr)) {
         culture = CultureOfPattern(nl_langinfo_l(D_FMT, locale));
+        if (*nl_langinfo_l(RADIXCHAR, locale) == ',') culture.decimalSeparator = ',';
         freelocale(locale);
     }
 }

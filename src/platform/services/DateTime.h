@@ -58,6 +58,7 @@ struct Culture {
 
     Order order = Order::MonthDayYear;
     char separator = '/';
+    char decimalSeparator = '.';
 };
 
 /// A reading, and its distance from UTC where the text gave one.

@@ -40,7 +40,8 @@ def _envelope(d):
 def _basket(d):
     for x in (-1, 1):
         d.tube(f"M{104 * x} -88L{64 * x} -300", STRAW, 4)
-    side = d.piece("M-106 -88Q0 -44 106 -88C108 -50 98 -20 84 -8Q0 30 -84 -8C-98 -20 -108 -50 -106 -88Z", WOOD, size="l")
+    side = d.piece("M-106 -88Q0 -44 106 -88C108 -50 98 -20 84 -8Q0 30 -84 -8C-98 -20 -108 -50 -106 -88Z", WOOD,
+                   size="l")
     with d.clipped(side):
         for row in range(4):
             y = -70 + 19 * row

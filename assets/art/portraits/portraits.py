@@ -1,6 +1,6 @@
 """The speakers of the dialogs: each figure's own head, set on shoulders that are drawn in the head's units."""
 
-from artkit import (BLUE, CREAM, GOLD, INTERFACE, NAVY, NIGHT, ORANGE, PINK, RED, SHADOW, SKIN, SNOW, TEAL, VIOLET, WALNUT,
+from artkit import (BLUE, CREAM, GOLD, INTERFACE, NAVY, NIGHT, PINK, RED, SHADOW, SKIN, SNOW, TEAL, VIOLET, WALNUT,
                     WOOD, ellipse, path)
 from artkit.ornaments import FOREST, SILVER, blossom, jewel, leaf
 from cast.centaurs import HORSESHOE, Deer, Knight
@@ -19,7 +19,8 @@ def _shoulders(d, cloth, width=1, neck=None):
     if neck:
         d.piece("M-12 24H14L16 50Q0 62 -14 50Z", neck.shifted(-0.7), 3.4, "flat")
     with d.at(scale=(width, 1)):
-        outline = d.piece("M-14 46C-40 48 -50 60 -54 120H62C58 60 46 48 18 46Q-4 60 -14 46Z" if neck else _SHOULDERS, cloth)
+        outline = d.piece("M-14 46C-40 48 -50 60 -54 120H62C58 60 46 48 18 46Q-4 60 -14 46Z" if neck else _SHOULDERS,
+                          cloth)
         with d.clipped(outline):
             d.strands("M-36 70Q-32 90 -34 124M40 70Q35 90 38 124", cloth.outline, 2.4, 0.6)
             if not neck:
@@ -48,7 +49,8 @@ def morgana(d):
 def evelina(d):
     _shoulders(d, NIGHT, 0.95, PALE)
     d.piece("M-14 60H6L12 120H-24Z", PLUM, 2.4)
-    d.piece("M-13 42Q-4 54 16 42Q44 50 66 46Q62 58 50 62L54 70 32 68 28 76 12 68 -4 82 -16 68 -28 74 -30 66 -48 68 -44 60"
+    d.piece("M-13 42Q-4 54 16 42Q44 50 66 46Q62 58 50 62L54 70 32 68 28 76 12 68 -4 82 -16 68"
+            "L-28 74 -30 66 -48 68 -44 60"
             "Q-56 56 -58 46Q-36 50 -13 42Z", NIGHT.shifted(0.45), 3.4)
     d.tube("M-15 45Q-4 62 17 45", SILVER, 2.6, 2.4)
     jewel(d, -4, 62, 8, POISON)
@@ -79,7 +81,8 @@ def griffin(d):
         with d.at(38 * side, 92, (0.66 * side, 0.8), -26 * side):
             Griffin().wing(d)
     d.piece("M-30 30C-46 56 -48 90 -46 120H52C52 84 46 54 32 30Z", WOOD)
-    d.piece("M-32 30Q-44 54 -38 72L-31 66Q-28 78 -18 84L-14 76Q-8 84 0 88L4 76Q12 80 20 78L19 66Q28 68 34 64Q34 46 28 30Z", SNOW)
+    d.piece("M-32 30Q-44 54 -38 72L-31 66Q-28 78 -18 84L-14 76Q-8 84 0 88L4 76Q12 80 20 78L19 66"
+            "Q28 68 34 64Q34 46 28 30Z", SNOW)
     d.line("M-26 58q6 8 12 0q6 8 12 0q6 8 12 0", SNOW.shade, 1.8)
 
 

@@ -2,8 +2,7 @@
 
 from contextlib import contextmanager
 
-from artkit import (BLUE, CREAM, GINGER, GOLD, GREEN, IRON, NAVY, PINK, RED, SKIN, SNOW, WALNUT, WOOD, ellipse, rect,
-                    taper)
+from artkit import BLUE, CREAM, GINGER, GOLD, GREEN, IRON, NAVY, PINK, RED, SKIN, SNOW, WALNUT, WOOD, ellipse
 from artkit.ornaments import AQUA, FOREST, SHIELD, SILVER, SPRING_GREEN, blossom, dots, jewel, leaf
 
 from .faces import FINE_FACE, KEEN, ROUND, ROUND_FACE, Gaze, face, far_ear, grin, laugh, lips, pointed_ear, smile
@@ -26,7 +25,8 @@ class Centaur(Person):
 
     @property
     def build(self):
-        return self.by_level(Build(0.72, 0.62, 0.86), Build(0.82, 0.76, 0.9), Build(0.94, 0.92, 0.93), Build(1.06, 1.1, 0.97))
+        return self.by_level(Build(0.72, 0.62, 0.86), Build(0.82, 0.76, 0.9), Build(0.94, 0.92, 0.93),
+                             Build(1.06, 1.1, 0.97))
 
     def horse_tail(self, d):
         raise NotImplementedError
@@ -67,7 +67,8 @@ class Centaur(Person):
 
     def _leg(self, d, x, y, shade, hind):
         coat, width = self.coat.shifted(shade), self.leg_width
-        spine = f"M{x - 3} -54C{x - 6} -36 {x + 7} -34 {x + 1} {y - 10}" if hind else f"M{x + 2} -46Q{x - 2} -26 {x} {y - 10}"
+        spine = (f"M{x - 3} -54C{x - 6} -36 {x + 7} -34 {x + 1} {y - 10}" if hind
+                 else f"M{x + 2} -46Q{x - 2} -26 {x} {y - 10}")
         d.piece(rounded(spine, (30 if hind else 24) * width, 16 * width, 14 * width), coat, size="s")
         with d.at(x, y, (width, 1)):
             d.piece("M-8 -10H9L11 1Q0 6 -12 1Z", self.hoof.shifted(shade), 3.6)
@@ -147,7 +148,8 @@ class Knight(Centaur):
         far_ear(d, pointed_ear, SKIN, 0.85)
         face(d, WALNUT.outline, self.by_level(laugh, grin, grin, grin))
         if self.level == 4:
-            d.piece("M38 10Q44 40 14 50L12 46Q4 56 -8 60L-12 52 -18 54Q-38 44 -41 24Q-30 38 -20 35Q-8 40 4 35Q30 34 38 10Z", _HAIR, 3, "s")
+            d.piece("M38 10Q44 40 14 50L12 46Q4 56 -8 60L-12 52 -18 54Q-38 44 -41 24Q-30 38 -20 35"
+                    "Q-8 40 4 35Q30 34 38 10Z", _HAIR, 3, "s")
         fringe(d, _HAIR, TOUSLED)
         pointed_ear(d, SKIN, 0.85)
         if self.level == 1:
@@ -180,7 +182,7 @@ class Knight(Centaur):
     def holding(self, d):
         if self.level == 1:
             with staff(d, WOOD, 58, 16, -28, 5):
-                d.piece("M-2 0Q-16 -4 -34 6Q-18 14 -2 20Z", NAVY, 3.4)
+                d.piece("M-2 0Q-18 -6 -36 2L-27 11 -34 22Q-18 16 -2 22Z", NAVY, 3.4)
                 d.bead(0, -2, 4.5, GOLD)
         elif self.level == 2:
             with staff(d, WOOD, 66, 60, -20, 5):
@@ -237,7 +239,8 @@ class Deer(Centaur):
         if self.level > 2:
             long_hair(d, GOLD, self.by_level(0, 0, 0.82, 1))
         else:
-            d.piece("M-40 -26C-58 0 -54 26 -44 32L-30 28H34Q46 38 58 30C52 16 62 -4 46 -28Z", GOLD.shifted(-0.4), size="m")
+            d.piece("M-40 -26C-58 0 -54 26 -44 32L-30 28H34Q46 38 58 30C52 16 62 -4 46 -28Z", GOLD.shifted(-0.4),
+                    size="m")
 
     def _antler(self, d):
         horn = GOLD if self.level == 4 else WOOD
@@ -261,7 +264,8 @@ class Deer(Centaur):
                 d.piece(ellipse(x, y, radius, radius + 1), GOLD, 3.2)
         fringe(d, GOLD, SWEPT if self.level < 3 else PARTED, shape)
         _deer_ear(d)
-        wreath = ((30, -34, 11, PINK), (13, -42, 8, SNOW), (-33, -33, 8, SNOW), (-20, -41, 9, PINK), (-4, -45, 11, PINK))
+        wreath = ((30, -34, 11, PINK), (13, -42, 8, SNOW), (-33, -33, 8, SNOW), (-20, -41, 9, PINK),
+                  (-4, -45, 11, PINK))
         leaf(d, 34, -32, 24, 100, FOREST)
         for x, y, radius, petals in wreath[:self.by_level(1, 2, 5, 4)]:
             blossom(d, x, y, radius, petals)

@@ -53,7 +53,8 @@ class Dragon(Character):
         skull = d.piece(f"M-41 -18C-36 -54 28 -57 46 -21C59 6 47 38 10 42C-14 46 {-42 - snout} 46 {-53 - snout} 30"
                         f"C{-62 - snout} 16 {-53 - snout} 2 -43 2Q-44 -10 -41 -18Z", TEAL, size="m")
         with d.clipped(skull):
-            d.fill(ellipse(-26 - snout / 2, 22, 38 + snout / 2, 22), d.radial((0.4, TEAL.light, 0.7), (1, TEAL.light, 0)))
+            d.fill(ellipse(-26 - snout / 2, 22, 38 + snout / 2, 22),
+                   d.radial((0.4, TEAL.light, 0.7), (1, TEAL.light, 0)))
         d.fill(dots(((36, -17), (42, -6), (3, -35)), 2.7), TEAL.shade, 0.55)
         d.glint(-16, -35, 10, 3.6, -18, 0.6)
         d.glint(-42 - snout, 9, 5, 1.8, -14, 0.6)

@@ -42,7 +42,8 @@ class Figure(Drawing):
         ramp = self.define("linearGradient", f' gradientUnits="userSpaceOnUse" x2="0" y1="{top:.1f}" y2="{bottom:.1f}"',
                            '<stop stop-color="#000"/><stop offset="1" stop-color="#fff"/>')
         area = 'x="-400" y="-600" width="800" height="800"'
-        return self.group(mask=self.define("mask", f' maskUnits="userSpaceOnUse" {area}', f'<rect {area} fill="{ramp}"/>'))
+        return self.group(mask=self.define("mask", f' maskUnits="userSpaceOnUse" {area}',
+                                           f'<rect {area} fill="{ramp}"/>'))
 
     @contextmanager
     def limb(self, name, pivot=(0, 0)):

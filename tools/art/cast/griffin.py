@@ -17,7 +17,8 @@ class Griffin(Character):
 
     def __init__(self, level=1):
         super().__init__(level)
-        self.gaze = Gaze(ORANGE, ROUND if level < 3 else KEEN, size=self.by_level(1.22, 1.14, 1.06, 1.02), near=(13, -2),
+        self.gaze = Gaze(ORANGE, ROUND if level < 3 else KEEN, size=self.by_level(1.22, 1.14, 1.06, 1.02),
+                         near=(13, -2),
                          far=(-28, -4))
 
     def head(self, d):
@@ -96,7 +97,7 @@ class Griffin(Character):
             jewel(d, -27, -75, self.by_level(0, 0, 6, 9), RED if self.level == 4 else GOLD)
 
     def draw(self, d):
-        size, wings, head, neck = self.by_level(((0.76, 0.72), 0.9, 0.98, -92), ((0.9, 0.94), 1.15, 1, -94),
+        size, wings, head, neck = self.by_level(((0.76, 0.72), 1, 0.96, -92), ((0.9, 0.94), 1.15, 1, -94),
                                                 ((1.04, 1.16), 1.4, 1, -108), ((1.18, 1.36), 1.5, 1.06, -114))
         with d.at(scale=size):
             with d.limb("shadow"):
@@ -112,6 +113,7 @@ class Griffin(Character):
                 self._trunk(d, neck)
             with d.limb("leg_front", (20, -46)), d.fading_upwards(-30, -42):
                 self._legs(d, (-6, 12), (52, 2), -0.15)
-            with d.limb("wing_front", (20, -66)), d.upright(20, -66), d.at(scale=wings, turn=-6 if self.level > 1 else 8):
+            with d.limb("wing_front", (20, -66)), d.upright(20, -66), d.at(scale=wings,
+                                                                           turn=-6 if self.level > 1 else 14):
                 self.wing(d, 0)
         self.put_head(d, -22 * size[0], neck * size[1] - 26 * head, head)

@@ -53,8 +53,10 @@ def lock(d, spine, hair, *widths):
 class PointedHat:
     """`brim` is half its width. Draw `underside` before the face and `top` after the hair."""
 
-    _BRIM = "M-1 9C-.84 -11 -.35 -19 0 -19C.42 -20 .88 -12 1 4C.96 15 .73 12 .52 7C.28 0 -.28 0 -.52 9C-.7 15 -.96 19 -1 9Z"
-    _CROWN = "M-36 0C-28 -26 -22 -62 2 -73C22 -82 50 -72 58 -41C48 -51 37 -52 27 -46C27 -30 33 -15 38 -1C17 -8 -17 -8 -36 0Z"
+    _BRIM = ("M-1 9C-.84 -11 -.35 -19 0 -19C.42 -20 .88 -12 1 4C.96 15 .73 12 .52 7"
+             "C.28 0 -.28 0 -.52 9C-.7 15 -.96 19 -1 9Z")
+    _CROWN = ("M-36 0C-28 -26 -22 -62 2 -73C22 -82 50 -72 58 -41C48 -51 37 -52 27 -46"
+              "C27 -30 33 -15 38 -1C17 -8 -17 -8 -36 0Z")
 
     def __init__(self, cloth, band=GOLD, brim=66, height=1, turn=4, forward=False, piping=None):
         self.cloth, self.band, self.brim, self.height = cloth, band, brim, height

@@ -43,7 +43,8 @@ class Jinn(Person):
         with d.limb("tail", (0, -56)):
             with d.upright(4, 0), d.at(scale=self.by_level(0.95, 0.85, 0.78, 0.72)):
                 _lamp(d)
-            d.piece("M-25 -60C-38 -36 -20 -24 -4 -22C8 -20 4 -12 -4 -9Q-10 -2 4 2Q0 -3 6 -5C30 -12 36 -38 26 -60Z", NAVY,
+            d.piece("M-25 -60C-38 -36 -20 -24 -4 -22C8 -20 4 -12 -4 -9Q-10 -2 4 2Q0 -3 6 -5C30 -12 36 -38 26 -60Z",
+                    NAVY,
                     size="m", paint=d.linear(NAVY.base, VIOLET.base, VIOLET.light))
             d.strands("M-22 -44Q-14 -30 4 -30M18 -46Q24 -22 6 -11", VIOLET.light, 3)
 
@@ -54,7 +55,8 @@ class Jinn(Person):
             chin_shadow(d)
         d.strands("M-9 -68Q-7 -64 -4 -68", _SKIN.outline, 1.6)
         if self.level > 1:
-            for side in ("M6 -101H14Q29 -98 29 -80L28 -64Q6 -62 6 -101Z", "M-14 -101Q-29 -97 -27 -80V-66Q-14 -66 -14 -101Z"):
+            for side in ("M6 -101H14Q29 -98 29 -80L28 -64Q6 -62 6 -101Z",
+                         "M-14 -101Q-29 -97 -27 -80V-66Q-14 -66 -14 -101Z"):
                 with d.clipped(d.piece(side, NAVY.shifted(-0.4), 3, "s")):
                     d.line(side, GOLD.base, 4.5)
         with d.at(y=5):

@@ -49,13 +49,13 @@ class Mage(Person):
         hem = self.by_level(-22, -26, -13, -9)
         robe(d, BLUE, hem, self.by_level(33, 33, 37, 42), self.by_level(None, GOLD, CREAM, GOLD))
         if self.level == 1:
-            stars(d, [(-7, -52, 12)])
+            stars(d, [(-7, -46, 12)])
             d.piece("M14 -88Q32 -96 44 -86L36 -82 38 -72Q24 -76 14 -88Z", RED, 3.4)
-            d.piece("M-22 -102H24Q26 -82 -4 -80Q-24 -84 -22 -102Z", RED, 3.4)
+            d.piece("M-24 -102H26Q28 -74 -4 -72Q-27 -76 -24 -102Z", RED, 3.4)
             return
         if self.level > 2:
             front_panel(d, self.by_level(None, None, NAVY, CREAM), hem)
-            stars(d, [(22, -32, 5), (-26, -28, 3.5), (-7, -30, 5)])
+            stars(d, [(22, -32, 5), (-29, -28, 3.2)])
         belt(d, WALNUT if self.level < 4 else RED)
         mantle(d, self.by_level(None, RED, NAVY, RED), GOLD if self.level > 2 else None)
         d.bead(-7, -87, 4.5, GOLD)

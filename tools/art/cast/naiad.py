@@ -1,6 +1,6 @@
 """The water spirit, who rides a splash: from a drop with a bubble to the Pearl Queen."""
 
-from artkit import BLUE, GOLD, PINK, SNOW, TEAL, WHITE, Material, circle, ellipse, star, symmetric
+from artkit import BLUE, GOLD, PINK, SNOW, TEAL, WHITE, Material, circle, star, symmetric
 from artkit.ornaments import AQUA
 
 from .faces import FINE_FACE, KEEN, ROUND, ROUND_FACE, Gaze, face, far_ear, laugh, lips, smile
@@ -70,7 +70,8 @@ class Naiad(Person):
         with d.clipped(chest):
             chin_shadow(d)
         frill = GOLD if self.level == 4 else AQUA
-        d.piece("M-20 -63Q0 -57 22 -63Q32 -54 31 -45Q20 -44 16 -50Q8 -40 -6 -50Q-16 -42 -29 -47Q-28 -56 -20 -63Z", frill, 3)
+        d.piece("M-20 -63Q0 -57 22 -63Q32 -54 31 -45Q20 -44 16 -50Q8 -40 -6 -50Q-16 -42 -29 -47Q-28 -56 -20 -63Z",
+                frill, 3)
         if self.level > 1:
             with d.upright(-6, -68):
                 _shell(d, 0, 0, 0.42, GOLD if self.level == 4 else SNOW)

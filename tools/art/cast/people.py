@@ -4,10 +4,10 @@ from artkit import (BLUE, CREAM, GINGER, GOLD, GREEN, NAVY, NIGHT, PINK, RED, SK
                     WOOD, Material, circle, ellipse, rect, taper)
 from artkit.ornaments import AQUA, CRESCENT, SILVER, STRAW, blossom, crystal, gold_star, jewel, leaf
 
-from .faces import (FINE_FACE, LASH, MERRY, SLY, Gaze, bare_face, ear, face, grin, open_mouth)
+from .faces import FINE_FACE, LASH, MERRY, SLY, Gaze, bare_face, ear, face, grin, open_mouth
 from .gear import cup, staff, stars
 from .hair import SWEPT, PointedHat, fringe, lock, long_hair
-from .person import SLIPPER, BOOT, Build, Person, Sleeve, belt, cape, front_panel, mantle, robe
+from .person import BOOT, SLIPPER, Build, Person, Sleeve, belt, cape, front_panel, mantle, robe
 
 PLUM = Material("#f070b8", "#b42c86", "#701a68", "#340a38")
 PALE = Material("#fff6f4", "#fbe0e0", "#dcb0cc", "#6e3a62")
@@ -119,8 +119,10 @@ class Morgana(Person):
 
     def holding(self, d):
         with staff(d, WOOD, 40, 66, -17):
-            d.piece("M-6 2C-20 -12 -20 -32 -14 -48L-8 -40 -3 -54 3 -42 11 -50C20 -30 18 -12 6 2Z", STRAW, 4)
-            d.strands("M-3 -6Q-11 -22 -8 -40M3 -6Q7 -24 3 -42", STRAW.tone(-1.2), 1.8)
+            d.piece("M-6 2C-16 -8 -16 -28 -21 -46"
+                    "L-14 -44 -12 -51 -6 -46 -2 -53 3 -47 9 -52 11 -45 17 -47C14 -28 16 -10 6 2Z", STRAW, 4)
+            d.strands("M-5 -6Q-11 -22 -14 -44M-2 -6Q-4 -24 -6 -46M2 -6Q4 -24 3 -46M5 -6Q10 -22 11 -45",
+                      STRAW.tone(-1.2), 1.8)
             d.piece(rect(-9, -4, 18, 8, 3), RED, 3)
 
 

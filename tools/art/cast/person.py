@@ -121,9 +121,9 @@ def cape(d, cloth, hem=-14, flare=56, trim=None):
 
 def high_collar(d, cloth, trim=GOLD):
     """Stands up behind the head, so it is drawn with the cape."""
-    shape = "M-18 -92Q-48 -100 -56 -124Q-40 -118 -30 -124L34 -126Q48 -120 64 -128Q56 -100 22 -90Z"
-    d.piece(shape, trim, 4, "flat")
-    d.fill(path(shape).at(0.5, -13, 0.87), cloth)
+    shape = "M-18 -88Q-48 -90 -60 -112Q-44 -108 -30 -116L34 -118Q52 -110 72 -116Q58 -90 22 -86Z"
+    with d.clipped(d.piece(shape, cloth, 4, "s")):
+        d.line(shape, trim.base, 4.5)
 
 
 class Person(Character):

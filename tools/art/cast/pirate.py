@@ -44,7 +44,8 @@ class Pirate(Person):
         if self.level == 1:
             d.piece(rect(-8, -3.5, 16, 7, 2.5).at(25, 24, turn=-24), SNOW, 1.6, "flat")
         elif self.level == 4:
-            d.piece("M-9 21C2 15 10 24 20 15C19 30 0 28 -9 24C-16 28 -30 29 -30 16C-24 23 -17 16 -9 21Z", _HAIR, 1.6, "flat")
+            d.piece("M-9 21C2 15 10 24 20 15C19 30 0 28 -9 24C-16 28 -30 29 -30 16C-24 23 -17 16 -9 21Z", _HAIR, 1.6,
+                    "flat")
             d.piece("M-14 35Q-7 37 0 34Q0 46 -9 50Q-9 42 -14 35Z", _HAIR, 1.6, "flat")
         fringe(d, _HAIR, TOUSLED)
         ear(d, TAN)
@@ -128,7 +129,8 @@ class Pirate(Person):
                 return
             if self.level == 4:
                 gleam(d, -4, -52, 40)
-            d.piece("M-5 -10Q-16 -50 -4 -74Q0 -82 10 -88Q6 -74 11 -66Q2 -40 5 -10Z", SILVER if self.level == 3 else GOLD, 3.6)
+            d.piece("M-5 -10Q-16 -50 -4 -74Q0 -82 10 -88Q6 -74 11 -66Q2 -40 5 -10Z",
+                    SILVER if self.level == 3 else GOLD, 3.6)
             d.strands("M-2 -16Q-10 -50 0 -74", WHITE, 2.6)
             d.tube("M12 -12H-8Q-22 0 -2 14", GOLD, 4.5)
             d.bead(0, -12, 3.6, RED)

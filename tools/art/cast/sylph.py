@@ -24,7 +24,8 @@ class Sylph(Person):
 
     @property
     def build(self):
-        return self.by_level(Build(0.7, 0.54, 0.88), Build(0.78, 0.74, 0.9), Build(0.86, 0.98, 0.92), Build(0.98, 1.2, 0.96))
+        return self.by_level(Build(0.7, 0.54, 0.88), Build(0.78, 0.74, 0.9), Build(0.86, 0.98, 0.92),
+                             Build(0.98, 1.2, 0.96))
 
     def wing(self, d):
         edge = GOLD if self.level == 4 else AQUA._replace(outline=BLUE.shade)
@@ -32,14 +33,16 @@ class Sylph(Person):
         for size, turn in vanes:
             with d.at(scale=size * self.by_level(1.2, 1.25, 1.25, 1.36), turn=turn):
                 d.piece(_WING, edge, 3.6, "flat")
-                d.fill(path(_WING).at(4, -3, 0.88), d.linear(WHITE, AQUA.base, PINK.light if self.level > 2 else AQUA.base,
+                d.fill(path(_WING).at(4, -3, 0.88),
+                       d.linear(WHITE, AQUA.base, PINK.light if self.level > 2 else AQUA.base,
                                                            start=(0, 1), end=(1, 0)))
                 d.strands("M6 -6Q26 -26 46 -34Q62 -44 54 -52Q46 -52 48 -44", WHITE, 2.8, 1)
 
     def leg(self, d, x, y, shade):
         """They trail behind her."""
         kick = 10 if x > 0 else 2
-        d.piece(rounded(f"M{x * 0.7} -42Q{x * 0.6 - 4} -24 {x * 0.7 + kick} {y - 14}", 17, 11), SKIN.shifted(shade), 4, "s")
+        d.piece(rounded(f"M{x * 0.7} -42Q{x * 0.6 - 4} -24 {x * 0.7 + kick} {y - 14}", 17, 11), SKIN.shifted(shade), 4,
+                "s")
         with d.upright(x * 0.7 + kick, y - 12):
             d.piece("M-7 -4Q0 -1 7 -6Q12 6 0 15Q-9 14 -7 -4Z", GOLD if self.level == 4 else PINK.shifted(-0.5), 3.4)
 
@@ -63,7 +66,8 @@ class Sylph(Person):
             d.piece(circle(2, -50, 34), ORANGE.blended(PINK, 0.5), 2.4, "flat")
         if self.level > 2:
             lock(d, "M30 -20C70 0 44 34 64 50C76 58 90 46 82 36", _HAIR, 30, 30, 18, 2)
-        d.piece("M-40 -26C-56 0 -50 22 -54 26Q-40 34 -30 26H34Q48 36 60 24C50 16 60 -6 46 -28Z", _HAIR.shifted(-0.5), size="s")
+        d.piece("M-40 -26C-56 0 -50 22 -54 26Q-40 34 -30 26H34Q48 36 60 24C50 16 60 -6 46 -28Z", _HAIR.shifted(-0.5),
+                size="s")
 
     @staticmethod
     def _cloud_bun(d, x, y, size, side):

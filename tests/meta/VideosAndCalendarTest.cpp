@@ -116,5 +116,21 @@ TEST(DailyBonus, ComesAtFiveOnTheNextDayAndStartsOverAfterTheTwentyEighth) {
     EXPECT_TRUE(game.CanTap("BonusCollect_1"));
 }
 
+TEST(ClockSetBackByYears, TheNextGiftAndTheNextOfferAreStillADayAway) {
+    EconomyGame game;
+    game.save().level = 120;
+    game.save().dailyBonusDate = game.save().specialOfferDate = "1 May 2031, 5:00";
+    game.save().specialOfferTag = "fireball";
+    game.EnterCastle();
+    game.Wait(2);
+    EXPECT_FALSE(game.Get<BonusesManager>().dailyBonusActive);
+    EXPECT_EQ(game.save().specialOfferTag, "fireball");
+
+    game.Away(25 * 3600);
+    game.Wait(2);
+    EXPECT_TRUE(game.Get<BonusesManager>().dailyBonusActive);
+    EXPECT_EQ(game.save().specialOfferTag, "lightning");
+}
+
 }  // namespace
 }  // namespace brisk

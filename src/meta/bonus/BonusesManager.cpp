@@ -42,8 +42,19 @@ bool BonusesManager::CostsAVideo() const { return record().spenderLevel <= 0 && 
 Routine BonusesManager::CheckDailyBonus() {
     while (true) {
         co_await Seconds(1);
+        FollowClockSetBack();
         if (!dailyBonusActive && services().clock.Now() > NextGiftTime()) SetGiftWaiting(true);
     }
+}
+
+/// A gift taken under a clock that was far ahead counts as today's, or the next would be as far away.
+void BonusesManager::FollowClockSetBack() {
+    const Clock& clock = services().clock;
+    // No journey between time zones puts the next gift this far off.
+    if (NextGiftTime() - clock.Now() <= std::chrono::days(3)) return;
+    record().dailyBonusDate = clock.ToText(DailyBonusStamp(clock.Now()));
+    gameData().SaveData();
+    TextDateUpdate();
 }
 
 void BonusesManager::SetGiftWaiting(bool isWaiting) {

@@ -26,6 +26,7 @@ private:
     int Today() const;
     DateTime NextGiftTime() const;
     bool CostsAVideo() const;
+    void FollowClockSetBack();
     void TryCollectDailyBonus();
     void DailyBonusCollected();
     void NumberInstances();

@@ -47,11 +47,13 @@ int OffersManager::GetOfferDuration() const {
 
 void OffersManager::UpdateOffer() {
     const DateTime now = services().clock.Now();
-    if (!HasText(record().specialOfferDate)) {
+    const auto start = [this] { return services().clock.FromText(*record().specialOfferDate); };
+    // A period that began under a clock that was far ahead would last until that day comes.
+    if (!HasText(record().specialOfferDate) || start() - now > std::chrono::days(2)) {
         record().specialOfferDate = services().clock.ToText(now);
         gameData().SaveData();
     }
-    const DateTime end = services().clock.FromText(*record().specialOfferDate) + std::chrono::hours(GetOfferDuration());
+    const DateTime end = start() + std::chrono::hours(GetOfferDuration());
     // The offer that the player is paying for must still be the current one when the store answers.
     if (now > end && !Require<BuyingConsumables>().IsBusy()) BeginNextPeriod(now);
 

@@ -388,6 +388,7 @@ private:
     void CreateCreatures();
     Routine LoadCreatureInCastle(std::shared_ptr<Creature> creature);
     CreatureInCastle* CreateNewCreatureNear(TileCastle tile, Creature& creature, bool isAddingScore);
+    int PlaceInRoster(const Creature& creature) const;
     void CheckAllCreaturesSleep();
     void RemindOfSleepers();
     Routine DeductSleepingTimerCo(int timesToDeduct);

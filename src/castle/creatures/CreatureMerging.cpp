@@ -20,6 +20,9 @@ constexpr TileCastle gatheringTile{29, 38};
 constexpr Vec2 gatheringPlaces[bonusMerge] = {{-50, 20}, {50, 20}, {0, -60}, {70, -25}, {-70, -25}};
 constexpr float showTime = 3.8f, showCameraSize = 160;
 
+/// Whoever stands lower on the stage is in front.
+int OrderOnStage(Vec2 place) { return castleOrder::stage + 100 - static_cast<int>(place.y); }
+
 }  // namespace
 
 int BoardCastle::CreatureMatchCounter(std::string_view tag) const {
@@ -86,7 +89,7 @@ Routine BoardCastle::NewCreatureAnimationCo(std::shared_ptr<Creature> creature) 
         if (CreatureInCastle* body = group[place]->creatureInCastle) {
             body->object().SetPosition(centre + gatheringPlaces[place]);
             body->RotateToDirection(centre.x);
-            body->UpdateOrderInLayer(static_cast<int>(creatures.size() + place));
+            body->view.SetOrder(OrderOnStage(gatheringPlaces[place]));
             body->view.Appear();
             body->view.Play(Motion::cheer);
             PlayPortalFX(object(), body->object().Position());
@@ -168,6 +171,7 @@ void BoardCastle::PresentNewCreatures(Vec2 centre) {
         body.Freeze();
         body.object().SetPosition(centre + Vec2(x, body.yOffset));
         body.RotateToDirection(centre.x);
+        body.view.SetOrder(OrderOnStage({x, 0}));
         body.view.Play(Motion::cheer);
         x += spacing;
     }
@@ -183,6 +187,7 @@ void BoardCastle::PutOutMergeGlow() {
 void BoardCastle::EndCreatureMerge() {
     for (const auto& creature : std::exchange(creatureMerge.born, {})) {
         if (CreatureInCastle* body = creature->creatureInCastle) {
+            body->UpdateOrderInLayer(PlaceInRoster(*creature));
             body->RestoreReferences();
             body->GoToTile(body->tile);
         }

@@ -93,8 +93,7 @@ CreatureInCastle* BoardCastle::CreateNewCreatureNear(TileCastle tile, Creature& 
     root.SetTag(tag);
     auto& body = root.Add<CreatureInCastle>(*this, Tables().creatures.Get(tag), *kind, tile);
     creature.creatureInCastle = body;
-    const auto place = std::ranges::find(creatures, &creature, &std::shared_ptr<Creature>::get);
-    body.UpdateOrderInLayer(static_cast<int>(place - creatures.begin()));
+    body.UpdateOrderInLayer(PlaceInRoster(creature));
     body.FindEmptySlot();
     body.view.Appear();
     if (!isActive) body.Freeze();
@@ -102,6 +101,11 @@ CreatureInCastle* BoardCastle::CreateNewCreatureNear(TileCastle tile, Creature& 
     if (isAddingScore) DeliverAfter(1.1f, [this, score = body.score, position] { AddScore(score, position); });
     PlayPortalFX(object(), position);
     return &body;
+}
+
+int BoardCastle::PlaceInRoster(const Creature& creature) const {
+    return static_cast<int>(std::ranges::find(creatures, &creature, &std::shared_ptr<Creature>::get) -
+                            creatures.begin());
 }
 
 void BoardCastle::CreateNewCreatures(TileCastle tile, int newItems, const std::string& tag, bool noDelay) {

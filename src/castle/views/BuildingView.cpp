@@ -176,7 +176,7 @@ Object& AddDeliveryBalloon(Object& parent, Vec2 position, bool isFirstKind) {
                                    .Alpha("balloon", {{0.5f, 1}, {1, 0}})
                                    .Alpha("load", {{0.58f, 1}, {0.6f, 0}}));
     Object& root = parent.AddChild("Balloon", position);
-    root.Add<SortingGroup>(castleOrder::effects);
+    root.Add<SortingGroup>(castleOrder::balloons);
     AddSprite(root.AddChild("load"), "buildings/generator_box", 0, {0, -balloonOffsetY});
     root.AddChild("balloon").Add<Sprite>(isFirstKind ? "buildings/balloon_1" : "buildings/balloon_2");
     root.Add<Animator>(animations);

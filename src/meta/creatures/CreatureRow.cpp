@@ -32,6 +32,7 @@ CreatureRow BuildCreatureRow(Object& list, int number, bool canMerge) {
     row.wakeButton = AddButton(root, "CreatureWake" + suffix, Translated(list, "creatures_wake"),
                                canMerge ? inner : outer, Hue::blue);
     row.mergeButton = AddButton(root, "CreatureMerge" + suffix, "", outer);
+    row.mergeButton.label->style.size = 24;
     row.mergeButton.root->Add<Animator>(Pulse());
     return row;
 }

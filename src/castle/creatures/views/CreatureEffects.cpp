@@ -142,7 +142,7 @@ Object& AddMergeStage(Object& parent, Vec2 position) {
             .Flag("isLit",
                   Clip(0.45f).Alpha("", {{0, 0}, {1, 1}}).Scale("floor", {{0, 0.3f}, {1, 1, Ease::overshoot}}));
     Object& stage = parent.AddChild("MergeStage", position);
-    stage.Add<SortingGroup>(underCreatures);
+    stage.Add<SortingGroup>(castleOrder::stage);
     Object& lights = stage.AddChild("lights");
     AddDisc(lights, "dusk", "fx/glow", 900, violet);
     AddDisc(lights, "night", "fx/glow", 560, Color::Hex(0x3a1478));

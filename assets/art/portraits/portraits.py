@@ -115,7 +115,7 @@ SPEAKERS = {
 
 
 def portrait(who, shoulders, place, looks_left):
-    d = Figure(INTERFACE, scale=1.2, ink=1.5, view=FRAME)
+    d = Figure(INTERFACE, scale=1, ink=1.5, view=FRAME)
     x, y, size = place
     with d.at(x, y, size, flip=not looks_left):
         who.put_hair(d, 0, 0, 1)

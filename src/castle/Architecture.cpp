@@ -49,16 +49,10 @@ bool BoardCastle::IsUnderRoof(int roomID) const {
            !castleRoomLayout[roomID].roofCastleLayout.templateName.empty();
 }
 
-void BoardCastle::DrawRooms() {
-    for (int room = 0; room < std::ssize(castleRoomLayout); ++room) {
+void BoardCastle::DrawFloors() {
+    for (int room = 0; room < RoomCount(); ++room) {
         if (!IsUnderRoof(room)) DrawFloorInRoom(room);
-        DrawFrameInRoom(room);
-        DrawDoorsInRoom(room);
-        if (StateOfRoom(room) < RoomState::fogged) DrawWindowsAndDecorInRoom(room);
-        if (StateOfRoom(room) == RoomState::fogged) DrawFogInRoom(room);
-        DrawDecorationsAndRoofInRoom(room);
     }
-    OpenDoorways();
 }
 
 void BoardCastle::DrawFloorInRoom(int roomID) {
@@ -81,6 +75,10 @@ Object& BoardCastle::AddConstruction(std::string_view kind, TileCastle tile, std
     return made;
 }
 
+void BoardCastle::DrawFrame() {
+    for (int room = 0; room < RoomCount(); ++room) DrawFrameInRoom(room);
+}
+
 void BoardCastle::DrawFrameInRoom(int roomID) {
     for (TileCastle tile : TilesOfRoom(roomID)) DrawFrameNearTile(tile);
 }
@@ -88,19 +86,26 @@ void BoardCastle::DrawFrameInRoom(int roomID) {
 void BoardCastle::DrawFrameNearTile(TileCastle tile) {
     const Outline outline = OutlineAt(tileRoomNumber, tile);
     const bool isHigh = StateAt(tile) < RoomState::fogged;
-    const int behind = OrderAt(tile), inFront = behind + 1;
 
     for (TileSide side : outline.walls) {
         const WallKind& wall = wallKinds[static_cast<int>(side)];
         if (!wall.isInFront && IsUnderRoof(GetRoomNumber(tile))) continue;
         walls[static_cast<int>(side)][tile] =
             AddConstruction(wall.name, tile, isHigh ? wall.high : wall.low, wall.offset,
-                            wall.isInFront ? inFront : behind, isHigh ? highWallDepth : lowWallDepth);
+                            OrderAt(tile) + (wall.isInFront ? 1 : 0), isHigh ? highWallDepth : lowWallDepth);
     }
-    for (ColumnPosition position : outline.columns) {
-        AddConstruction("Column", tile, isHigh ? "columnHigh" : "columnLow", columnOffsets[static_cast<int>(position)],
-                        position == ColumnPosition::up ? behind : inFront, isHigh ? fittingDepth : lowColumnDepth);
-    }
+    for (ColumnPosition position : outline.columns) DrawCornerNearTileSide(tile, position, !isHigh);
+}
+
+void BoardCastle::DrawCornerNearTileSide(TileCastle tile, ColumnPosition position, bool isWallLow) {
+    const bool isInFront = position != ColumnPosition::up;
+    AddConstruction("Column", tile, isWallLow ? "columnLow" : "columnHigh", columnOffsets[static_cast<int>(position)],
+                    OrderAt(tile) + (isInFront ? 1 : 0), isWallLow ? lowColumnDepth : fittingDepth);
+}
+
+void BoardCastle::DrawDoors() {
+    for (int room = 0; room < RoomCount(); ++room) DrawDoorsInRoom(room);
+    OpenDoorways();
 }
 
 void BoardCastle::DrawDoorsInRoom(int roomID) {
@@ -131,7 +136,7 @@ void BoardCastle::OpenDoorways() {
     const auto removeWall = [this](TileCastle tile, TileSide side) {
         if (Object* wall = walls[static_cast<int>(side)].At(tile)) wall->Destroy();
     };
-    for (int room = 0; room < std::ssize(castleRoomLayout); ++room) {
+    for (int room = 0; room < RoomCount(); ++room) {
         if (StateOfRoom(room) < RoomState::fogged) continue;
         for (const DoorCastleTypeClass& door : castleRoomLayout[room].doorCastleLayout) {
             const TileCastle tile = RoomBlock(room).anchor + TileCastle{door.column, door.row};
@@ -142,13 +147,25 @@ void BoardCastle::OpenDoorways() {
     }
 }
 
-void BoardCastle::DrawWindowsAndDecorInRoom(int roomID) {
+void BoardCastle::DrawWindowsAndDecor() {
+    for (int room = 0; room < RoomCount(); ++room) {
+        if (StateOfRoom(room) >= RoomState::fogged) continue;
+        DrawWindowsInRoom(room);
+        DrawWallDecorationsInRoom(room);
+    }
+}
+
+void BoardCastle::DrawWindowsInRoom(int roomID) {
     const TileCastle corner = RoomBlock(roomID).anchor;
     for (const WindowCastleTypeClass& window : castleRoomLayout[roomID].windowCastleLayout) {
         const TileCastle tile = corner + TileCastle{window.column, window.row};
         const std::string_view piece = window.isLeft ? "windowLeft" : "windowRight";
         AddConstruction("Window", tile, piece, piece, OrderAt(tile) + 1, fittingDepth);
     }
+}
+
+void BoardCastle::DrawWallDecorationsInRoom(int roomID) {
+    const TileCastle corner = RoomBlock(roomID).anchor;
     for (const DecorationWallTypeClass& record : castleRoomLayout[roomID].decorationWallsLayout) {
         const TileCastle tile = corner + TileCastle{record.column, record.row};
         const auto kind = static_cast<std::size_t>(record.wallDecoration);
@@ -158,14 +175,25 @@ void BoardCastle::DrawWindowsAndDecorInRoom(int roomID) {
     }
 }
 
-void BoardCastle::DrawDecorationsAndRoofInRoom(int roomID) {
-    const RoomCastleTypeClass& room = castleRoomLayout[roomID];
-    for (const DecorationCastleTypeClass& record : room.decorationCastleLayout) {
+void BoardCastle::DrawDecorations() {
+    for (int room = 0; room < RoomCount(); ++room) DrawDecorationsInRoom(room);
+}
+
+void BoardCastle::DrawDecorationsInRoom(int roomID) {
+    for (const DecorationCastleTypeClass& record : castleRoomLayout[roomID].decorationCastleLayout) {
         scenery->BuildDecoration(object(), record.templateName, {record.x, record.y}, record.orderInLayout)
             .SetName(fmt::format("Decoration #{}", roomID));
     }
-    if (!IsUnderRoof(roomID)) return;
-    const RoofCastleTypeClass& roof = room.roofCastleLayout;
+}
+
+void BoardCastle::DrawRoofs() {
+    for (int room = 0; room < RoomCount(); ++room) {
+        if (IsUnderRoof(room)) DrawRoofInRoom(room);
+    }
+}
+
+void BoardCastle::DrawRoofInRoom(int roomID) {
+    const RoofCastleTypeClass& roof = castleRoomLayout[roomID].roofCastleLayout;
     roofs[roomID] = scenery->BuildRoof(object(), roof.templateName, {roof.x, roof.y});
     roofs[roomID]->SetName(fmt::format("Roof #{}", roomID));
 }

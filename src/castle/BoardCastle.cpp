@@ -49,7 +49,6 @@ void BoardCastle::OnFirstRun() {
 
     SetUpCastle();
     itmeSelection = AddSelectionMarker(object());
-    CancelSelectAnimation();
     SetUpNPCs();
 }
 
@@ -113,19 +112,23 @@ void BoardCastle::SetUpCastle() {
     CreateBlankTiles();
     CreateClickableObjects();
     CreateMoveablesFromLayout();
-    DrawRooms();
+    DrawFloors();
+    DrawFrame();
+    DrawDoors();
+    DrawWindowsAndDecor();
+    DrawFog();
+    DrawDecorations();
+    DrawRoofs();
     scenery->BuildLandscape(object());
     Scenery::BuildSky(*cameraMain);
     cameraMain->object().Get<CameraDragAndZoom>()->cameraBox = scenery->CameraBox();
-    for (int room = 0; room < std::ssize(castleRoomLayout); ++room) {
-        if (!castleRoomLayout[room].notplayablearea) continue;
-        for (TileCastle tile : TilesOfRoom(room)) emptyTiles[tile] = false;
-    }
+    CreateEmptyRooms();
     isBuilt = true;
 
     if (Save().isFirstLoad) StartNewGame();
     CreateCreatures();
     StartRoutine(ShakeEggs());
+    DeliverAfter(0, [this] { ClearFogWithoutCrystal(); });
 }
 
 void BoardCastle::CreateBlankTiles() {
@@ -136,6 +139,16 @@ void BoardCastle::CreateBlankTiles() {
         if (record.tag != itemTag::blank) continue;
         MakeBlank(RoomBlock(record.roomID).anchor + TileCastle{record.column, record.row});
     }
+}
+
+void BoardCastle::CreateEmptyRooms() {
+    for (int room = 0; room < RoomCount(); ++room) {
+        if (castleRoomLayout[room].notplayablearea) MakeRoomNotEmpty(room);
+    }
+}
+
+void BoardCastle::MakeRoomNotEmpty(int roomID) {
+    for (TileCastle tile : TilesOfRoom(roomID)) emptyTiles[tile] = false;
 }
 
 void BoardCastle::StartNewGame() {
@@ -169,10 +182,7 @@ Routine BoardCastle::GoIdle() {
 
 void BoardCastle::LoadReferences() {
     isActive = true;
-    for (MoveableInCastle* item : AllItems()) {
-        item->isStopped = false;
-        item->Wake();
-    }
+    for (MoveableInCastle* item : AllItems()) item->RestoreReferences();
     RestoreCreatures();
 }
 

@@ -29,6 +29,7 @@ class NPCInCastle;
 class Scenery;
 class TapManager;
 class UISoundManager;
+enum class ColumnPosition;
 struct ContentTables;
 struct SaveData;
 
@@ -43,6 +44,7 @@ enum class CastleState {
 struct Arrival {
     bool isAddingScore = false;
     bool isFromShop = false;  ///< the camera goes to it
+    bool isSpread = false;    ///< one of a crowd of tall things, which would hide one another if they stood close
 };
 
 /// The castle: its floor, rooms, items, buildings and creatures, all of them below the board's object. It is built
@@ -124,6 +126,7 @@ public:
     Tags GetMoveabaleTagsInUnlockedRooms() const;
     /// The item that has the tile anywhere in its footprint, or none.
     MoveableInCastle* ItemCovering(TileCastle tile) const;
+    void TryAddTagInCollection(const std::string& tag) { collection->TryAddTagInCollection(tag); }
     /// Adds to the castle score, with mana flying up from the point.
     void AddScore(int score, Vec2 point);
 
@@ -148,6 +151,7 @@ public:
     bool ConvertMatches(TileCastle centre, const ItemGroup& group);
     /// Takes an item off the board; its likeness flies to the tile.
     void DestroyMatchesAt(MoveableInCastle& item, TileCastle centre);
+    bool IsEggMatch(std::string_view tag) const { return families.IsEgg(tag); }
     bool HasNextTag(const std::string& tag) const;
     /// What a merge makes of the tag, drawn anew where there is a choice; the tag itself when it cannot advance.
     std::string GetNextTag(const std::string& tag);
@@ -161,13 +165,17 @@ public:
     void DeliverAfter(float seconds, std::function<void()> delivery);
     void DeliverPending() override;
     /// The first lands 0.4 s after `delay` and the others 0.1 s apart, each with its score.
-    void CreateNewMoveables(TileCastle tile, int newItems, const std::string& tag, float delay = 0);
+    void CreateNewMoveables(TileCastle tile, int newItems, const std::string& tag, float delay = 0,
+                            bool isSpread = false);
 
     // Buildings (Buildings.cpp)
 
     /// Column by column.
     std::vector<ClickableInCastle*> BuildingsOfKind(ClickableObjectType kind) const;
     void RemoveBuyRoomUI(int roomID);
+    void OpenTreasury() { panels->OpenTreasury(); }
+    void OpenCreatureHouse() { panels->OpenCreaturesPanel(); }
+    void PayedRoomTapped(int roomID) { panels->OpenPayedRoomPopup(roomID); }
     void MoneyTreeTapped();
     /// These pass a timer's text on to its building.
     void UpdateTreasury(const std::string& text);
@@ -305,20 +313,31 @@ private:
     void SetUpCastle();
     void CreateBlankTiles();
     void StartNewGame();
+    void CreateEmptyRooms();
+    void MakeRoomNotEmpty(int roomID);
     Routine GoIdle();
 
     std::vector<TileCastleTypeClass> castleLayout;
     std::unique_ptr<Scenery> scenery;
 
     // Architecture.cpp
-    void DrawRooms();
+    int RoomCount() const { return static_cast<int>(castleRoomLayout.size()); }
+    void DrawFloors();
     void DrawFloorInRoom(int roomID);
+    void DrawFrame();
     void DrawFrameInRoom(int roomID);
     void DrawFrameNearTile(TileCastle tile);
+    void DrawCornerNearTileSide(TileCastle tile, ColumnPosition position, bool isWallLow);
+    void DrawDoors();
     void DrawDoorsInRoom(int roomID);
     void OpenDoorways();
-    void DrawWindowsAndDecorInRoom(int roomID);
-    void DrawDecorationsAndRoofInRoom(int roomID);
+    void DrawWindowsAndDecor();
+    void DrawWindowsInRoom(int roomID);
+    void DrawWallDecorationsInRoom(int roomID);
+    void DrawDecorations();
+    void DrawDecorationsInRoom(int roomID);
+    void DrawRoofs();
+    void DrawRoofInRoom(int roomID);
     void RemoveRoomConstructions(int roomID);
     Object& AddConstruction(std::string_view kind, TileCastle tile, std::string_view piece, std::string_view offset,
                             int order, float depth);
@@ -334,6 +353,7 @@ private:
     void FixPositionsOfMisplacedMoveables(const std::vector<SavedItem>& misplaced);
     MoveableInCastle& CreateMoveable(const SavedItem& item);
     Footprint FootprintOf(std::string_view tag, bool isLeft) const;
+    std::optional<TileCastle> FindPlaceInPlainSight(TileCastle centre, Footprint size) const;
     void AddToReserve(const std::string& tag);
 
     // Selection.cpp
@@ -359,7 +379,10 @@ private:
     void CreateClickableInRoom(int roomID, const ClickableInCastleTypeClass& record);
 
     // Rooms.cpp
+    void DrawFog();
     void DrawFogInRoom(int roomID);
+    /// A room that asks no score is saved in fog for a moment; after a kill just then, nothing else would clear it.
+    void ClearFogWithoutCrystal();
     void RevealRoom(int roomID);
     ClickableInCastle* CrystalOfRoom(int roomID) const;
     void UpdateFurtherRooms(int unlockedRoomID);
@@ -371,18 +394,22 @@ private:
 
     // SpecialItems.cpp
     std::string GetPreviousTag(const std::string& ruinTag) const;
+    std::string GetRandomGarbageTag();
+    std::string GetRandomShellTag();
     std::string RandomMoveableEgg(std::string_view basketTag = itemTag::firstBasket);
     Routine EmptyBasket(Ref<MoveableInCastle> basket);
     Routine ShakeEggs();
+    void ShakeCages();
 
     // Trade.cpp
-    TileCastle TileAtCamera() const;
+    std::optional<TileCastle> FindEmptySlot(Vec2 position, Footprint size = {}) const;
 
     // Messages.cpp
     void ShowText(std::string_view term);
+    Routine HoldNoSpaceText();
     Routine ShakeCameraNextFrame();
 
-    double noSpaceTextUntil = 0;
+    bool showingMessage = false;
 
     // creatures/Roster.cpp
     void CreateCreatures();

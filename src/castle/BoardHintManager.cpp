@@ -34,15 +34,15 @@ Routine BoardHintManager::KeepListUpdated() {
 
 void BoardHintManager::FindMergeFiveHint() {
     RemoveHintsFromMergeableItems();
-    const BoardCastle::ItemGroup items = board->GetMoveabalesInUnlockedRooms();
+    const Tags tags = board->GetMoveabaleTagsInUnlockedRooms();
     std::map<std::string_view, int> counts;
-    for (const MoveableInCastle* item : items) ++counts[item->Tag()];
+    for (const std::string& tag : tags) ++counts[tag];
 
-    const auto first = std::ranges::find_if(items, [&](const MoveableInCastle* item) {
-        return std::exchange(counts[item->Tag()], 0) >= bonusMerge && board->HasNextTag(item->Tag());
-    });
-    for (auto item = first; item != items.end(); ++item) {
-        if ((*item)->Tag() == (*first)->Tag()) PlaceHintsOnMergeableItem(**item);
+    const auto chosen = std::ranges::find_if(
+        tags, [&](const std::string& tag) { return counts[tag] >= bonusMerge && board->HasNextTag(tag); });
+    if (chosen == tags.end()) return;
+    for (MoveableInCastle* item : board->GetMoveabalesInUnlockedRooms()) {
+        if (item->Tag() == *chosen) PlaceHintsOnMergeableItem(*item);
     }
 }
 

@@ -11,7 +11,7 @@
 namespace brisk {
 
 void BoardCastle::CreateClickableObjects() {
-    for (int room = 0; room < std::ssize(castleRoomLayout); ++room) {
+    for (int room = 0; room < RoomCount(); ++room) {
         for (const ClickableInCastleTypeClass& record : castleRoomLayout[room].clickableInCastleLayout) {
             if (record.clickableObjectType != ClickableObjectType::roomDoor) CreateClickableInRoom(room, record);
         }
@@ -24,7 +24,7 @@ void BoardCastle::CreateClickableInRoom(int roomID, const ClickableInCastleTypeC
     const Kind kind = record.clickableObjectType;
     const TileCastle tile = RoomBlock(roomID).anchor + TileCastle{record.column, record.row};
     const TileBlock block{tile, FootprintOfBuilding(kind)};
-    if (!TilesEmpty(block)) {
+    if (!HasFloor(tile) || (kind == Kind::roomCrystal && !emptyTiles[tile])) {
         log().Error(fmt::format("Trying to place ClicableObject on ({}; {}) but it's taken!", tile.column, tile.row));
         if (!HasFloor(tile)) return;
     }

@@ -22,39 +22,51 @@ void CameraDragAndZoom::OnFirstRun() {
     cameraMain->backgroundColor = {0, 0.77f, 1, 1};
 }
 
-bool CameraDragAndZoom::UIClickCheck() const { return engine().interface().TookPointer() || board->panels->IsUIOpen(); }
+bool CameraDragAndZoom::IsPointerOverUIObject() const { return engine().interface().TookPointer(); }
+bool CameraDragAndZoom::UIClickCheck() const { return IsPointerOverUIObject() || board->panels->IsUIOpen(); }
+
+Vec2 CameraDragAndZoom::CalculateClosestCamPosition(Vec2 position) const {
+    // A cut-scene may have left the camera outside the box; it can then go nearer, but no farther.
+    const Vec2 present = object().Position();
+    return cameraBox.Joined({present, present}).Clamp(position);
+}
+
+Vec2 CameraDragAndZoom::CalculateClosestSoftCamPosition(Vec2 position) const {
+    return cameraBox.Grown(-softBoxMargin).Clamp(position);
+}
 
 void CameraDragAndZoom::OnFrame() {
     if (!board->isBuilt || !board->panels) return;
     const Input& input = engine().input();
-    if (input.PointerDown() && board->isActive && !UIClickCheck()) Press(board->PointerInWorld());
-    if (input.PointerUp() && pressedBoard) Release(board->PointerInWorld());
+    if (input.PointerDown() && board->isActive && !UIClickCheck()) pressed = Press(board->PointerInWorld());
+    if (input.PointerUp() && pressed != Pressed::nothing) Release(board->PointerInWorld());
     board->tapManager->UpdateTap();
 }
 
-void CameraDragAndZoom::Press(Vec2 point) {
+CameraDragAndZoom::Pressed CameraDragAndZoom::Press(Vec2 point) {
     log().Info("touch started (tap");
     PlayTouchFX(board->object(), point);
     const Picked picked = PickAt(*board, point);
-    pressedBoard = true;
-    pressedGround = false;
     if (picked.creature) {
         picked.creature->OnCreatureMouseDown();
-    } else if (picked.item && !board->IsTileLocked(picked.item->tile)) {
+        return Pressed::piece;
+    }
+    if (picked.item && !board->IsTileLocked(picked.item->tile)) {
         picked.item->OnMoveableMouseDown();
-    } else if (picked.building) {
+        return picked.item->IsGrey() ? Pressed::fixture : Pressed::piece;
+    }
+    if (picked.building) {
         picked.building->OnMoveableMouseDown();
     } else if (picked.character) {
         picked.character->OnNPCMouseDown();
-    } else {
-        pressedGround = true;
     }
+    return picked.building || picked.character ? Pressed::fixture : Pressed::ground;
 }
 
 void CameraDragAndZoom::Release(Vec2 point) {
     const Picked picked = PickAt(*board, point);
-    const bool isTapOnGround = pressedGround && !pinching && panning != Panning::dragging;
-    pressedBoard = false;
+    const bool isOverFoggedItem = picked.item && board->IsTileInFog(picked.item->tile);
+    const Pressed began = std::exchange(pressed, Pressed::nothing);
 
     if (picked.character) picked.character->OnNPCMouseUp();
     if (board->itemToMove) board->itemToMove->OnMoveableMouseUp();
@@ -63,20 +75,22 @@ void CameraDragAndZoom::Release(Vec2 point) {
         held->isSelected = held->isMoving = false;
     }
     board->EndMovingObject();
-    if (!isTapOnGround || UIClickCheck() || !board->TakesPresses()) return;
+    if (pinching || panning == Panning::dragging || UIClickCheck() || !board->TakesPresses()) return;
 
     const TileCastle tile = board->TileAt(point);
-    if (board->itemToMove && board->GetRoomNumber(tile) != BoardCastle::noRoom) {
-        board->itemToMove->CheckMoveEmptySlot(tile);
+    if (board->itemToMove && began != Pressed::piece && board->GetRoomNumber(tile) != BoardCastle::noRoom) {
+        // The floor behind a building is not what the player meant.
+        board->itemToMove->CheckMoveEmptySlot(began == Pressed::ground ? std::optional(tile) : std::nullopt);
     }
-    if (picked.item && board->IsTileInFog(picked.item->tile) && !board->panels->PopupClosedJustNow()) {
+    if (isOverFoggedItem && began != Pressed::fixture && !board->panels->PopupClosedJustNow()) {
         board->panels->OpenCrystalPopup();
     }
 }
 
 void CameraDragAndZoom::OnDisable() {
     panning = Panning::idle;
-    pinching = pressedBoard = false;
+    pinching = false;
+    pressed = Pressed::nothing;
 }
 
 void CameraDragAndZoom::OnLateFrame() {
@@ -108,7 +122,7 @@ void CameraDragAndZoom::Pinch() {
 
 void CameraDragAndZoom::Pan() {
     if (engine().input().PointerDown()) {
-        panning = pressedBoard ? Panning::pressed : Panning::idle;
+        panning = pressed == Pressed::nothing ? Panning::idle : Panning::pressed;
         mouseClickPos = board->PointerInWorld();
     }
     if (panning == Panning::idle) return;
@@ -116,16 +130,14 @@ void CameraDragAndZoom::Pan() {
     const Vec2 pull = board->PointerInWorld() - mouseClickPos;
     if (panning == Panning::pressed && Length(pull) < 1) return;
     panning = Panning::dragging;
-    // A cut-scene may have left the camera outside the box; it can then go nearer, but no farther.
-    const Vec2 position = object().Position();
-    object().SetPosition(cameraBox.Joined({position, position}).Clamp(position - pull));
+    object().SetPosition(CalculateClosestCamPosition(object().Position() - pull));
 }
 
 void CameraDragAndZoom::Settle() {
     float& size = cameraMain->orthographicSize;
     size = Lerp(size, std::clamp(size, cameraZoomInSoftLimit, cameraZoomOutSoftLimit), cameraZoomInertia);
 
-    const Vec2 position = object().Position(), inside = cameraBox.Grown(-softBoxMargin).Clamp(position);
+    const Vec2 position = object().Position(), inside = CalculateClosestSoftCamPosition(position);
     if (inside != position) object().SetPosition(Lerp(position, inside, cameraCoordinatesInertia));
 }
 

@@ -17,6 +17,10 @@ public:
 
     /// True when the pointer belongs to the interface.
     bool UIClickCheck() const;
+    bool IsPointerOverUIObject() const;
+    /// The nearest position within the hard limits, and within the soft ones.
+    Vec2 CalculateClosestCamPosition(Vec2 position) const;
+    Vec2 CalculateClosestSoftCamPosition(Vec2 position) const;
 
     // A finger can pull the camera as far as the hard limits; let go, it settles back inside the soft ones.
     float cameraZoomInLimit = 130, cameraZoomOutLimit = 980;
@@ -28,13 +32,20 @@ public:
 
 private:
     enum class Panning { idle, pressed, dragging };
+    /// What the finger that is down came down on.
+    enum class Pressed {
+        nothing,  ///< or the interface
+        ground,
+        fixture,  ///< a building, a story character or a cursed item, none of which it can take hold of
+        piece,    ///< an item, which it selects, or a creature
+    };
 
     void OnFirstRun() override;
     void OnFrame() override;
     void OnLateFrame() override;
     void OnDisable() override;
 
-    void Press(Vec2 point);
+    Pressed Press(Vec2 point);
     void Release(Vec2 point);
     void Pinch();
     void Pan();
@@ -45,7 +56,7 @@ private:
     bool pinching = false;  ///< until the last finger lifts
     Panning panning = Panning::idle;
     Vec2 mouseClickPos{};  ///< the world point that stays under the panning finger
-    bool pressedBoard = false, pressedGround = false;
+    Pressed pressed = Pressed::nothing;
 };
 
 }  // namespace brisk

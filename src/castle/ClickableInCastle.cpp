@@ -20,10 +20,10 @@ void ClickableInCastle::SetVisible(bool visible) { view.body->SetActive(visible)
 void ClickableInCastle::OnFirstRun() {
     switch (clickableObjectType) {
         case roomCrystal:
-            if (StateOfRoom() == RoomState::fogged) UpdateScore(hitPoints);
+            if (StateOfRoom() == RoomState::fogged) UpdateHPBar(hitPoints);
             break;
         case roomDoor:
-            if (StateOfRoom() == RoomState::locked) UpdateScore(hitPoints);
+            if (StateOfRoom() == RoomState::locked) UpdateHPBar(hitPoints);
             break;
         case treeMoney: UpdateMoneyTreeStatus(); break;
         case unlockRoom: UpdateUnlockRoomStatus(); break;
@@ -39,9 +39,11 @@ void ClickableInCastle::OnFirstRun() {
 void ClickableInCastle::OnMoveableMouseDown() {
     board->uiSoundManager->FingerClick();
     if (!board->TakesPresses()) return;
-    view.animator->Play("isClicked");
+    ClickAnimation();
     board->tapManager->Subscribe(*this);
 }
+
+void ClickableInCastle::ClickAnimation() { view.animator->Play("isClicked"); }
 
 void ClickableInCastle::OnTapDetected(bool isDoubleTap) {
     if (board->TakesPresses()) isDoubleTap ? DoubleTapped() : SingleTapped();
@@ -53,10 +55,10 @@ void ClickableInCastle::SingleTapped() {
     switch (clickableObjectType) {
         case roomCrystal: CrystalTapped(); break;
         case roomDoor: DoorTapped(); break;
-        case creatureHouse: board->panels->OpenCreaturesPanel(); break;
+        case creatureHouse: board->OpenCreatureHouse(); break;
         case reserveItems: board->CreateItemFromReserve(); break;
         case treasury:
-            if (isOpen) board->panels->OpenTreasury();
+            if (isOpen) board->OpenTreasury();
             break;
         case ballVideos:
             if (!isOpen) break;
@@ -67,7 +69,7 @@ void ClickableInCastle::SingleTapped() {
             if (hasAllFeatures) board->MoneyTreeTapped();
             break;
         case unlockRoom:
-            if (hasAllFeatures) board->panels->OpenPayedRoomPopup(roomID);
+            if (hasAllFeatures) board->PayedRoomTapped(roomID);
             break;
         case furnitureGenerator:
         case goldGenerator: break;

@@ -79,10 +79,12 @@ public:
 
 private:
     void OnFirstRun() override;
+    void ClickAnimation();
     void SingleTapped();
     void DoubleTapped();
     int StateOfRoom() const;
 
+    void UpdateHPBar(int oldPoints);
     void DoorTapped();
     void CrystalTapped();
     bool BeginActivation();

@@ -21,13 +21,14 @@ void BoardCastle::DeliverPending() {
     while (!pendingDeliveries.empty()) Deliver(pendingDeliveries.begin()->first);
 }
 
-void BoardCastle::CreateNewMoveables(TileCastle tile, int newItems, const std::string& tag, float delay) {
+void BoardCastle::CreateNewMoveables(TileCastle tile, int newItems, const std::string& tag, float delay,
+                                     bool isSpread) {
     for (int number = 1; number <= newItems; ++number) {
         DeliverAfter(delay + 0.3f + 0.1f * static_cast<float>(number), [=, this] {
-            CreateNewMoveableNear(tile, tag, {.isAddingScore = true});
+            CreateNewMoveableNear(tile, tag, {.isAddingScore = true, .isSpread = isSpread});
             if (number < newItems) return;
             gameData->SaveMoveables();
-            collection->TryAddTagInCollection(tag);
+            TryAddTagInCollection(tag);
         });
     }
 }

@@ -11,8 +11,9 @@
 
 namespace brisk {
 
-void ClickableInCastle::UpdateScore(int value) {
-    const int oldPoints = std::exchange(hitPoints, value);
+void ClickableInCastle::UpdateScore(int value) { UpdateHPBar(std::exchange(hitPoints, value)); }
+
+void ClickableInCastle::UpdateHPBar(int oldPoints) {
     if (isActivated) return;
     if (clickableObjectType == ClickableObjectType::roomCrystal) {
         board->panels->UpdateCrystalPopupBar(hitPoints, hitPointsOriginal);

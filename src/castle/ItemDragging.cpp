@@ -18,7 +18,7 @@ constexpr int cageStep = 4;
 void MoveableInCastle::OnMoveableMouseDown() {
     board->uiSoundManager->FingerClick();
     if (!board->TakesPresses()) return;
-    view.animator->Play("itemCastle_click");
+    ClickAnimation();
     firstTouchCoordinates = board->PointerInWorld();
     board->tapManager->Subscribe(*this);
     ReleaseCreature();
@@ -34,20 +34,24 @@ void MoveableInCastle::OnMoveableMouseDown() {
     Wake();
 }
 
+void MoveableInCastle::ClickAnimation() { view.animator->Play("itemCastle_click"); }
+
 Vec2 MoveableInCastle::FollowFinger() {
     const Vec2 finger = board->PointerInWorld();
     if (!isDragged && !HasMoved(firstTouchCoordinates, finger)) return RestPosition();
     isDragged = true;
 
-    // The item keeps the grip that the finger took, so a tall one does not jump when it is picked up by its top.
-    const Vec2 foot = board->TilePosition(tile) + finger - firstTouchCoordinates;
-    if (const TileCastle under = board->TileAt(foot); under != tempTile && AcceptsDrop(under)) {
+    // A tall item is pressed above the tiles behind it, and a finger that only trembles must not send it there.
+    const TileCastle under = board->TileAt(finger);
+    if (under != board->TileAt(firstTouchCoordinates)) hasLeftPressedTile = true;
+    if (hasLeftPressedTile && under != tempTile && AcceptsDrop(under)) {
         tempTile = under;
         board->UpdateSelection();
     }
     UpdateOrderInLayer();
 
     constexpr float farthestLean = 26, lift = 7;
+    const Vec2 foot = hasLeftPressedTile ? finger : RestPosition() + finger - firstTouchCoordinates;
     return MoveTowards(board->TilePosition(tempTile), foot, farthestLean) + Vec2(0, lift);
 }
 
@@ -59,7 +63,7 @@ bool MoveableInCastle::AcceptsDrop(TileCastle anchor) const {
 }
 
 void MoveableInCastle::LetGo() {
-    isMoving = isDragged = false;
+    isMoving = isDragged = hasLeftPressedTile = false;
     otherMoveable = nullptr;
     tempTile = tile;
     UpdateOrderInLayer();
@@ -78,7 +82,7 @@ void MoveableInCastle::OnMoveableMouseUp() {
     board->EndMovingObject();
 
     if (wasDragged) {
-        Drop(target);
+        CheckMove(target);
     } else if (other) {
         MakeRoomFor(*other);
     } else if (!isTappedOnce) {
@@ -93,20 +97,18 @@ void MoveableInCastle::SelectThis() {
     board->ShowItemInfoPanel(*this);
 }
 
-void MoveableInCastle::Drop(TileCastle target) {
+void MoveableInCastle::CheckMove(TileCastle target) {
     board->CancelSelectAnimation();
     // Something may have landed there while the finger rested.
     if (!AcceptsDrop(target)) target = tile;
 
     MoveableInCastle* there = target == tile ? nullptr : board->allBoardItems[target].Get();
-    if (there && there->Tag() == Tag() && hitPoints == 0) {
-        if (board->ConvertMatches(target, board->CheckMatchesNear(*this, target))) return;
-    }
+    if (there && there->Tag() == Tag() && TryMatchingSameTile(target)) return;
     ReleaseOccupiedTiles();
-    const bool isFree = !there || !there->Block().Contains(target) || there->FindClosestEmptySlot();
+    const bool isFree = !there || there->FindClosestEmptySlot();
     PlaceAt(isFree ? target : tile);
     view.animator->Play("land");
-    TryMatching();
+    StartRoutine(TryMatching(false));
 }
 
 void MoveableInCastle::MakeRoomFor(MoveableInCastle& other) {
@@ -116,30 +118,34 @@ void MoveableInCastle::MakeRoomFor(MoveableInCastle& other) {
         other.ReleaseOccupiedTiles();
         other.PlaceAt(FindClosestEmptySlot() ? vacated : other.tile);
     }
-    other.StartRoutine(other.TryMatchingOnArrival());
-    TryMatching();
+    other.StartRoutine(other.TryMatching(true));
+    StartRoutine(TryMatching(false));
 }
 
-void MoveableInCastle::CheckMoveEmptySlot(TileCastle target) {
+void MoveableInCastle::CheckMoveEmptySlot(std::optional<TileCastle> target) {
     if (!canMove && board->Save().tutorialStep == cageStep) return;
     board->CancelSelectAnimation();
-    if (!canMove || !TilesEmptyOrOccupiedByThis(target)) return;
+    if (!canMove || !target || !TilesEmptyOrOccupiedByThis(*target)) return;
     ReleaseOccupiedTiles();
-    PlaceAt(target);
-    StartRoutine(TryMatchingOnArrival());
+    PlaceAt(*target);
+    StartRoutine(TryMatching(true));
 }
 
-void MoveableInCastle::TryMatching() {
+Routine MoveableInCastle::TryMatching(bool isClickMove) {
+    if (isClickMove) co_await Seconds(0.3);
     if (hitPoints == 0) board->ConvertMatches(tile, board->CheckMatchesNear(*this, tile));
 }
 
-Routine MoveableInCastle::TryMatchingOnArrival() {
-    co_await Seconds(0.3);
-    TryMatching();
+bool MoveableInCastle::TryMatchingSameTile(TileCastle target) {
+    return hitPoints == 0 && board->ConvertMatches(target, board->CheckMatchesNear(*this, target));
 }
 
 void MoveableInCastle::OnTapDetected(bool isDoubleTap) {
-    if (!isDoubleTap || !board->TakesPresses() || !IsAvailableForWork()) return;
+    if (isDoubleTap && board->TakesPresses()) DoubleTapped();
+}
+
+void MoveableInCastle::DoubleTapped() {
+    if (!IsAvailableForWork()) return;
     OrderCreatureToWork();
     board->CancelSelectAnimation();
 }

@@ -79,8 +79,7 @@ void MoveableInCastle::Damage(int damage) {
     if (isGrey) {
         board->CreateCursedEssenceFromGreyMoveable(tile);
         // Not left to the end of the fade, which a quit or a merge could cut short.
-        if (points == 0)
-            board->DeliverAfter(2.1f, [owner = board, tag = Tag()] { owner->collection->TryAddTagInCollection(tag); });
+        if (points == 0) board->DeliverAfter(2.1f, [owner = board, tag = Tag()] { owner->TryAddTagInCollection(tag); });
     } else if (oldPoints > 0) {
         points > 0 ? board->CreateGarbageFromDamagedRuins(tile, damage) : board->ConvertRuins(*this);
     }

@@ -32,7 +32,8 @@ MoveableInCastle* BoardCastle::CreateNewMoveableNear(TileCastle tile, const std:
         log().Error("Tag not found = " + tag);
         return nullptr;
     }
-    const auto place = FindEmptyPlaceNear(tile, FootprintOf(tag, false));
+    const Footprint size = FootprintOf(tag, false);
+    const auto place = arrival.isSpread ? FindPlaceInPlainSight(tile, size) : FindEmptyPlaceNear(tile, size);
     if (!place) {
         AddToReserve(tag);
         return nullptr;
@@ -44,6 +45,20 @@ MoveableInCastle* BoardCastle::CreateNewMoveableNear(TileCastle tile, const std:
     if (arrival.isFromShop) cameraMain->object().SetPosition(TilePosition(*place));
     boardHintManager->OnItemCreated(item);
     return &item;
+}
+
+std::optional<TileCastle> BoardCastle::FindPlaceInPlainSight(TileCastle centre, Footprint size) const {
+    constexpr int farthest = 6;
+    constexpr TileCastle straightBehind{1, 1};
+    const auto place = FindTileNear(centre, [&](TileCastle anchor) {
+        const TileCastle way = anchor - centre;
+        if (std::max(std::abs(way.column), std::abs(way.row)) > farthest || !HasSpaceFor({anchor, size})) return false;
+        for (TileCastle tile : TileBlock{anchor, size}) {
+            if (ItemCovering(tile + straightBehind) || ItemCovering(tile - straightBehind)) return false;
+        }
+        return true;
+    });
+    return place ? place : FindEmptyPlaceNear(centre, size);
 }
 
 void BoardCastle::AddToReserve(const std::string& tag) {
@@ -68,7 +83,7 @@ void BoardCastle::CreateMoveablesFromLayout() {
         const std::string where = fmt::format("Item in ({}; {})", item.column, item.row);
         if (!ChoseObjectTypeByTag(item.tag)) {
             log().Error(where + " - tag not found = " + item.tag);
-        } else if (TilesEmpty({tile, FootprintOf(item.tag, item.isLeft)})) {
+        } else if (HasFloor(tile) && TilesEmpty({tile, FootprintOf(item.tag, item.isLeft)})) {
             CreateMoveable(item);
         } else {
             if (isNewGame) log().Error(where + " - already exists - trying to add a 2nd one");

@@ -49,12 +49,12 @@ bool BoardCastle::ConvertMatches(TileCastle centre, const ItemGroup& group) {
     RestoreOldMoveables(centre, yield.returned, tag);
     const auto event = events->CurrentEvent();
     if (event && event->isMergePhase && tag != itemTag::superEgg) {
-        if (families.IsEgg(tag)) log().Info("Event is ON, give box");
+        if (IsEggMatch(tag)) log().Info("Event is ON, give box");
         if (Tables().moveables.GivesEventItems(tag)) {
             CreateNewMoveables(centre, yield.upgraded, families.eventMergeTags.front());
         }
     }
-    if (families.IsEgg(tag)) {
+    if (IsEggMatch(tag)) {
         HatchEggs(centre, tag, next, yield.upgraded);
     } else {
         CreateNewMoveables(centre, yield.upgraded, next);

@@ -18,9 +18,14 @@ void BoardCastle::ShowShopCreatedText(std::string_view nameTerm) {
 }
 
 void BoardCastle::ShowNoSpaceText() {
-    if (engine().Time() < noSpaceTextUntil) return;
-    noSpaceTextUntil = engine().Time() + 2;
+    if (!showingMessage) StartRoutine(HoldNoSpaceText());
+}
+
+Routine BoardCastle::HoldNoSpaceText() {
+    showingMessage = true;
     ShowText("floating_no_space");
+    co_await Seconds(2);
+    showingMessage = false;
 }
 
 void BoardCastle::ShakeCameraAfterDelay() { StartRoutine(ShakeCameraNextFrame()); }

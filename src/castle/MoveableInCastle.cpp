@@ -5,7 +5,6 @@
 #include "castle/BoardCastle.h"
 #include "castle/creatures/CreatureInCastle.h"
 #include "platform/engine/Animator.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/services/Log.h"
 #include "state/ContentTables.h"
@@ -19,7 +18,7 @@ MoveableInCastle::MoveableInCastle(BoardCastle& board, const SavedItem& saved, F
     levelFurniture = row.level;
     score = row.score;
     hitPointsOriginal = row.hitPoints;
-    hitPoints = saved.hitPoints > 0 ? saved.hitPoints : row.hitPoints;
+    hitPoints = row.hitPoints > 0 && saved.hitPoints > 0 ? saved.hitPoints : row.hitPoints;
     if (saved.greyPoints > 0) {
         greyPoints = saved.greyPoints;
         greyPointsOriginal = std::max(saved.greyPointsOriginal, greyPoints);
@@ -32,6 +31,12 @@ void MoveableInCastle::OnCreate() {
     object().SetPosition(RestPosition());
     SetVisible(!board->IsUnderRoof(board->GetRoomNumber(tile)));
     if (IsGrey()) MakeGrey();
+    StartRoutine(WaitNormalSpeed());
+}
+
+Routine MoveableInCastle::WaitNormalSpeed() {
+    co_await Seconds(1);
+    isJustCreated = false;
     ShakePrison();
 }
 
@@ -69,29 +74,31 @@ void MoveableInCastle::UpdateOrderInLayer() {
 bool MoveableInCastle::TilesEmptyOrOccupiedByThis(TileCastle anchor) const {
     for (TileCastle wanted : TileBlock{anchor, size}) {
         if (board->IsTileLocked(wanted) || board->GetRoomNumber(wanted) != board->GetRoomNumber(anchor)) return false;
-        if (!board->emptyTiles[wanted] && !Block().Contains(wanted)) return false;
+        if (!board->emptyTiles[wanted] && !TileOccupiedByThis(wanted)) return false;
     }
     return true;
 }
 
 bool MoveableInCastle::FindClosestEmptySlot() {
+    ReleaseCreature();
     const auto place = board->FindEmptyPlaceNear(tile, size);
     if (!place) {
-        log().Error(Tag() + " - empty slot not found, radius is: 1000");
+        log().Error(Tag() + " - empty slot not found, radius is: 991");
         return false;
     }
-    ReleaseCreature();
     ReleaseOccupiedTiles();
     PlaceAt(*place);
     return true;
 }
 
-bool MoveableInCastle::Rotate() {
+bool MoveableInCastle::UpdateRotation(bool facesLeft) {
+    const Footprint turned = facesLeft == isLeft ? size : size.Turned();
+    if (turned != size) ReleaseCreature();
     ReleaseOccupiedTiles();
-    const auto place = board->FindEmptyPlaceNear(tile, size.Turned());
+    const auto place = board->FindEmptyPlaceNear(tile, turned);
     if (place) {
-        isLeft = !isLeft;
-        size = size.Turned();
+        isLeft = facesLeft;
+        size = turned;
         view.SetPicture(Picture());
         view.animator->Play("turn");
     }
@@ -111,7 +118,7 @@ void MoveableInCastle::SetNotAlone(bool stepsAside) {
 void MoveableInCastle::Appear(Vec2 from) {
     object().SetPosition(from);
     view.animator->Play("appear");
-    normalSpeedAt = engine().Time() + 1;
+    isJustCreated = true;
 }
 
 Vec2 MoveableInCastle::RestPosition() const {
@@ -119,6 +126,11 @@ Vec2 MoveableInCastle::RestPosition() const {
 }
 
 void MoveableInCastle::Wake() { SetStepping(true); }
+
+void MoveableInCastle::RestoreReferences() {
+    isStopped = false;
+    Wake();
+}
 
 void MoveableInCastle::OnFrame() {
     if (isStopped) return SetStepping(false);
@@ -128,8 +140,7 @@ void MoveableInCastle::OnFrame() {
         StopRiseandShine();
     }
     const Vec2 goal = isMoving ? FollowFinger() : RestPosition();
-    const bool isJustCreated = !isMoving && engine().Time() < normalSpeedAt;
-    const float speed = board->itemsMovementSpeed / (isJustCreated ? 3 : 1);
+    const float speed = board->itemsMovementSpeed / (isJustCreated && !isMoving ? 3 : 1);
     const Vec2 position = Lerp(object().Position(), goal, speed * DeltaTime());
 
     const bool hasSettled = Distance(position, goal) < 0.05f && !isMoving && !highlightingCreature;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "castle/TapManager.h"
@@ -31,11 +32,12 @@ public:
 
     void OccupyTiles();
     void ReleaseOccupiedTiles();
+    bool TileOccupiedByThis(TileCastle which) const { return Block().Contains(which); }
     bool TilesEmptyOrOccupiedByThis(TileCastle anchor) const;
     /// Moves to the nearest place that is free; false when there is none.
     bool FindClosestEmptySlot();
-    /// Faces the other way; false when the turned item would fit nowhere.
-    bool Rotate();
+    /// Turns, moving as little as it must; false when the turned item would fit nowhere.
+    bool UpdateRotation(bool facesLeft);
     /// Makes way for an item that is dragged over it.
     void SetNotAlone(bool stepsAside);
     /// Pops up at a world point and drifts to its tile.
@@ -43,6 +45,8 @@ public:
     void SetVisible(bool visible);
     /// Takes part in frames again, until it has come to rest.
     void Wake();
+    /// After a level.
+    void RestoreReferences();
 
     // Under the finger (ItemDragging.cpp)
 
@@ -51,8 +55,8 @@ public:
     /// Ends a drag without a drop.
     void LetGo();
     void OnTapDetected(bool isDoubleTap) override;
-    /// The player has tapped the floor while this is selected.
-    void CheckMoveEmptySlot(TileCastle target);
+    /// While this is selected, the player has tapped a tile or something that stands in the way of one.
+    void CheckMoveEmptySlot(std::optional<TileCastle> target);
 
     // Shine, bubbles, curses and work (ItemStates.cpp)
 
@@ -96,14 +100,21 @@ private:
     std::string Picture() const;
     Vec2 RestPosition() const;
     void ReleaseCreature();
+    Routine WaitNormalSpeed();
 
     Vec2 FollowFinger();
     bool AcceptsDrop(TileCastle anchor) const;
+    void ClickAnimation();
     void SelectThis();
-    void Drop(TileCastle target);
+    void DoubleTapped();
+    /// The drop at the end of a drag.
+    void CheckMove(TileCastle target);
+    /// This was tapped while the other was selected.
     void MakeRoomFor(MoveableInCastle& other);
-    void TryMatching();
-    Routine TryMatchingOnArrival();
+    /// One that was sent by a tap is first given time to arrive.
+    Routine TryMatching(bool isClickMove);
+    /// Dropped on an alike item; true when that made a merge.
+    bool TryMatchingSameTile(TileCastle target);
 
     void OrderCreatureToWork();
     Routine UpdateHPBar(int oldPoints, int newPoints, int originalPoints, bool isGrey);
@@ -113,8 +124,9 @@ private:
     Ref<MoveableInCastle> otherMoveable;  ///< what was selected when this was pressed
     Ref<CreatureInCastle> highlightingCreature;
     Vec2 firstTouchCoordinates{};
-    double normalSpeedAt = 0;  ///< a new item glides slowly until then
-    bool isDragged = false;    ///< the finger has left the spot that it pressed
+    bool isJustCreated = false;  ///< it glides slowly
+    bool isDragged = false;      ///< the finger has left the spot that it pressed
+    bool hasLeftPressedTile = false;
     bool isNotAlone = false;
     RoutineHandle barRoutine;
 };

@@ -25,8 +25,8 @@ void BoardCastle::UnlockRoom(int roomID) {
     if (StateOfRoom(roomID) == RoomState::locked) {
         const bool hadRoof = IsUnderRoof(roomID);
         Save().roomStates[roomID] = RoomState::fogged;
-        quests->IncrementCampaignQuest(QuestType::Door);
         Save().levelKeys -= room.keysRequired;
+        quests->IncrementCampaignQuest(QuestType::Door);
         gameData->SaveData();
         counters->UpdateKeysNumber();
 
@@ -34,11 +34,20 @@ void BoardCastle::UnlockRoom(int roomID) {
         RevealRoom(roomID);
         UpdateCrystals();
         UpdateDoors();
+        ShakeCages();
         if (ClickableInCastle* crystal = CrystalOfRoom(roomID)) cinematics->PlayDialogAfterDoor(*crystal);
         if (roomID == milestoneRoom::allFeatures) tutorial->EnableFeaturesAfterTutorial();
     }
     if (room.scoreRequired == 0) StopRoomFog(roomID);
     if (ballVideos && ballVideos->roomID == roomID) ballVideos->UpdateBallVideos(true);
+}
+
+void BoardCastle::ClearFogWithoutCrystal() {
+    for (int room = 0; room < RoomCount(); ++room) {
+        if (StateOfRoom(room) != RoomState::fogged || castleRoomLayout[room].scoreRequired > 0) continue;
+        StopRoomFog(room);
+        RemoveBuyRoomUI(room);
+    }
 }
 
 void BoardCastle::RevealRoom(int roomID) {
@@ -50,10 +59,7 @@ void BoardCastle::RevealRoom(int roomID) {
 
     for (TileCastle tile : TilesOfRoom(roomID)) {
         if (ClickableInCastle* building = allBoardClickables[tile]) building->SetVisible(true);
-        if (MoveableInCastle* item = allBoardItems[tile]) {
-            item->SetVisible(true);
-            item->ShakePrison();
-        }
+        if (MoveableInCastle* item = allBoardItems[tile]) item->SetVisible(true);
     }
     const auto [corner, size] = RoomBlock(roomID);
     const auto [columns, rows] = size;
@@ -67,6 +73,12 @@ ClickableInCastle* BoardCastle::CrystalOfRoom(int roomID) const {
         if (crystal->roomID == roomID) last = crystal;
     }
     return last;
+}
+
+void BoardCastle::DrawFog() {
+    for (int room = 0; room < RoomCount(); ++room) {
+        if (StateOfRoom(room) == RoomState::fogged) DrawFogInRoom(room);
+    }
 }
 
 void BoardCastle::DrawFogInRoom(int roomID) {
@@ -85,9 +97,10 @@ void BoardCastle::DrawFogInRoom(int roomID) {
 void BoardCastle::StopRoomFog(int roomID) {
     if (StateOfRoom(roomID) != RoomState::fogged) return;
     Save().roomStates[roomID] = RoomState::open;
-    if (CountsForCrystalQuest(roomID)) quests->IncrementCampaignQuest(QuestType::Crystal);
     Save().scoreCastle -= castleRoomLayout[roomID].scoreRequired;
     UpdateFurtherRooms(roomID);
+    // Counting may write the record, and an open room with no door behind it awake would end the campaign.
+    if (CountsForCrystalQuest(roomID)) quests->IncrementCampaignQuest(QuestType::Crystal);
     gameData->SaveData();
     counters->UpdateManaNumber();
 
@@ -108,7 +121,7 @@ Routine BoardCastle::BlowFogAway(int roomID) {
 }
 
 void BoardCastle::UpdateFurtherRooms(int unlockedRoomID) {
-    for (int room = 0; room < std::ssize(castleRoomLayout); ++room) {
+    for (int room = 0; room < RoomCount(); ++room) {
         if (StateOfRoom(room) < RoomState::locked && HasDoorTo(castleRoomLayout[room], unlockedRoomID)) {
             Save().roomStates[room] = RoomState::locked;
         }

@@ -18,6 +18,9 @@ std::string BoardCastle::GetPreviousTag(const std::string& ruinTag) const {
     return found == families.ruinTags.end() || found == families.ruinTags.begin() ? ruinTag : found[-1];
 }
 
+std::string BoardCastle::GetRandomGarbageTag() { return random().Pick(families.garbageTags); }
+std::string BoardCastle::GetRandomShellTag() { return random().Pick(families.eggShellTags); }
+
 void BoardCastle::ConvertRuins(MoveableInCastle& ruin) {
     const TileCastle tile = ruin.tile;
     const std::string tag = ruin.Tag(), smaller = GetPreviousTag(tag);
@@ -25,7 +28,7 @@ void BoardCastle::ConvertRuins(MoveableInCastle& ruin) {
     PlayRubbleFX(object(), TilePosition(tile));
     if (smaller != tag) return CreateNewMoveables(tile, 3, smaller);
 
-    if (random().Range(0, 10) == 1) CreateNewMoveables(tile, 1, random().Pick(families.eggShellTags));
+    if (random().Range(0, 10) == 1) CreateNewMoveables(tile, 1, GetRandomShellTag());
     for (const Tags* garbage : {&families.garbBoxTags, &families.garbPlankTags, &families.garbPotTags}) {
         CreateNewMoveables(tile, 1, garbage->front());
     }
@@ -33,7 +36,7 @@ void BoardCastle::ConvertRuins(MoveableInCastle& ruin) {
 
 void BoardCastle::CreateGarbageFromDamagedRuins(TileCastle tile, int damage) {
     PlayRubbleFX(object(), TilePosition(tile));
-    for (int i = 0; i < std::max(damage, 1); ++i) CreateNewMoveables(tile, 1, random().Pick(families.garbageTags));
+    for (int i = 0; i < std::max(damage, 1); ++i) CreateNewMoveables(tile, 1, GetRandomGarbageTag());
 }
 
 void BoardCastle::CreateCursedEssenceFromGreyMoveable(TileCastle tile) {
@@ -61,11 +64,12 @@ void BoardCastle::OpenMoveableChest() {
     DestroyMatchesAt(*itemToMove, tile);
     PlayChestFX(object(), TilePosition(tile));
 
-    constexpr int treasures = 3, randomItems = 20;
-    CreateNewMoveables(tile, treasures, Tables().moveables.GetTagByTypeAndLevel("Treasures", level));
-    CreateNewMoveables(tile, 1, random().Pick(families.eggShellTags), 0.1f);
+    constexpr int treasures = 3, randomItems = 20, firstTallLevel = 3;
+    const bool isSpread = level >= firstTallLevel;
+    CreateNewMoveables(tile, treasures, Tables().moveables.GetTagByTypeAndLevel("Treasures", level), 0, isSpread);
+    CreateNewMoveables(tile, 1, GetRandomShellTag(), 0.1f, isSpread);
     for (int i = 0; i < randomItems; ++i) {
-        CreateNewMoveables(tile, 1, RandomMoveableTagOfLevel(level), 0.3f + 0.1f * static_cast<float>(i));
+        CreateNewMoveables(tile, 1, RandomMoveableTagOfLevel(level), 0.3f + 0.1f * static_cast<float>(i), isSpread);
     }
 }
 
@@ -98,7 +102,7 @@ Routine BoardCastle::EmptyBasket(Ref<MoveableInCastle> basket) {
     for (int number = 1; number <= eggs; ++number) {
         DeliverAfter(0.1f * static_cast<float>(number), [this, tile, egg = RandomMoveableEgg(basket->Tag())] {
             CreateNewMoveableNear(tile, egg);
-            collection->TryAddTagInCollection(egg);
+            TryAddTagInCollection(egg);
         });
     }
     DeliverAfter(showTime, [this, position, score = basket->score] {
@@ -136,6 +140,10 @@ Routine BoardCastle::ShakeEggs() {
         if (!eggs.empty()) engine().effectsRandom().Pick(eggs)->ShakeEgg();
         co_await Seconds(3.3);
     }
+}
+
+void BoardCastle::ShakeCages() {
+    for (MoveableInCastle* item : AllItems()) item->ShakePrison();
 }
 
 int BoardCastle::CleanUpEventMoveables(const std::string& tag) {

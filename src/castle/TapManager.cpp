@@ -16,12 +16,15 @@ void TapManager::UpdateTap() {
 
     const Ref<TapListener> tapped = std::exchange(listener, nullptr), before = std::exchange(lastTapped, nullptr);
     if (!tapped || now - pressTime >= quickSingleTapTime) return;
-    if (Distance(pressPoint, input.PointerPosition()) > tapReach) return;
+    if (Distance(pressPoint, input.PointerPosition()) <= tapReach) SingleOrDouble(*tapped, before);
+}
 
-    const bool isDoubleTap = before == tapped.Get() && now - lastTapTime < doubleTapTime;
+void TapManager::SingleOrDouble(TapListener& tapped, const TapListener* before) {
+    const double now = engine().Time();
+    const bool isDoubleTap = before == &tapped && now - lastTapTime < doubleTapTime;
     if (!isDoubleTap) lastTapped = tapped;
     lastTapTime = now;
-    tapped->OnTapDetected(isDoubleTap);
+    tapped.OnTapDetected(isDoubleTap);
 }
 
 }  // namespace brisk

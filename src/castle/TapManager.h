@@ -24,6 +24,8 @@ public:
     float tapReach = 40;              ///< screen units that the finger may slide
 
 private:
+    void SingleOrDouble(TapListener& tapped, const TapListener* before);
+
     Ref<TapListener> listener, lastTapped;
     Vec2 pressPoint{};
     double pressTime = 0, lastTapTime = 0;

@@ -2,10 +2,16 @@
 #include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
 #include "platform/engine/Camera.h"
+#include "platform/services/Log.h"
 #include "state/ContentTables.h"
 #include "state/GameData.h"
 
 namespace brisk {
+namespace {
+
+constexpr std::string_view noEmptySlot = "Empty slot not found, nowhere to place object";
+
+}  // namespace
 
 bool BoardCastle::CreateShopItem(const std::string& tag, int priceCoins, int priceGems) {
     SaveData& save = Save();
@@ -30,23 +36,30 @@ bool BoardCastle::CreateShopItem(const std::string& tag, int priceCoins, int pri
     return true;
 }
 
-TileCastle BoardCastle::TileAtCamera() const {
-    const TileCastle centre = TileAt(cameraMain->object().Position());
-    const auto open = FindTileNear(centre, [this](TileCastle tile) { return !IsTileLocked(tile); });
-    return open.value_or(FindEmptyPlaceOnAllBoard().value_or(creatureHouse ? creatureHouse->tile : centre));
+std::optional<TileCastle> BoardCastle::FindEmptySlot(Vec2 position, Footprint size) const {
+    return FindEmptyPlaceNear(TileAt(position), size);
 }
 
 void BoardCastle::CreateNewMoveableFromShop(const std::string& tag, bool isFromShop) {
-    const bool isPlaced = CreateNewMoveableNear(TileAtCamera(), tag, {true, isFromShop}) != nullptr;
+    if (const auto place = FindEmptySlot(cameraMain->object().Position(), FootprintOf(tag, false))) {
+        CreateNewMoveableNear(*place, tag, {.isAddingScore = true, .isFromShop = isFromShop});
+        // Before the quest is counted, which may write a record that has the price paid and no item.
+        gameData->SaveMoveables();
+    } else {
+        log().Warning(noEmptySlot);
+        AddToReserve(tag);
+    }
     if (isFromShop && tag == itemTag::randomEgg) quests->IncrementDailyQuest(QuestType::BuyEggDaily);
     if (isFromShop && !Contains(families.cagesTags, tag)) quests->IncrementDailyQuest(QuestType::BuyItemDaily);
-    gameData->SaveMoveables();
-    collection->TryAddTagInCollection(tag);
-    if (isFromShop && isPlaced) ShowShopCreatedText(Tables().moveables.GetName(tag));
+    TryAddTagInCollection(tag);
+    if (isFromShop) ShowShopCreatedText(Tables().moveables.GetName(tag));
 }
 
 void BoardCastle::CreateNewCreatureFromShop(const std::string& tag) {
-    CreateNewCreatures(TileAtCamera(), 1, tag, true);
+    const auto place = FindEmptySlot(cameraMain->object().Position());
+    if (!place) log().Warning(noEmptySlot);
+    // A creature can stand where furniture does, so even a full castle takes it in.
+    CreateNewCreatures(place.value_or(creatureHouse->tile), 1, tag, true);
     ShowShopCreatedText(Tables().creatures.GetName(tag));
 }
 
@@ -81,7 +94,7 @@ void BoardCastle::RemoveMoveable() {
 
 void BoardCastle::RotateMoveableItem() {
     if (!itemToMove || !itemToMove->CanRotate()) return;
-    if (!itemToMove->Rotate()) ShowNoSpaceText();
+    if (!itemToMove->UpdateRotation(!itemToMove->isLeft)) ShowNoSpaceText();
     UpdateSelection();
 }
 

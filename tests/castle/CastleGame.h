@@ -17,16 +17,13 @@ inline void PrintTo(TileCastle tile, std::ostream* out) { *out << "(" << tile.co
 /// The whole game, past its tutorial, with a castle that holds only what a test puts there.
 /// Columns 34 to 40 of rows 27 to 31 are bare courtyard.
 struct CastleGame : testing::Test {
-    CastleGame() {
+    explicit CastleGame(HarnessOptions options = {}) : game(std::move(options)) {
         save().tutorialStep = 100;
         game.EnterCastle();
         game.Restart();
     }
 
-    /// The sounds have tests of their own.
-    void TearDown() override {
-        for (const std::string& error : game.Errors()) EXPECT_THAT(error, testing::HasSubstr("sound/"));
-    }
+    void TearDown() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
 
     void Begin(const std::vector<SavedItem>& items) {
         StoreItems(save(), items);

@@ -46,6 +46,13 @@ TEST_F(CastleContent, EveryItemHasItsRowTemplatePicturesAndTerms) {
     }
 }
 
+TEST_F(CastleContent, EveryCreatureHasItsFamilyTemplateAndPicture) {
+    for (const DataCreature& row : tables().creatures.dataCreatures) {
+        EXPECT_TRUE(board().ChoseCreatureTypeByTag(row.tag)) << row.tag;
+        EXPECT_TRUE(HasPicture(board().ChoseCreatureImageByTag(row.tag))) << row.tag;
+    }
+}
+
 TEST_F(CastleContent, EverythingThatCanDropOrHatchExists) {
     const Families& all = families();
     for (const Tags& drops : {all.essenceSmallTags, all.garbPlankDropTags, all.garbPotDropTags, all.garbageTags,
@@ -119,11 +126,6 @@ TEST_F(CastleContent, KeysAndScoreOpenEveryRoomThatIsNotForSale) {
         const RoomCastleTypeClass& layout = board().castleRoomLayout[room];
         if (!layout.notplayablearea) {
             EXPECT_EQ(board().StateOfRoom(room) == RoomState::open, !forSale.contains(room)) << room;
-        }
-        for (const DoorCastleTypeClass& door : layout.doorCastleLayout) {
-            const TileCastle step = door.isLeft ? TileCastle{0, -1} : TileCastle{-1, 0};
-            const TileCastle outside = board().RoomBlock(room).anchor + TileCastle{door.column, door.row} + step;
-            EXPECT_EQ(board().tileRoomNumber.At(outside), door.connectedRoom) << "the door of room " << room;
         }
     }
 }

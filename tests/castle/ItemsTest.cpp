@@ -1,3 +1,5 @@
+#include <set>
+
 #include "castle/CastleGame.h"
 #include "platform/engine/Camera.h"
 #include "platform/services/Random.h"
@@ -62,6 +64,65 @@ TEST_F(Items, ThreeEggsHatchAndTheTopLevelDoesNotMerge) {
     EXPECT_EQ(board().creatures[0]->creatureTag, "Mage01_01");
 }
 
+TEST_F(Items, SuperEggsHatchFourteenCreaturesOfTheFirstLevel) {
+    Begin(GroupOf(3, "Super_Egg"));
+    Drag({34, 28}, {36, 29}, 2);
+    EXPECT_EQ(Count("Super_Egg"), 0);
+    ASSERT_EQ(board().creatures.size(), 14u);
+    std::set<std::string> kinds;
+    for (const auto& creature : board().creatures) {
+        EXPECT_EQ(board().Tables().creatures.GetLevel(creature->creatureTag), 1);
+        kinds.insert(creature->creatureTag);
+    }
+    EXPECT_GT(kinds.size(), 1u) << "each is drawn anew";
+}
+
+/// December's event hatches dragons. Its merges run until the 14th and its hatching from the 21st.
+struct EventItems : CastleGame {
+    // Without a store there are no offers, whose popup would come between.
+    EventItems() : CastleGame({.settings = R"({"storeUnreachable": true})"}) {}
+
+    void MergeOn(int day, int count, const std::string& tag) {
+        save().level = 121;
+        save().roomStates[6] = RoomState::open;
+        game.Restart((day - 26) * 24 * 3600);
+        Begin(GroupOf(count, tag));
+        game.Wait(1);
+        game.Tap("EventPanelClose");
+        game.Wait(0.5);
+        Drag({34, 28}, {36, 29});
+    }
+};
+
+TEST_F(EventItems, AMergeBringsAnEventItemForEachResult) {
+    MergeOn(2, 5, chair);
+    EXPECT_EQ(Count(betterChair), 2);
+    EXPECT_EQ(Count("Castle_EventMerge_01"), 2);
+}
+
+TEST_F(EventItems, TheTopEventItemsBecomeTheEventsShellAndBreedNoMore) {
+    MergeOn(2, 3, "Castle_EventMerge_03");
+    EXPECT_EQ(TagAt({36, 29}), "Dragon01_Egg_Shell");
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(EventItems, TheEventsEggsHatchOneMoreWhileItsHatchingLasts) {
+    MergeOn(26, 3, "Dragon01_Egg_01");
+    EXPECT_EQ(board().creatures.size(), 2u);
+    EXPECT_EQ(Count("Castle_EventMerge_01"), 0);
+    EXPECT_TRUE(Shows("floating_bonus_creature"));
+}
+
+TEST_F(Items, ATallItemIgnoresATremorAndThenGoesToTheTileUnderTheFinger) {
+    Begin({{"Castle_Wardrobe_05", 35, 28}});
+    BringTilesIntoView(game, {{35, 28}, {38, 29}});
+    const Vec2 top = TilePoint(game, {36, 29});
+    game.Drag(top, top + Vec2(8, 0));
+    EXPECT_EQ(TagAt({35, 28}), "Castle_Wardrobe_05");
+    game.Drag(top, TilePoint(game, {38, 29}));
+    EXPECT_EQ(TagAt({38, 29}), "Castle_Wardrobe_05");
+}
+
 TEST_F(Items, ADropPushesASmallItemAsideButNotACursedOrLargeOne) {
     Begin({{chair, 35, 28}, {vase, 36, 28}, {vase, 36, 29, 0, 2, 2}, {longBed, 37, 28, 0, 0, 0, true}});
     Drag({35, 28}, {36, 28});
@@ -94,6 +155,9 @@ TEST_F(Items, ASecondTapDeselectsAndATapOnAnotherItemTakesItsPlace) {
     EXPECT_TRUE(game.CanTap("ItemSell"));
     Tap({35, 28});
     EXPECT_FALSE(game.CanTap("ItemSell"));
+    Tap({35, 28});
+    Tap({33, 32});
+    EXPECT_FALSE(game.CanTap("ItemSell")) << "so does a tap on a building";
 
     Tap({35, 28});
     Tap({36, 29});
@@ -172,9 +236,10 @@ TEST_F(Items, AShuffledCastleNeverOverlapsAndComesBackExactly) {
 }
 
 TEST_F(Items, SavedItemsThatLieWhereTheyCannotAreMovedAndNoOthers) {
-    Begin({{longBed, 36, 29, 0, 0, 0, true}, {vase, 37, 29}, {vase, 33, 32}, {vase, -5, 9000}, {chair, 38, 29}});
+    Begin({{longBed, 36, 29, 0, 0, 0, true}, {vase, 37, 29}, {vase, 33, 32}, {vase, -5, 9000}, {chair, 38, 29, 7}});
     EXPECT_EQ(TagAt({36, 29}), longBed);
     EXPECT_EQ(TagAt({38, 29}), chair);
+    EXPECT_FALSE(ItemAt({38, 29}).IsAvailableForWork()) << "only ruins have strength";
     EXPECT_EQ(Count(vase), 3);
     EXPECT_TRUE(game.Logged("item is in the wrong position, fixing... : Castle_Vase_01"));
     ExpectSoundFloor();

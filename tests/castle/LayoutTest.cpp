@@ -90,7 +90,10 @@ TEST_F(Layout, DoorsLeadToEveryRoomOfTheCampaignWithTheKeysThatItPays) {
         const DoorCastleTypeClass& door = rooms[id].doorCastleLayout[0];
         const auto [column, row] = TileOf(id, door);
         EXPECT_EQ(RoomAt({column, row}), id);
-        EXPECT_EQ(RoomAt(door.isLeft ? Tile{column, row - 1} : Tile{column - 1, row}), door.connectedRoom);
+        EXPECT_THAT(cleared, Contains(RoomAt(door.isLeft ? Tile{column, row - 1} : Tile{column - 1, row})));
+        if (id > 4) {
+            EXPECT_EQ(door.connectedRoom, id - 1) << "the story is told in order";
+        }
         EXPECT_THAT(cleared, Contains(door.connectedRoom));
         EXPECT_EQ(rooms[id].scoreRequired > 0, std::ranges::count(rooms[id].clickableInCastleLayout, Kind::roomCrystal,
                                                                   &ClickableInCastleTypeClass::clickableObjectType));

@@ -48,6 +48,29 @@ TEST_F(Rooms, ACrystalIsPaidOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(save().scoreCastle, 1000 - ScoreOf(45));
 }
 
+TEST_F(Rooms, AKillAsARoomOpensLeavesTheWayOnOpen) {
+    save().scoreCastle = 1000;
+    save().levelKeys = 1;
+    save().roomStates[1] = RoomState::locked;
+    Begin({});
+    const auto openAndKill = [&](TileCastle tile, int room) {
+        game.Wait(3);
+        const int before = save().roomStates[room];
+        Tap(tile, 0);
+        ASSERT_TRUE(game.WaitUntil([&] { return save().roomStates[room] != before; }));
+        game.Kill();
+        game.Launch();
+        game.EnterCastle();
+    };
+    openAndKill(firstCrystal, 45);
+    EXPECT_EQ(save().roomStates[4], RoomState::locked);
+    EXPECT_EQ(save().scoreCastle, 1000 - ScoreOf(45));
+
+    openAndKill(treasuryDoor, 1);
+    EXPECT_EQ(save().roomStates[1], RoomState::open) << "it has no crystal to clear its fog";
+    EXPECT_EQ(save().levelKeys, 0);
+}
+
 TEST_F(Rooms, OneKeyDoesNotOpenTwoDoors) {
     save().roomStates[1] = save().roomStates[4] = RoomState::locked;
     save().levelKeys = 1;

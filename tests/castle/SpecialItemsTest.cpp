@@ -34,6 +34,42 @@ TEST_F(SpecialItems, AChestIsEmptiedBeforeTheCastleIsSavedForALevel) {
     EXPECT_EQ(std::ranges::count_if(save().moveableTag, HasText), 24);
 }
 
+TEST_F(SpecialItems, TallThingsFromAChestDoNotStandInFrontOfOneAnother) {
+    Begin({{"Castle_Chest_04", 30, 38}});
+    Tap({30, 38}, 3);
+    ASSERT_EQ(Count(), 24);
+    for (const auto* item : board().AllItems()) {
+        const MoveableInCastle* behind = board().ItemCovering(item->tile + TileCastle{1, 1});
+        EXPECT_TRUE(!behind || behind == item) << item->object().Name();
+    }
+}
+
+TEST_F(SpecialItems, ARoyalChestCostsGemsAndAddsEggsAndChestsToWhatAChestHolds) {
+    save().hardCurrency = 80;
+    Begin({{"Castle_Royale_01", 36, 29}});
+    Tap({36, 29});
+    EXPECT_EQ(Count(), 1);
+    game.Tap("RoyaleChestOpen");
+    game.Wait(3);
+    EXPECT_EQ(save().hardCurrency, 5);
+    EXPECT_EQ(Count(), 29);
+    EXPECT_EQ(Count("Castle_Chest_01"), 2);
+    const auto isEgg = [&](const auto* item) { return Contains(board().families.basket01DropTags, item->Tag()); };
+    EXPECT_EQ(std::ranges::count_if(board().AllItems(), isEgg), 3);
+}
+
+TEST_F(SpecialItems, APurchaseIsNeverWrittenWithoutItsItem) {
+    save().coins = 100;
+    Begin({});
+    game.Wait(3);
+    ASSERT_TRUE(board().CreateShopItem("Castle_Chair_01", 100, 0));
+    game.Kill();
+    game.Launch();
+    game.EnterCastle();
+    EXPECT_EQ(save().coins, 0);
+    EXPECT_EQ(Count("Castle_Chair_01"), 1);
+}
+
 TEST_F(SpecialItems, ABasketGivesItsEggsAndItsScoreEvenIfTheGameIsQuitHalfway) {
     Begin({{"Basket_Eggs2", 36, 29}});
     Tap({36, 29}, 0);

@@ -39,7 +39,7 @@ def room_record(room, has_decoration):
         "keysRequired": room.keys,
         "floorType": "Wood" if room.floor in WOODEN_FLOORS else "Stone",
         "notplayablearea": room.scenery,
-        "doorCastleLayout": [{"isLeft": door.is_left, **local(*door.tile), "connectedRoom": room.after}]
+        "doorCastleLayout": [{"isLeft": door.is_left, **local(*door.tile), "connectedRoom": room.follows}]
             if door else [],
         "windowCastleLayout": [{"isLeft": spot.is_left, **local(*spot.tile)}
                                for spot, what in dressing.items() if what == "window"],

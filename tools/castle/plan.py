@@ -9,6 +9,7 @@ from dataclasses import dataclass
 from lattice import Box
 
 OPEN, FOGGED, CLOSED = 1, 0, -2
+CAMPAIGN_AFTER_FIRST = range(5, 33)
 WOODEN_FLOORS = ("planks", "parquet", "walnut")
 
 
@@ -34,6 +35,11 @@ class Room:
     free: tuple = ()  # tiles where the story's characters stand
     garden: str = ""  # a design of gardens.py
     scenery: bool = False
+
+    @property
+    def follows(self):
+        """The room whose clearing wakes its door. The campaign keeps its order even where a door faces an older room."""
+        return self.number - 1 if self.number in CAMPAIGN_AFTER_FIRST else self.after
 
     @property
     def blanks(self):

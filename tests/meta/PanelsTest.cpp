@@ -3,6 +3,7 @@
 #include "EconomyGame.h"
 #include "drive/CastleTouches.h"
 #include "meta/shop/ShopManager.h"
+#include "platform/desktop/Clocks.h"
 #include "platform/desktop/LocalServices.h"
 #include "state/ContentTables.h"
 
@@ -58,6 +59,24 @@ TEST_F(Panels, GainsWaitForAnOpenPageAndAddUpInTheirLabel) {
     EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"90", "+80"}));
 }
 
+TEST_F(Panels, CountersGoOnFromWhatTheyShowInTheDevicesWayOfWriting) {
+    game.clock().culture.decimalSeparator = ',';
+    std::tie(game.save().lives, game.save().coins) = std::pair(0, 1234);
+    game.EnterCastle();
+    const Hud& hud = game.controller().hud;
+    EXPECT_EQ(hud.coins.text->GetText(), "1,23k");
+
+    std::string shown = "0";
+    game.afterFrame = [&] {
+        if (!shown.ends_with(hud.lives.text->GetText())) shown += hud.lives.text->GetText();
+    };
+    for (int life = 0; life < 3; ++life) {
+        game.Away(1800);
+        game.Wait(1);
+    }
+    EXPECT_EQ(shown, "0123");
+}
+
 TEST_F(Panels, TheTutorialsStepDecidesWhichButtonsWork) {
     const std::pair<const char*, std::vector<int>> gates[] = {
         {"Play", {7, 12}}, {"Creatures", {6, 12}}, {"Quests", {9, 10, 12}}, {"Coins", {12}}};
@@ -74,6 +93,20 @@ TEST_F(Panels, TheTutorialsStepDecidesWhichButtonsWork) {
             game.save().tutorialStep = 51;
         }
     }
+}
+
+TEST_F(Panels, ThePowerUpLessonsHoldBackWhatTheyDoNotTeach) {
+    game.save().level = 107;
+    game.EnterCastle();
+    game.Use("Play");
+    game.save().tutorialStep = 30;
+    game.Use("PowerUpRow");
+    game.save().tutorialStep = 25;
+    Use({"PowerUpRow", "PowerUpArea", "ConfirmPlay"});
+    ASSERT_FALSE(game.controller().IsLeaving());
+    game.save().tutorialStep = 51;
+    game.Tap("ConfirmPlay");
+    EXPECT_EQ(std::pair(game.save().powerUpRow, game.save().powerUpArea), std::pair(4, 5));
 }
 
 TEST_F(Panels, APopupOverAPageOrOnePageOverAnotherNeverStrandsThePlayer) {
@@ -125,6 +158,45 @@ TEST_F(Panels, ATypedBonusCodePaysOnceWithAPopupForEachKind) {
     redeem();
     EXPECT_TRUE(game.Shows("That code does not work"));
     EXPECT_EQ(std::pair(game.save().spell05, game.save().powerUpColumn), std::pair(7, 7));
+}
+
+TEST_F(Panels, ACodesKeysReachTheDoorsAtOnce) {
+    game.save().level = 135;
+    game.save().roomStates[6] = -1;
+    game.EnterCastle();
+    game.save().levelKeys = game.board().GetNextDoorKeys() - 1;
+    game.Wait(3);
+    Use({"Settings", "BonusCode"});
+    game.Type("KEYRING");
+    ASSERT_FALSE(game.board().FindActiveDoor());
+    game.Use("BonusCodeRedeem");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.board().FindActiveDoor() != nullptr; }, 5));
+}
+
+TEST(WebPages, WithoutAnAddressThePlayerGetsAnAnswerAndTheQuestStillCounts) {
+    for (bool hasAddresses : {false, true}) {
+        EconomyGame game({.settings = hasAddresses ? R"({"termsUrl": "https://example.com/terms",
+            "facebookUrl": "https://example.com/friends", "instagramUrl": "https://example.com/photos"})" : ""});
+        game.EnterCastle();
+        const std::string apology = game.engine().Tr("floating_no_page");
+        for (const char* button : {"Settings", "SettingsTerms"}) game.Use(button);
+        ASSERT_EQ(game.CanTap("TermsPopupAccept"), !hasAddresses);
+        if (!hasAddresses) game.Use("TermsPopupAccept");
+        EXPECT_TRUE(game.controller().isUIOpen);
+        game.Use("SettingsInstagram");
+        EXPECT_EQ(game.Shows(apology), !hasAddresses);
+        game.Use("SettingsPanelClose");
+        game.Wait(2);
+
+        const int gems = game.save().hardCurrency;
+        for (const char* button : {"Quests", "QuestsCampaignTab", "QuestGo_Facebook"}) game.Use(button);
+        EXPECT_EQ(game.Shows(apology), !hasAddresses);
+        game.Wait(2);
+        for (const char* button : {"Quests", "QuestsCampaignTab", "QuestCollect_Facebook"}) game.Use(button);
+        EXPECT_GT(game.save().hardCurrency, gems);
+        EXPECT_EQ(game.Logged("Opening https://example.com/friends"), hasAddresses);
+        EXPECT_FALSE(game.Logged("Not opening"));
+    }
 }
 
 TEST_F(Panels, TheSoundSwitchSilencesButtonsAndCodesWaitForLevelTwenty) {
@@ -202,6 +274,14 @@ TEST_F(Panels, TheLevelGridStartsAnyLevel) {
     game.Wait(1);
     EXPECT_EQ(game.engine().SceneName(), "Gameplay");
     EXPECT_EQ(game.services().preferences.GetInt("CurrentLevel"), 103);
+}
+
+TEST_F(Panels, TheDeveloperCanRunATimerOutClaimItAndReloadTheScene) {
+    game.EnterCastle();
+    Use({"Cheats", "OpenDebug", "Timers", "MoneyTreeTimerReset", "MoneyTreeTimerClaim"});
+    EXPECT_TRUE(game.Shows("You got 200"));
+    Use({"MoneyTreeTimerRewardClose", "ReloadScene"});
+    EXPECT_THAT(game.services().preferences.GetString("MoneyTreeTimer"), testing::StartsWith("23:59:5"));
 }
 
 TEST_F(Panels, TheDevelopersRestartLeavesNothingOver) {

@@ -86,6 +86,104 @@ TEST(Timers, EachSleeperChangesTheHousesPeriodByTenMinutes) {
     EXPECT_EQ(signal(game.save().removeSleepingCreature), "EMPTY");
 }
 
+TEST(Timers, AClaimIsNotUndoneByThePauseOrTheKillThatFollowsIt) {
+    for (bool isKilled : {false, true}) {
+        EconomyGame game;
+        game.EnterCastle();
+        game.Away(25 * hours);
+        game.Wait(3);
+        game.services().preferences.SetString(timers::moneyTree.textKey, timers::claimed);
+        if (isKilled) {
+            game.Wait(1.1);
+            game.Launch();
+            game.EnterCastle();
+        }
+        game.Away(1);
+        EXPECT_THAT(TextOf(game, timers::moneyTree), StartsWith("23:59:5")) << isKilled;
+    }
+}
+
+enum class While { running, away, closed };
+
+/// Two lives and five running timers, on a device whose clock is about to be set by years.
+struct ClockChange : testing::TestWithParam<While> {
+    ClockChange() {
+        game.save().lives = 2;
+        game.EnterCastle();
+        game.Wait(2);
+    }
+
+    void SetClock(int years) {
+        const double seconds = years * 365 * 24 * hours;
+        switch (GetParam()) {
+            case While::running:
+                game.clock().Advance(seconds);
+                game.Wait(1);
+                EXPECT_THAT(TextOf(game, timers::dailyCoins), testing::AnyOf(StartsWith("23:59:"), "COLLECT"));
+                game.Away(0);
+                break;
+            case While::away: game.Away(seconds); break;
+            case While::closed:
+                game.Restart(seconds);
+                game.EnterCastle();
+                break;
+        }
+        game.Wait(0.2);
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const TimerKey& timer : timers::all) texts.push_back(TextOf(game, timer));
+        return texts;
+    }
+
+    EconomyGame game;
+};
+
+TEST_P(ClockChange, SetBackItNeverMakesAWaitLongerThanItsPeriod) {
+    SetClock(-7);
+    const auto day = StartsWith("23:59:5");
+    EXPECT_THAT(Texts(), testing::ElementsAre(StartsWith("00:29:5"), day, day, StartsWith("00:04:5"), day));
+    game.Away(30 * minutes);
+    EXPECT_EQ(game.save().lives, 3);
+    game.Restart(24 * hours);
+    game.EnterCastle();
+    EXPECT_THAT(Texts(), testing::ElementsAre("Full!", "CLAIM", "COLLECT", "EMPTY", day));
+}
+
+TEST_P(ClockChange, SetForwardItPaysOnceAndNothingSticksWhenItIsPutRight) {
+    SetClock(40);
+    const auto day = StartsWith("23:59:5");
+    EXPECT_THAT(Texts(), testing::ElementsAre("Full!", "CLAIM", "COLLECT", "EMPTY", day));
+    EXPECT_EQ(game.save().lives, 5);
+
+    SetClock(-40);
+    EXPECT_THAT(TextOf(game, timers::dailyQuests), day);
+    if (GetParam() != While::closed) {
+        EXPECT_THAT(Texts(), testing::ElementsAre("Full!", "CLAIM", "COLLECT", "EMPTY", day));
+    }
+    game.Away(24 * hours);
+    game.Wait(0.2);
+    EXPECT_THAT(Texts(), testing::ElementsAre("Full!", "CLAIM", "COLLECT", "EMPTY", day));
+}
+
+INSTANTIATE_TEST_SUITE_P(Timers, ClockChange, testing::Values(While::running, While::away, While::closed));
+
+TEST(Timers, TheHousesWaitKeepsItsSleepersExtraTimeAcrossARestart) {
+    EconomyGame game;
+    SaveData& save = game.save();
+    for (int sleeper : {0, 1}) {
+        save.creatureTag[sleeper] = "Mage01_01";
+        save.creatureSleeping[sleeper] = true;
+    }
+    game.EnterCastle();
+    save.addSleepingCreature = true;
+    game.Wait(0.1);
+    game.Restart(minutes);
+    game.EnterCastle();
+    EXPECT_THAT(TextOf(game, timers::creatureHouse), StartsWith("00:13:5"));
+}
+
 std::string Reply(const std::string& status, const std::string& body) {
     return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\n\r\n" + body;

@@ -66,9 +66,23 @@ TEST(TreasuryPayout, AboveTwoHundredThePlayerChoosesAndWithoutAStoreGetsTheCoins
         game.Wait(0.6);
         if (choice) game.Use(choice);
         game.Use("RewardCollect");
+        game.Wait(1);
+
+        game.Launch();
         EXPECT_EQ(std::pair(game.save().coins, game.save().hardCurrency), std::pair(10 + won, 35));
-        EXPECT_EQ(game.services().preferences.GetInt("CoinsAfterLevel"), 0);
+        EXPECT_EQ(game.services().preferences.GetInt("CoinsAfterLevel"), 0) << "a kill would have it paid twice";
     }
+}
+
+TEST_F(Treasury, ACoinLevelThatPaidNothingLeavesThePlayerInAFreeCastle) {
+    Visit(1);
+    game.Tap("DailyCoins");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.engine().SceneName() == "Gameplay"; }));
+    game.Wait(2);
+    game.engine().LoadScene("MainMenu");
+    game.Wait(2);
+    EXPECT_TRUE(game.CanTap("Play") && game.CanTap("Settings"));
+    EXPECT_FALSE(game.CanTap("Back") || game.controller().isUIOpen);
 }
 
 TEST_F(Treasury, NineteenUpgradesCostTwoHundredAndNineCrowns) {

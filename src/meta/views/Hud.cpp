@@ -54,9 +54,9 @@ void AddTopBar(Hud& hud, Object& canvas) {
     hud.panelTop = kit::AddBox(canvas, "PanelTop", FromTop(0, topBarHeight / 2, {barWidth, topBarHeight}));
     hud.panelTop->Add<Animator>(SlideFrom(2 * topBarHeight));
     hud.lives = AddCounter(*hud.panelTop, "Lives", "icons/heart", {-243, 0}, 194);
-    hud.coins = AddCounter(*hud.panelTop, "Coins", "icons/coin", {-44, 0}, 144);
-    hud.gems = AddCounter(*hud.panelTop, "Gems", "icons/gem", {130, 0}, 144);
-    hud.mana = AddCounter(*hud.panelTop, "Mana", "icons/mana", {289, 0}, 120);
+    hud.coins = AddCounter(*hud.panelTop, "Coins", "icons/coin", {-44, 0}, 150);
+    hud.gems = AddCounter(*hud.panelTop, "Gems", "icons/gem", {133, 0}, 150);
+    hud.mana = AddCounter(*hud.panelTop, "Mana", "icons/mana", {290, 0}, 120);
     for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems}) AddPlus(*counter);
     for (HudCounter* counter : {&hud.coins, &hud.gems, &hud.mana}) AddGainLabel(*counter);
     for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems, &hud.mana})

@@ -4,13 +4,17 @@
 #include "level/LevelScene.h"
 #include "platform/engine/Engine.h"
 #include "state/StartScene.h"
+#include "story/Story.h"
 
 namespace brisk {
 
 void StartGame(Engine& engine) {
     engine.DefineScene("Start", BuildStartScene);
     engine.DefineScene("MainMenu", BuildMainMenuScene);
-    engine.DefineScene("Gameplay", BuildLevelScene);
+    engine.DefineScene("Gameplay", [](Engine& game) {
+        BuildLevelScene(game);
+        BuildLevelStory(game);
+    });
     engine.LoadScene("Start");
 }
 

@@ -67,6 +67,8 @@ public:
     /// Closes the curtain and loads the level with that index. Calls after the first are ignored.
     void CloudsCloseAnimation(int levelToStart);
     bool IsLeaving() const { return isLeaving; }
+    /// From the moment the curtain starts to close for a level until it has opened on the castle again.
+    bool IsCurtainClosed() const { return isLeaving || hud.cloudPanelBlocker->IsActiveSelf(); }
     void DisableMainUI() override;
     /// Wakes the castle after a level.
     void LoadReferences() override;

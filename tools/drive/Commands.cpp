@@ -12,7 +12,9 @@
 #include "drive/Harness.h"
 #include "drive/LevelBot.h"
 #include "drive/Monkey.h"
+#include "drive/TutorialBot.h"
 #include "level/Board.h"
+#include "state/SaveData.h"
 #include "state/save/SaveJson.h"
 
 namespace brisk {
@@ -175,8 +177,21 @@ void PlayLevel(Harness& game, Words& words, Answer& answer) {
     answer["left"] = result.counterLeft;
 }
 
+/// "play tutorial 6" stops as soon as that step is reached, and "play tutorial once" after one gesture.
+void PlayTutorial(Harness& game, Words& words, Answer& answer) {
+    TutorialBot bot(game);
+    if (words.Peek() == "once") {
+        bot.Act();
+    } else {
+        words.Peek().empty() ? bot.PlayToTheEnd() : bot.PlayUntilStep(words.Whole("a tutorial step"));
+    }
+    answer["step"] = game.save().tutorialStep;
+    answer["levels"] = bot.castle.levelsPlayed;
+}
+
 const std::map<std::string, Command> kBots = {
     {"level", PlayLevel},
+    {"tutorial", PlayTutorial},
 };
 
 void Play(Harness& game, Words& words, Answer& answer) {

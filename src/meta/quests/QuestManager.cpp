@@ -80,6 +80,14 @@ void QuestManager::UpdateQuestsBadges() {
     mainMenuBadge->SetActive(hasDailyNews || hasCampaignNews);
 }
 
+bool QuestManager::HasCampaignReward() const {
+    const QuestList quests = Campaign();
+    for (int slot = 0; slot < quests.Size(); ++slot) {
+        if (quests.IsActive(slot) && quests.IsDone(slot)) return true;
+    }
+    return false;
+}
+
 void QuestManager::OpenTab(QuestsView::Tab tab) {
     const bool isDaily = tab == QuestsView::dailyTab;
     OpenPopup(*questsPanel);

@@ -28,6 +28,8 @@ public:
     /// Does nothing until the tutorial has had its quests collected.
     void ButtonCloseQuestsPanel();
     void UpdateQuestsBadges();
+    /// Some campaign quest waits to be collected.
+    bool HasCampaignReward() const;
 
     Ref<Object> questsPanel, mainMenuBadge, dailyBadge, campaignBadge;
     Ref<QuestPanelManager> dailyPanel, campaignPanel;

@@ -37,6 +37,7 @@ public:
 
     /// Builds the cards anew.
     void OpenTabPanel();
+    bool IsShown() const { return view.root->IsActive(); }
     /// The level quest's Collect button, scrolled into sight, if it shows. It is destroyed with its card.
     Button* TutorialQuestCollectButton();
 

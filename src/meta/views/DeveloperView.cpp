@@ -19,7 +19,7 @@ Object& AddGrid(const kit::Popup& popup, float height, Vec2 cellSize, int column
 DeveloperView AddDeveloperView(const Hud& hud) {
     DeveloperView view;
     view.cheatsButton =
-        kit::AddRoundButton(*hud.panelSideButtons, "Cheats", "icons/wrench", FromTop(0, 352, Vec2(88)), Hue::night);
+        kit::AddRoundButton(*hud.panelSideButtons, "Cheats", "icons/wrench", FromTop(0, 452, Vec2(88)), Hue::night);
 
     view.levelPanel = Framed<kit::Popup>(*hud.popups, "LevelPanel", "dev_levels", 820);
     Object& body = *view.levelPanel.body;

@@ -99,7 +99,7 @@ void AddSides(Hud& hud) {
     hud.helpPanelButton = add("Help", "icons/help", 0, 152, Hue::blue);
     hud.helpButton = add("Hint", "icons/hint", 0, 252, Hue::violet);
 
-    hud.collectionButton = add("Collection", "icons/collection", -100, 52, Hue::green);
+    hud.collectionButton = add("Collection", "icons/collection", 0, 352, Hue::green);
     const kit::Badge news = kit::AddBadge(*hud.collectionButton);
     news.label->SetText("!");
     news.root->Show();

@@ -48,7 +48,7 @@ struct Hud {
     Ref<Object> helpButton;  ///< asks for a hint
     Ref<Object> collectionButton;
 
-    // The bottom. Grey a button with `Object::SetTint`.
+    // The bottom.
     Ref<Object> panelBottom;
     Ref<Object> itemShopButton, creaturesButton, questsButton, startButton;
     kit::Badge shopBadge, questsBadge, creatureButtonBadgeRed, creatureButtonBadgeYellow;

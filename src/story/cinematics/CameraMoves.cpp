@@ -1,0 +1,104 @@
+#include "castle/BoardCastle.h"
+#include "platform/engine/Camera.h"
+#include "story/CinematicManager.h"
+
+namespace brisk {
+namespace {
+
+/// A timed move covers all but the last of its sixty parts.
+constexpr int moveParts = 60;
+constexpr double partSeconds = 0.01;
+
+}  // namespace
+
+Vec2 CinematicManager::ConvertColRowToVector2(TileCastle tile) const { return boardCastle->TilePosition(tile); }
+
+void CinematicManager::TakeCamera(Routine move) {
+    cameraMove.Stop();
+    cameraFollowingObject = false;
+    cameraMove = StartRoutine(std::move(move));
+}
+
+void CinematicManager::SetCameraPos(Vec2 point) {
+    cameraMove.Stop();
+    cameraFollowingObject = false;
+    cameraMain->object().SetPosition(point);
+}
+
+void CinematicManager::MoveCameraToPosition(Vec2 point) { TakeCamera(Glide(point)); }
+void CinematicManager::CameraFollowObject(Object& followed) { TakeCamera(Follow(followed)); }
+
+void CinematicManager::MoveAndZoomCamera(Vec2 point, float size) {
+    ZoomCamera(size);
+    TakeCamera(Pan(point));
+}
+
+void CinematicManager::ZoomCamera(float size) {
+    cameraZoom.Stop();
+    previousCameraZoom = cameraMain->orthographicSize;
+    if (size >= 0) cameraZoom = StartRoutine(Zoom(size));
+}
+
+Routine CinematicManager::Glide(Vec2 point) {
+    constexpr float speed = 210;
+    Object& camera = cameraMain->object();
+    while (Distance(camera.Position(), point) > 1) {
+        camera.SetPosition(MoveTowards(camera.Position(), point, speed * DeltaTime()));
+        co_await NextFrame();
+    }
+    waitingForCamera = false;
+}
+
+Routine CinematicManager::Pan(Vec2 point) {
+    Object& camera = cameraMain->object();
+    const Vec2 part = (point - camera.Position()) / static_cast<float>(moveParts);
+    for (int done = 1; done < moveParts; ++done) {
+        camera.SetPosition(camera.Position() + part);
+        co_await Seconds(partSeconds);
+    }
+    waitingForCamera = false;
+}
+
+Routine CinematicManager::Zoom(float size) {
+    const float part = (size - cameraMain->orthographicSize) / moveParts;
+    for (int done = 1; done < moveParts; ++done) {
+        cameraMain->orthographicSize += part;
+        co_await Seconds(partSeconds);
+    }
+}
+
+Routine CinematicManager::Follow(Ref<Object> followed) {
+    constexpr float catchUpSeconds = 0.5f;
+    Object& camera = cameraMain->object();
+    const Vec2 lag = camera.Position() - followed->Position();
+    cameraFollowingObject = true;
+    waitingForCamera = false;
+    for (float seconds = 0; cameraFollowingObject && followed; seconds += DeltaTime()) {
+        camera.SetPosition(followed->Position() + lag * (1 - Eased(Ease::smooth, seconds / catchUpSeconds)));
+        co_await NextFrame();
+    }
+    cameraFollowingObject = false;
+}
+
+Routine CinematicManager::CameraShake() {
+    Object& camera = cameraMain->object();
+    const Vec2 rest = camera.Position();
+    for (int round = 1; round < cameraShakeTimes; ++round) {
+        const float reach = cameraShakeOffset / static_cast<float>(round);
+        camera.SetPosition(rest + Vec2(reach, reach / 2));
+        co_await Seconds(cameraShakeDelay);
+        camera.SetPosition(rest - Vec2(reach, 0));
+        co_await Seconds(cameraShakeDelay);
+    }
+    camera.SetPosition(rest);
+}
+
+Routine CinematicManager::CameraStomp() {
+    const int moves = cameraShakeTimes - 1;
+    for (int move = 0; move < 2 * moves; ++move) {
+        cameraMain->orthographicSize += move < moves ? cameraStompOffset : -cameraStompOffset;
+        co_await Seconds(cameraShakeDelay);
+    }
+}
+
+}  // namespace brisk

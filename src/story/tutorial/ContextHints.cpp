@@ -1,0 +1,243 @@
+#include <algorithm>
+
+#include "castle/BoardCastle.h"
+#include "castle/BoardHintManager.h"
+#include "castle/ClickableInCastle.h"
+#include "castle/MoveableInCastle.h"
+#include "castle/rules/MergeRules.h"
+#include "meta/GameStartManager.h"
+#include "meta/quests/QuestManager.h"
+#include "meta/shop/ShopManager.h"
+#include "state/SaveData.h"
+#include "story/CinematicManager.h"
+#include "story/TutorialManager.h"
+#include "story/rules/TutorialSteps.h"
+
+namespace brisk {
+namespace {
+
+using ItemGroup = std::vector<Ref<MoveableInCastle>>;
+
+bool IsWhole(const ItemGroup& group) {
+    return std::ssize(group) >= smallestMerge &&
+           std::ranges::all_of(group, [](const auto& item) { return item.Get(); });
+}
+
+}  // namespace
+
+bool TutorialManager::IsNothingToInterrupt() const {
+    return gameStartManager && !gameStartManager->isUIOpen &&
+           boardCastle->currentState == CastleState::boardAvailable && !tutorialHintPanel.IsShown() &&
+           !tutorialHintPanelBottom.IsShown() && cinematicManager->IsIdle();
+}
+
+bool TutorialManager::DontCoverInfoPanel() const {
+    return !gameStartManager->itemInfoPanel.root->IsActiveSelf() ||
+           boardCastle->StateOfRoom(storyRoom::firstDoor) < RoomState::open;
+}
+
+bool TutorialManager::IsCastleFreeForHints() const {
+    return IsNothingToInterrupt() && DontCoverInfoPanel() && !gameStartManager->IsCurtainClosed();
+}
+
+// The chain
+
+void TutorialManager::RestartHintCo(HintPlan plan) {
+    contextualHintCo.Stop();
+    EndHint();
+    if (record().tutorialStep >= menusOpenStep) contextualHintCo = StartRoutine(ContextHints(plan));
+}
+
+Routine TutorialManager::ContextHints(HintPlan plan) {
+    while (true) {
+        while (!IsCastleFreeForHints()) co_await NextFrame();
+        if (plan.delayBeforeStart > 0) co_await Seconds(plan.delayBeforeStart);
+        if (IsCastleFreeForHints()) {
+            for (const Hint hint : HintOrder(record().roomStates, plan.showAll)) {
+                if (TryHint(hint)) break;
+            }
+            while (!IsCastleFreeForHints()) co_await NextFrame();
+        }
+        if (!plan.repeatHints || hintBannerClosed) co_return;
+        plan.delayBeforeStart = plan.delayRepeat;
+        plan.showAll = false;
+    }
+}
+
+bool TutorialManager::TryHint(Hint hint) {
+    const Hud& hud = gameStartManager->hud;
+    switch (hint) {
+        case Hint::crystal:
+            return HintAtBuilding(boardCastle->FindActiveCrystal(), HintType::activateCry, "hint_menu_016");
+        case Hint::door: return HintAtBuilding(boardCastle->FindActiveDoor(), HintType::activateDoor, "hint_menu_017");
+        case Hint::shop: return HintAtButton(CanAffordCreature(), hud.itemShopButton, HintType::shop, "hint_menu_019");
+        case Hint::quests:
+            return HintAtButton(questManager->mainMenuBadge->IsActiveSelf(), hud.questsButton, HintType::quest,
+                                "hint_menu_018");
+        case Hint::merge: return HintMerge();
+        case Hint::ruins:
+        case Hint::cursed: return HintAtChore(hint);
+        case Hint::work: return HintWork();
+        case Hint::playForDoors:
+            return HintAtButton(std::ranges::count(record().roomStates, RoomState::locked) > 0, hud.startButton,
+                                HintType::getKeys, "hint_menu_021");
+        case Hint::play: return HintAtButton(true, hud.startButton, HintType::getKeys, "hint_menu_022");
+    }
+    return false;
+}
+
+// One hint's life
+
+void TutorialManager::BeginHint(HintType type, std::string_view term) {
+    EndHint();
+    hintType = type;
+    tutorialArrow->Hide();
+    tutorialHintPanel.Show(term);
+}
+
+void TutorialManager::HoldHint(Condition mayStay) {
+    const bool isUrgent = hintType == HintType::activateCry || hintType == HintType::activateDoor;
+    if (record().tutorialStep > step::hintButton && !isUrgent) tutorialHintPanel.ShowCloseButton();
+    shownHint = StartRoutine(WatchHint(std::move(mayStay)));
+}
+
+Routine TutorialManager::WatchHint(Condition mayStay) {
+    do {
+        co_await Seconds(0.1);
+    } while (mayStay() && !gameStartManager->isUIOpen && !tutorialHintPanelBottom.IsShown() &&
+             cinematicManager->IsIdle());
+    EndHint();
+}
+
+void TutorialManager::EndHint() {
+    if (hintType == HintType::none) return;
+    if (hintType == HintType::merge) boardCastle->boardHintManager->RemoveHintsFromMergeableItems();
+    hintType = HintType::none;
+    shownHint.Stop();
+    tutorialHintPanel.Hide();
+    tutorialArrow->Hide();
+    if (MoveableInCastle* item = std::exchange(hintedItem, nullptr)) {
+        item->HideHintBubble();
+        if (morganaHandTarget == &item->object()) StopPointing();
+    }
+}
+
+// The hints
+
+bool TutorialManager::HintAtBuilding(ClickableInCastle* building, HintType type, std::string_view term) {
+    if (!building) return false;
+    BeginHint(type, term);
+    cinematicManager->MoveAndZoomCamera(building->object().Position(), CinematicManager::keepSize);
+    const int roomID = building->roomID;
+    HoldHint(
+        [this, roomID, state = boardCastle->StateOfRoom(roomID)] { return boardCastle->StateOfRoom(roomID) == state; });
+    return true;
+}
+
+bool TutorialManager::HintAtButton(bool applies, Object* button, HintType type, std::string_view term) {
+    if (!applies) return false;
+    BeginHint(type, term);
+    tutorialArrow->PointAt(button);
+    HoldHint([] { return true; });
+    return true;
+}
+
+bool TutorialManager::HintMerge() {
+    ItemGroup group = FindMergeGroup();
+    if (!IsWhole(group)) return false;
+
+    BeginHint(HintType::merge, "");
+    tutorialHintPanel.ShowMerge(boardCastle->ChoseMoveableImageByTag(group.front()->Tag()));
+    HoldHint([this, group]() mutable {
+        if (!IsWhole(group)) return false;
+        const ItemGroup& five = boardCastle->boardHintManager->mergeFiveCombination;
+        if (IsWhole(five) && five.front()->Tag() != group.front()->Tag()) {
+            group = five;
+            if (tutorialHintPanel.IsShown()) {
+                tutorialHintPanel.ShowMerge(boardCastle->ChoseMoveableImageByTag(group.front()->Tag()));
+            }
+        }
+        return true;
+    });
+    return true;
+}
+
+ItemGroup TutorialManager::FindMergeGroup() {
+    BoardHintManager& bubbles = *boardCastle->boardHintManager;
+    if (!IsWhole(bubbles.mergeFiveCombination)) {
+        bubbles.RemoveHintsFromMergeableItems();
+        bubbles.FindMergeFiveHint();
+    }
+    if (IsWhole(bubbles.mergeFiveCombination)) return bubbles.mergeFiveCombination;
+
+    const BoardCastle::ItemGroup items = boardCastle->GetMoveabalesInUnlockedRooms();
+    for (const MoveableInCastle* item : items) {
+        ItemGroup alike;
+        for (MoveableInCastle* other : items) {
+            if (other->Tag() == item->Tag()) alike.emplace_back(other);
+        }
+        if (IsWhole(alike) && boardCastle->HasNextTag(item->Tag())) return alike;
+    }
+    return {};
+}
+
+bool TutorialManager::CanAffordCreature() const {
+    return record().hardCurrency >= luckyEggPrice || CanBuyMageEgg(record(), shopManager->shopPriceIncrease);
+}
+
+void TutorialManager::ShowInShopBuyHint() {
+    // The shop's own lesson has the panel and the arrow.
+    if (record().tutorialStep == step::shop) return;
+    const bool wasShown = inShopHint.IsRunning();
+    inShopHint.Stop();
+    if (boardCastle->StateOfRoom(storyRoom::ruins) < RoomState::fogged && CanAffordCreature()) {
+        inShopHint = StartRoutine(InShopBuyHint());
+    } else if (wasShown) {
+        ClearGuidance();
+    }
+}
+
+Routine TutorialManager::InShopBuyHint() {
+    constexpr std::size_t luckyEggCard = 0, mageEggCard = 2;
+    const bool paysInGems = record().hardCurrency >= luckyEggPrice;
+    const int coins = record().coins;
+    ClearGuidance();
+    tutorialHintPanelBottom.Show("hint_menu_019", HintPanel::Over::panels);
+    localArrow->PointAt(ShopBuyButton(paysInGems ? luckyEggCard : mageEggCard),
+                        paysInGems ? TutorialArrow::Side::below : TutorialArrow::Side::above);
+
+    while (shopManager->creaturesPanel->IsActive() &&
+           (paysInGems ? record().hardCurrency >= luckyEggPrice : record().coins >= coins)) {
+        co_await NextFrame();
+    }
+    tutorialHintPanelBottom.Hide();
+    localArrow->Hide();
+}
+
+// The buttons
+
+void TutorialManager::ButtonShowHint() {
+    tutorialArrow->Hide();
+    tutorialHintPanel.Hide();
+    hintBannerClosed = false;
+    RestartHintCo({.repeatHints = boardCastle->StateOfRoom(storyRoom::ruins) < RoomState::fogged,
+                   .delayBeforeStart = 0,
+                   .delayRepeat = 30,
+                   .showAll = true});
+}
+
+void TutorialManager::ButtonCloseHintBanner() {
+    gameStartManager->PlayButtonSound();
+    hintBannerClosed = true;
+    isTutorialMove = false;
+    EndHint();
+    ClearGuidance();
+}
+
+void TutorialManager::ButtonOpenHintPanel() {
+    if (record().tutorialStep < menusOpenStep) return gameStartManager->ShowFloatingTerm("LOCKED");
+    ClearGuidance();
+    gameStartManager->ShowPanel(*helpPanel);
+}
+
+}  // namespace brisk

@@ -1,0 +1,103 @@
+#include "story/views/HintPanel.h"
+
+#include "meta/views/Cheer.h"
+#include "meta/views/Hud.h"
+#include "meta/views/Pieces.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Localization.h"
+
+namespace brisk {
+namespace {
+
+constexpr int hintLineLength = 30;
+
+/// The top card fits between the two columns of side buttons.
+constexpr Vec2 topSize{492, 164}, bottomSize{680, 156};
+
+Animations CardAnimations() {
+    return Animations()
+        .State("open", Clip(0.32f).Scale("", {{0, 0.7f}, {1, 1, Ease::overshoot}}).Alpha("", {{0, 0}, {0.5f, 1}}))
+        .Exit(Clip(0.15f).Alpha("", {{0, 1}, {1, 0}}));
+}
+
+/// Morgana's head and shoulders, leaning on the card's lower edge and rising above its upper one.
+Object& AddSpeaker(Object& card) {
+    Object& speaker = kit::AddImage(card, "portraits/MORGANA", {{98, 30}, {160, 190}, anchor::left}).object();
+    speaker.SetScale({-1, 1});
+    return speaker;
+}
+
+Object& AddMergeRow(Object& card) {
+    Object& row = kit::AddBox(card, "mergeHintImage", kit::Fill());
+    kit::AddLabel(row, Translated(card, "hint_merge_caption"), {{0, 42}, {400, 38}}, kit::Brown(25));
+    for (float x : {-128.0f, 0.0f, 128.0f}) {
+        Object& item = kit::AddImage(row, "", {{x, -18}, {88, 80}}).object();
+        item.SetName("item");
+        item.Add<Animator>(Animations().State("lean", Clip(1.2f).X("", Swing(0, -x / 12)).Loop()));
+    }
+    for (float x : {-62.0f, 62.0f}) kit::AddLabel(row, "+", {{x, -16}, Vec2(48)}, kit::Brown(36));
+    return row;
+}
+
+}  // namespace
+
+GuidanceLayers::GuidanceLayers(const Hud& hud)
+    : overCastle(kit::AddCanvas(*hud.mainUI, "GuidanceOverCastle", kit::order::hud + 1)),
+      overPanels(kit::AddCanvas(*hud.mainUI, "GuidanceOverPanels", kit::order::guidance)) {}
+
+HintPanel::HintPanel(const GuidanceLayers& layers, Edge edge) : layers(layers) {
+    const bool isTop = edge == Edge::top;
+    const std::string name = isTop ? "HintPanel" : "HintPanelBottom";
+    Object& card =
+        kit::AddBox(*layers.overCastle, name, isTop ? FromTop(0, 186, topSize) : FromBottom(0, 0, bottomSize));
+    card.Hide();
+    root = card;
+    card.Add<Image>("ui/goals_frame");
+    card.Add<Animator>(CardAnimations());
+
+    const Align side = card.engine().localization().IsRightToLeft() ? Align::right : Align::centre;
+    text = kit::AddLabel(card, "", kit::Fill(isTop ? 32 : 186, 20, 32, 26), kit::Brown(isTop ? 25 : 27, side));
+    if (isTop) {
+        mergeRow = AddMergeRow(card);
+    } else {
+        speaker = AddSpeaker(card);
+        shortImage = kit::AddImage(card, "", {{102, 4}, Vec2(104), anchor::left});
+        shortImage->object().Add<Animator>(Hover());
+    }
+    closeButton = kit::AddRoundButton(card, name + "Close", "icons/close", {{22, 14}, Vec2(56), anchor::bottomLeft},
+                                      kit::Hue::red);
+}
+
+void HintPanel::Open(std::string_view term, Over over) {
+    shownTerm = term;
+    root->Hide();
+    root->SetParent(over == Over::castle ? *layers.overCastle : *layers.overPanels);
+    root->MakeFirstSibling();
+    text->SetText(term.empty() ? ""
+                               : root->engine().localization().SplitLines(Translated(*root, term), hintLineLength));
+    closeButton->object().Hide();
+    if (mergeRow) mergeRow->Hide();
+    if (speaker) speaker->Show();
+    if (shortImage) shortImage->SetPicture("");
+    root->Show();
+}
+
+void HintPanel::Show(std::string_view term, Over over) {
+    if (!Says(term)) Open(term, over);
+}
+
+void HintPanel::ShowShort(std::string_view term, std::string_view picture) {
+    Open(term, Over::castle);
+    speaker->Hide();
+    shortImage->SetPicture(picture);
+}
+
+void HintPanel::ShowMerge(std::string_view picture) {
+    if (!Says("")) Open("", Over::castle);
+    mergeRow->Show();
+    for (Object* part : mergeRow->Children()) {
+        if (part->Name() == "item") part->Get<Image>()->SetPicture(picture);
+    }
+}
+
+}  // namespace brisk

@@ -1,0 +1,105 @@
+#include "story/views/Pointers.h"
+
+#include "castle/views/Signs.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Sprite.h"
+#include "platform/kit/Kit.h"
+
+namespace brisk {
+namespace {
+
+constexpr int handOrder = castleOrder::signs + 1000;
+
+Animations HandAnimations() {
+    const Clip twice = Clip(0.5f)
+                           .Scale("hand", {{0, 1}, {0.22f, 0.78f}, {0.48f, 1}, {0.72f, 0.78f}, {1, 1}})
+                           .Scale("ripple", {{0.2f, 0.3f}, {0.6f, 1.2f, Ease::out}, {0.7f, 0.3f}, {1, 1.3f, Ease::out}})
+                           .Alpha("ripple", {{0.18f, 0}, {0.22f, 1}, {0.6f, 0}, {0.7f, 0}, {0.73f, 1}, {1, 0}});
+    const Clip once = Clip(0.5f)
+                          .Scale("hand", {{0, 1}, {0.35f, 0.76f}, {0.8f, 1}})
+                          .Scale("ripple", {{0.3f, 0.3f}, {1, 1.4f, Ease::out}})
+                          .Alpha("ripple", {{0.3f, 0}, {0.36f, 1}, {1, 0}});
+    return Animations()
+        .State("arrive", Clip(0.15f).Alpha("", {{0, 0}, {1, 1}}).Scale("hand", {{0, 1.25f}, {1, 1, Ease::out}}))
+        .Flag("isTap", twice)
+        .Flag("isTapOnce", once);
+}
+
+}  // namespace
+
+MorganaHand& MorganaHand::AddTo(Object& world, Camera& camera) {
+    Object& holder = world.AddChild("MorganaHand");
+    holder.Hide();
+    auto& hand = holder.Add<MorganaHand>(camera);
+    hand.morganaHandChair = AddSprite(holder, "", handOrder - 2, {0, -fingertipHeight});
+    hand.morganaHandChair->color = Color{}.WithAlpha(0.7f);
+
+    Object& finger = holder.AddChild("finger");
+    AddSprite(finger.AddChild("ripple"), "fx/ring", handOrder - 1).object().SetScale(0.8f);
+    finger.AddChild("hand").Add<Sprite>("icons/hand", handOrder);
+    hand.morganaHandBoard = holder.Add<Animator>(HandAnimations());
+    return hand;
+}
+
+MorganaHand::MorganaHand(Camera& camera) : camera(camera) {}
+
+void MorganaHand::SetOpacity(float alpha) {
+    for (Object* part : object().Children()) part->SetOpacity(alpha);
+}
+
+void MorganaHand::OnPose() {
+    const float worldUnitsToAScreenUnit = 2 * camera->orthographicSize / engine().ScreenSize().y;
+    object().FindChild("finger")->DrawnPose().scale *= worldUnitsToAScreenUnit;
+    const bool isTapping = morganaHandBoard->Flag("isTap") || morganaHandBoard->Flag("isTapOnce");
+    if (!isTapping) object().FindChild("ripple")->DrawnPose().tint.a = 0;
+}
+
+TutorialArrow& TutorialArrow::AddTo(Object& canvas, std::string name) {
+    Object& root = canvas.AddChild(std::move(name));
+    const Vec2 screen = canvas.engine().ScreenSize();
+    constexpr float narrowScreenRatio = 1.5f;
+    if (screen.y / screen.x > narrowScreenRatio) root.SetScale(0.8f);
+
+    auto& arrow = root.Add<TutorialArrow>();
+    arrow.picture = AddSprite(root, "icons/arrow").object();
+    arrow.picture->SetScale(1.2f);
+    arrow.picture->Hide();
+    arrow.picture->Add<Animator>(
+        Animations()
+            .State("drop", Clip(0.25f).Y("", {{0, 70}, {1, 0, Ease::in}}).Alpha("", {{0, 0}, {1, 1}}).Then("bob"))
+            .State("bob", Clip(0.8f).Y("", {{0, 0}, {0.5f, 30, Ease::out}, {1, 0, Ease::in}}).Loop()));
+    return arrow;
+}
+
+void TutorialArrow::PointAt(Object* button, Side from) {
+    if (button != target) picture->Hide();
+    target = button;
+    side = from;
+    Follow();
+}
+
+Object* TutorialArrow::ShownTarget() const { return picture->IsActive() ? target.Get() : nullptr; }
+
+bool TutorialArrow::IsTargetInReach() const {
+    if (!target || !target->IsActive()) return false;
+    const Touchable* hit = engine().interface().HitTest(target->Position());
+    return hit && &hit->object() == target;
+}
+
+void TutorialArrow::Follow() {
+    picture->SetActive(IsTargetInReach());
+    if (!picture->IsActiveSelf()) return;
+
+    constexpr float overlap = 6;
+    const Rect box = target->World()(target->Box()).Grown(-overlap);
+    const Vec2 centre = box.Centre();
+    switch (side) {
+        case Side::above: object().SetPosition({centre.x, box.max.y}); break;
+        case Side::left: object().SetPosition({box.min.x, centre.y}); break;
+        case Side::below: object().SetPosition({centre.x, box.min.y}); break;
+    }
+    object().SetRotation(90 * static_cast<float>(side));
+}
+
+}  // namespace brisk

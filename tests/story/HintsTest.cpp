@@ -1,0 +1,71 @@
+#include "StoryGame.h"
+#include "story/rules/Hints.h"
+
+namespace brisk {
+namespace {
+
+TEST(HintOrder, FollowsTheCastlesProgress) {
+    using enum Hint;
+    struct Case {
+        std::vector<int> roomsFourToNine;
+        bool showAll;
+        std::vector<Hint> expected;
+    };
+    const std::vector<Case> cases{
+        {{0, -2, -2, -2, -2, -2}, false, {crystal, door, merge, quests, playForDoors, work, play}},
+        {{1, 0, -2, -2, -2, -2}, false, {crystal, door, shop, quests, work, work, play}},
+        {{1, 1, 1, 0, -2, -2},
+         true,
+         {crystal, door, shop, quests, merge, ruins, quests, work, playForDoors, work, play}},
+        {{1, 1, 1, 1, 1, -1}, false, {crystal, door, shop, quests, cursed, work, work, play}},
+    };
+    for (const auto& [rooms, showAll, expected] : cases) {
+        std::vector<int> roomStates(4, RoomState::open);
+        roomStates.insert(roomStates.end(), rooms.begin(), rooms.end());
+        EXPECT_EQ(HintOrder(roomStates, showAll), expected) << testing::PrintToString(rooms);
+    }
+}
+
+TEST(ContextHints, AnAffordableDoorComesFirstAndStaysUntilItIsOpened) {
+    StoryGame game;
+    game.Graduate({4});
+    game.save().roomStates[storyRoom::dragon] = RoomState::locked;
+    game.save().levelKeys = 2;
+    game.save().hardCurrency = 200;
+    game.EnterCastle();
+    game.Wait(20);
+    EXPECT_TRUE(game.ShowsTerm("hint_menu_017"));
+    EXPECT_FALSE(game.CanTap("HintPanelClose"));
+
+    ASSERT_TRUE(game.bot.castle.OpenDoor());
+    game.SitThroughTheScene();
+    EXPECT_FALSE(game.ShowsTerm("hint_menu_017"));
+    ASSERT_TRUE(game.WaitUntil([&] { return game.ShowsTerm("hint_menu_019"); }, 11));
+
+    game.Tap("Shop");
+    game.Wait(0.5);
+    ASSERT_TRUE(game.tutorial().localArrow->ShownTarget());
+    EXPECT_EQ(game.tutorial().localArrow->ShownTarget()->Name(), "ShopBuy_Random_Egg");
+    game.Tap("Back");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.tutorial().IsNothingToInterrupt());
+}
+
+TEST(ContextHints, ClosingSilencesThemUntilThePlayerAsks) {
+    StoryGame game;
+    game.Graduate({4, 5});
+    game.EnterCastle();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("HintPanelClose"); }, 4));
+    game.Tap("HintPanelClose");
+    EXPECT_FALSE(game.WaitUntil([&] { return game.tutorial().tutorialHintPanel.IsShown(); }, 70));
+
+    game.Tap("Hint");
+    EXPECT_EQ(game.tutorial().hintType, HintType::quest);
+    game.Tap("Help");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.ShowsTerm("help_merge_text"));
+    EXPECT_EQ(game.tutorial().hintType, HintType::none);
+}
+
+}  // namespace
+}  // namespace brisk

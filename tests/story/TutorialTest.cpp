@@ -1,0 +1,141 @@
+#include <fstream>
+#include <set>
+
+#include "StoryGame.h"
+#include "drive/Monkey.h"
+#include "level/Board.h"
+
+namespace brisk {
+namespace {
+
+int CountAttributionEvents(const Harness& game) {
+    std::ifstream file(game.DataDirectory() + "/analytics.log");
+    int count = 0;
+    for (std::string line; std::getline(file, line);) count += line.ends_with("attribution event tutEnd");
+    return count;
+}
+
+class TutorialOnAScreen : public testing::TestWithParam<HarnessOptions> {};
+
+TEST_P(TutorialOnAScreen, LeadsFromTheFirstPanelToItsEndWithTheHandAlwaysInReach) {
+    HarnessOptions options = GetParam();
+    options.settings = R"({"attributionTutorialEndToken": "tutEnd"})";
+    StoryGame game(options);
+    std::set<int> steps;
+    game.afterFrame = [&] { steps.insert(game.save().tutorialStep); };
+    game.bot.PlayToTheEnd();
+
+    // Step 15 is passed within a frame, and so is 13 when no scene holds it up.
+    EXPECT_THAT(steps, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, step::finished));
+    EXPECT_EQ(game.bot.timesHandWasOutOfReach, 0);
+    game.Restart();
+    game.EnterCastle();
+    EXPECT_EQ(game.save().tutorialStep, step::finished);
+    EXPECT_EQ(CountAttributionEvents(game), 1);
+    EXPECT_FALSE(game.Logged("Missing"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialOnAScreen,
+                         testing::Values(HarnessOptions{.seed = 1},
+                                         HarnessOptions{.seed = 2, .pixelWidth = 600, .pixelHeight = 800},
+                                         HarnessOptions{.seed = 3, .pixelWidth = 450, .pixelHeight = 1050},
+                                         HarnessOptions{.seed = 4, .language = "Persian"}));
+
+TEST(Tutorial, GoesOnAfterTheFirstLevelIsLost) {
+    StoryGame game;
+    game.bot.PlayUntilStep(step::firstLevel);
+    while (game.engine().SceneName() != "Gameplay") game.bot.Act();
+    ASSERT_TRUE(LevelBot(game).WaitForTurn());
+    game.Tap("LevelPause");
+    game.Wait(0.5);
+    game.Tap("PauseExit");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.engine().SceneName() == "MainMenu" && game.CanTap("DialogButton"); }));
+    EXPECT_EQ(game.save().tutorialStep, step::firstLevel);
+    EXPECT_EQ(game.save().lives, 4);
+    game.bot.PlayToTheEnd();
+}
+
+struct Interruption {
+    bool isKill;
+    int everyActs;
+};
+class InterruptedTutorial : public testing::TestWithParam<Interruption> {};
+
+// Each step is cut off as it begins, and again and again ever further in, until an attempt gets through it.
+TEST_P(InterruptedTutorial, CanBeFinishedAfterEveryRestart) {
+    const auto [isKill, everyActs] = GetParam();
+    StoryGame game({.seed = static_cast<std::uint64_t>(everyActs)});
+    int furthest = 0, allowance = 0;
+    while (game.save().tutorialStep != step::finished) {
+        ASSERT_LT(allowance, 2000) << game.bot.castle.Situation();
+        for (int acts = 0; acts < allowance && game.save().tutorialStep <= furthest; ++acts) game.bot.Act();
+        allowance += std::max(everyActs, allowance / 3);
+        if (game.save().tutorialStep > furthest) {
+            furthest = game.save().tutorialStep;
+            allowance = everyActs;
+        }
+        isKill ? game.Kill() : game.Quit();
+        game.Launch();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitOrKilled, InterruptedTutorial,
+                         testing::Values(Interruption{false, 9}, Interruption{true, 11}));
+
+class TutorialWithAMonkey : public testing::TestWithParam<int> {};
+
+TEST_P(TutorialWithAMonkey, SurvivesRandomTouchesInEveryStep) {
+    const auto seed = static_cast<std::uint64_t>(GetParam());
+    StoryGame game({.seed = seed});
+    Monkey monkey(game, seed);
+    game.EnterCastle();
+    for (int acts = 0; game.save().tutorialStep < step::hintButton; ++acts) {
+        ASSERT_LT(acts, 3000) << game.bot.castle.Situation();
+        if (acts % 3 == 0 && game.engine().SceneName() == "MainMenu") monkey.Play(0.7);
+        game.bot.Act();
+    }
+    game.bot.PlayToTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialWithAMonkey, testing::Range(1, 5));
+
+TEST(Tutorial, RunningTheMachineAgainNeitherRepeatsNorSkipsAStep) {
+    StoryGame game;
+    for (const int current : {step::keepMerging, step::cage, step::firstDoor, step::quests}) {
+        game.bot.PlayUntilStep(current);
+        game.Wait(1.6);
+        game.tutorial().UpdateTutorialSteps();
+        game.bot.PlayUntilStep(current + 1);
+        game.Wait(2);
+        EXPECT_EQ(game.save().tutorialStep, current + 1);
+    }
+}
+
+TEST(Tutorial, APlayerWhoSpentTheGemsIsNotLockedInTheQuestsOrTheShop) {
+    StoryGame game;
+    game.bot.PlayUntilStep(step::firstDoor);
+    game.save().hardCurrency = 0;
+    game.bot.PlayToTheEnd();
+}
+
+TEST(Tutorial, AMageLostWithItsCageComesBack) {
+    StoryGame game;
+    game.bot.PlayUntilStep(step::furniture);
+    game.Restart();
+    game.save().creatureTag[0] = "";
+    game.bot.PlayUntilStep(step::firstLevel);
+    EXPECT_EQ(game.board().creatures.size(), 1u);
+}
+
+TEST(Tutorial, ALockedButtonLeavesTheHandAtItsLesson) {
+    StoryGame game;
+    game.bot.PlayUntilStep(step::firstMerge);
+    game.SitThroughTheScene();
+    game.Tap("Play");
+    EXPECT_TRUE(game.ShowsTerm("LOCKED"));
+    game.Wait(5);
+    EXPECT_TRUE(game.WaitUntil([&] { return game.tutorial().morganaHand->object().IsActive(); }, 1));
+}
+
+}  // namespace
+}  // namespace brisk

@@ -101,7 +101,7 @@ Routine BoardCastle::EmptyBasket(Ref<MoveableInCastle> basket) {
     constexpr float showTime = 0.1f * eggs + 0.5f;
     for (int number = 1; number <= eggs; ++number) {
         DeliverAfter(0.1f * static_cast<float>(number), [this, tile, egg = RandomMoveableEgg(basket->Tag())] {
-            CreateNewMoveableNear(tile, egg);
+            CreateNewMoveableNear(tile, egg, {.isSpread = true});
             TryAddTagInCollection(egg);
         });
     }

@@ -77,6 +77,16 @@ TEST_F(Panels, CountersGoOnFromWhatTheyShowInTheDevicesWayOfWriting) {
     EXPECT_EQ(shown, "0123");
 }
 
+TEST_F(Panels, ManaEarnedDuringACutSceneIsOnTheCounterAfterwards) {
+    game.EnterCastle();
+    game.Get<CastleCinematics>().PlayEpicEffect(1, {}, 200);
+    ASSERT_TRUE(game.Get<MetaCinematics>().AreStripesShown());
+    game.save().scoreCastle = 25;
+    game.controller().ShowManaAnimation({}, 25, false);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Play"); }));
+    EXPECT_EQ(game.controller().hud.mana.text->GetText(), "25");
+}
+
 TEST_F(Panels, TheTutorialsStepDecidesWhichButtonsWork) {
     const std::pair<const char*, std::vector<int>> gates[] = {
         {"Play", {7, 12}}, {"Creatures", {6, 12}}, {"Quests", {9, 10, 12}}, {"Coins", {12}}};
@@ -176,7 +186,8 @@ TEST_F(Panels, ACodesKeysReachTheDoorsAtOnce) {
 TEST(WebPages, WithoutAnAddressThePlayerGetsAnAnswerAndTheQuestStillCounts) {
     for (bool hasAddresses : {false, true}) {
         EconomyGame game({.settings = hasAddresses ? R"({"termsUrl": "https://example.com/terms",
-            "facebookUrl": "https://example.com/friends", "instagramUrl": "https://example.com/photos"})" : ""});
+            "facebookUrl": "https://example.com/friends", "instagramUrl": "https://example.com/photos"})"
+                                                   : ""});
         game.EnterCastle();
         const std::string apology = game.engine().Tr("floating_no_page");
         for (const char* button : {"Settings", "SettingsTerms"}) game.Use(button);

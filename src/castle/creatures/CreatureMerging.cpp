@@ -19,6 +19,8 @@ constexpr TileCastle gatheringTile{29, 38};
 /// Where the merging creatures stand, from the middle of the gathering.
 constexpr Vec2 gatheringPlaces[bonusMerge] = {{-50, 20}, {50, 20}, {0, -60}, {70, -25}, {-70, -25}};
 constexpr float showTime = 3.8f, showCameraSize = 160;
+/// The camera looks at their faces, not at their feet.
+constexpr Vec2 eyeLevel{0, 46};
 
 /// Whoever stands lower on the stage is in front.
 int OrderOnStage(Vec2 place) { return castleOrder::stage + 100 - static_cast<int>(place.y); }
@@ -80,8 +82,8 @@ Routine BoardCastle::NewCreatureAnimationCo(std::shared_ptr<Creature> creature) 
     TileCastle middle = gatheringTile;
     if (families.IsEgg(GetNextCreatureTag(creature->creatureTag))) middle = FindEmptyPlaceOnAllBoard().value_or(middle);
     const Vec2 centre = TilePosition(middle);
-    cinematics->SetCameraPos(centre);
-    cinematics->PlayEpicEffect(showTime, centre, showCameraSize);
+    cinematics->SetCameraPos(centre + eyeLevel);
+    cinematics->PlayEpicEffect(showTime, centre + eyeLevel, showCameraSize);
     while (cinematics->IsWaitingForCamera()) co_await NextFrame();
 
     creatureMerge.stage = AddMergeStage(object(), centre);

@@ -25,8 +25,8 @@ void AddRainbow(CinematicView& view, Object& canvas) {
     Object& popup = kit::AddBox(canvas, "rainbowMagicPopup", kit::Fill());
     popup.Hide();
     view.rainbowMagicPopup = popup;
-    kit::AddBox(popup, "blush", kit::Fill()).Add<Image>(Color::Hex(0xff4db3, 0.14f));
-    kit::AddRays(popup, {{}, Vec2(1900)}, Color::Hex(0xffffff, 0.2f));
+    kit::AddBox(popup, "blush", kit::Fill()).Add<Image>(Color::Hex(0xff4db3, 0.06f));
+    kit::AddRays(popup, {{}, Vec2(1900)}, Color::Hex(0xffffff, 0.09f));
 
     Object& arch = kit::AddImage(popup, "fx/rainbow", {{0, 350}, {600, 315}}).object();
     view.awesomeWord = kit::AddLabel(arch, Translated(canvas, "story_awesome"), {{0, -96}, {560, 110}},

@@ -34,7 +34,7 @@ Clip Idle() {
 Clip Conjure() {
     return Clip(0.5f)
         .Turn("arm_front", {{0, 0}, {0.35f, -70, Ease::out}, {1, 0}})
-        .Turn("arm_back", {{0, 0}, {0.35f, -35, Ease::out}, {1, 0}})
+        .Turn("arm_back", {{0, 0}, {0.35f, 24, Ease::out}, {1, 0}})
         .ScaleY("figure", {{0, 0.92f}, {0.35f, 1.08f}, {1, 1}})
         .Turn("head", Swing(0, -7))
         .Then("idle");
@@ -45,7 +45,7 @@ Clip Disappear() {
     return Clip(2)
         .Turn("head", {{0, 0}, {0.08f, -14}, {0.15f, -6}, {0.22f, -14}, {0.29f, -6}, {0.36f, -14}, {0.5f, 0}})
         .Turn("arm_front", {{0.1f, 0}, {0.4f, 90}})
-        .Turn("arm_back", {{0.1f, 0}, {0.4f, -60}})
+        .Turn("arm_back", {{0.1f, 0}, {0.4f, 22}})
         .ScaleX("rider", Spin(0.45f, 0.85f, Ease::out))
         .Y("rider", {{0.45f, 0}, {0.85f, 34, Ease::in}})
         .Scale("stance", {{0.65f, 1}, {0.85f, 0, Ease::in}});

@@ -1,7 +1,7 @@
 #include "castle/creatures/views/CreatureClips.h"
 
 // Figures face left, so a hanging limb swings forward with a negative turn, and the body leans forward with a
-// positive one.
+// positive one. The back arm holds a staff or a sword upright, and so turns only a little.
 
 namespace brisk {
 namespace {
@@ -88,7 +88,7 @@ Clip Held(Gait gait) {
     clip.Y("rider", Hold(13)).Turn("rider", Swing(-6, 6)).Scale("rider", Hold(1.12f)).Scale("floor", Hold(0.7f));
     const float kick = gait == Gait::trot ? 6 : 26;
     clip.Turn("leg_front", Beats(2, -kick, kick)).Turn("leg_back", Beats(2, kick, -kick));
-    clip.Turn("arm_front", Beats(2, 40, 75)).Turn("arm_back", Beats(2, -40, -75));
+    clip.Turn("arm_front", Beats(2, 40, 75)).Turn("arm_back", Beats(2, 12, -14));
     clip.Scale("eyes", Hold(1.12f));
     return Flap(clip, gait, 5).Loop();
 }
@@ -101,7 +101,7 @@ Clip Cheer(Gait gait) {
         .Scale("floor", Swing(1, 0.7f))
         .Turn("head", Swing(3, -7))
         .Turn("arm_front", Swing(20, 110))
-        .Turn("arm_back", Swing(-20, -110));
+        .Turn("arm_back", Swing(8, -24));
     return Flap(clip, gait, 4).Loop();
 }
 
@@ -112,8 +112,8 @@ Clip Strike() {
         .X("rider", {{0, 0}, {0.5f, 3}, {0.68f, -6, Ease::in}, {1, 0}})
         .Y("rider", {{0.1f, 0}, {0.5f, 5, Ease::out}, {0.68f, 0, Ease::in}})
         .ScaleY("rider", {{0, 1}, {0.5f, 1.06f}, {0.72f, 0.92f}, {1, 1}})
-        .Turn("arm_front", {{0, -30}, {0.5f, -130}, {0.68f, -35, Ease::in}, {1, -30}})
-        .Turn("arm_back", {{0, -25}, {0.5f, -110}, {0.68f, -30, Ease::in}, {1, -25}})
+        .Turn("arm_front", {{0, 0}, {0.5f, 70}, {0.68f, -45, Ease::in}, {1, 0}})
+        .Turn("arm_back", {{0, 0}, {0.5f, -26}, {0.68f, 34, Ease::in}, {1, 0}})
         .Turn("head", {{0, 0}, {0.5f, -6}, {0.72f, 8}, {1, 0}})
         .Loop();
 }
@@ -121,7 +121,7 @@ Clip Strike() {
 Clip Carry() {
     return Clip(0.3f)
         .Turn("arm_front", Raise(-62))
-        .Turn("arm_back", Raise(-58))
+        .Turn("arm_back", Raise(-12))
         .Turn("rider", Raise(-4))
         .Scale("load", {{0, 0.3f}, {1, 1, Ease::overshoot}});
 }

@@ -173,13 +173,13 @@ void PlayBirthFX(Object& parent, Vec2 position) {
                                  .colors = festive,
                                  .fadeIn = 0.08f,
                                  .fadeOut = 0.25f};
-    Play(parent, position + Vec2(0, 150), {confetti});
+    Play(parent, position + Vec2(0, 190), {confetti});
     Play(parent, position + heart,
          {Flash(330, white), Sparks("fx/star", 34, 420, {gold, paleGold, white}),
           Sparks("fx/confetti", 40, 360, festive), Sparks("fx/heart", 9, 240, {pink})});
     for (float delay : {0.0f, 0.2f}) PlayRipple(parent, position, 420, 0.7f, paleGold, delay);
 
-    constexpr Vec2 rockets[] = {{-58, 92}, {56, 104}, {-66, -40}, {62, -52}, {-34, 116}, {66, 66}};
+    constexpr Vec2 rockets[] = {{-66, 10}, {66, 20}, {-58, 128}, {56, 136}, {-20, 148}, {68, 96}};
     for (std::size_t i = 0; i < std::size(rockets); ++i) {
         const float delay = 0.45f + 0.42f * static_cast<float>(i);
         const Color color = festive[i % festive.size()];

@@ -26,8 +26,7 @@ CreatureView BuildCreatureView(Object& root, std::string_view tag, Gait gait, bo
         BuildPuppet(root, CreaturePicture(tag), castleOrder::creatures, CreatureAnimations(gait));
     root.Add<Animator>(appearing);
 
-    view.furnitureBox =
-        view.rider->AddChild("load", {std::max(view.bounds.min.x * 0.8f, -22.0f), view.bounds.max.y * 0.24f});
+    view.furnitureBox = view.rider->AddChild("load", {-13, view.bounds.max.y * 0.3f - 14});
     view.furnitureBox->Add<Sprite>(carriesGold ? "items/CarriedGold" : "items/CarriedBox", 1);
     view.furnitureBox->Hide();
     return view;

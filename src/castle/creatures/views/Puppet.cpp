@@ -72,7 +72,11 @@ void Puppet::Face(bool right) const {
     facing->Get<Animator>()->Play("turn");
 }
 
-void Puppet::SetHeight(float height) const { shadow->SetLocalPosition({0, -height}); }
+void Puppet::SetHeight(float height) const {
+    shadow->SetLocalPosition({0, -height});
+    // Of two figures of one sorting order, the one farther up the floor is behind.
+    looks->SetDepth(root->Position().y - height);
+}
 
 void Puppet::SetOrder(int order) const { looks->Get<SortingGroup>()->sortingOrder = order; }
 

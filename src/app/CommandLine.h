@@ -10,8 +10,7 @@
 
 namespace brisk {
 
-/// The options that the game and its driver share.
-inline void AddGameOptions(CLI::App& program, std::string& dataDirectory, EngineOptions& options) {
+inline void AddDisplayOptions(CLI::App& program, EngineOptions& options) {
     const auto readScreen = [&options](const std::string& size) {
         int width = 0, height = 0;
         char rest = 0;
@@ -22,11 +21,16 @@ inline void AddGameOptions(CLI::App& program, std::string& dataDirectory, Engine
         options.pixelWidth = width;
         options.pixelHeight = height;
     };
-    program.add_option("--data-dir", dataDirectory, "Where the save and the preferences are kept")->type_name("DIR");
     program.add_option("--language", options.language, "The language of the texts")
         ->check(CLI::IsMember({"English", "Persian"}));
     program.add_option_function<std::string>("--screen", readScreen, "The size of the screen in pixels")
         ->type_name("WxH");
+}
+
+/// The options that the game and its driver share.
+inline void AddGameOptions(CLI::App& program, std::string& dataDirectory, EngineOptions& options) {
+    program.add_option("--data-dir", dataDirectory, "Where the save and the preferences are kept")->type_name("DIR");
+    AddDisplayOptions(program, options);
 }
 
 }  // namespace brisk

@@ -23,7 +23,7 @@ Sounds::Sounds(Assets& assets, Log& log, Audio& audio) : log(log), speaker(audio
 
 double Sounds::LengthOf(std::string_view clip) {
     if (const auto known = lengths.find(clip); known != lengths.end()) return known->second;
-    log.Warning("Missing sound: " + std::string(clip));
+    log.Error("Missing sound: " + std::string(clip));
     return lengths[std::string(clip)] = 0;
 }
 

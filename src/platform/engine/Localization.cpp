@@ -29,7 +29,7 @@ Localization::Localization(Assets& assets, Log& log, std::string language) : log
 const std::string& Localization::Translate(std::string_view term) {
     if (const auto known = texts.find(term); known != texts.end()) return known->second;
     const auto [entry, isNew] = unknown.emplace(term, "");
-    if (isNew && !term.empty()) log.Warning(fmt::format("Missing {} text for the term \"{}\"", language, term));
+    if (isNew && !term.empty()) log.Error(fmt::format("Missing {} text for the term \"{}\"", language, term));
     return entry->second;
 }
 

@@ -55,7 +55,7 @@ Pictures::Pictures(Assets& assets, Log& log) : log(log) {
 
 const Picture* Pictures::Find(std::string_view name) {
     if (const auto known = pictures.find(name); known != pictures.end()) return &known->second;
-    if (!name.empty() && missing.emplace(name).second) log.Warning("Missing picture: " + std::string(name));
+    if (!name.empty() && missing.emplace(name).second) log.Error("Missing picture: " + std::string(name));
     return nullptr;
 }
 

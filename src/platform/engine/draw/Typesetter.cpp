@@ -189,6 +189,8 @@ TextLayout Typesetter::Set(std::string_view text, const TextRequest& request) {
 
     layout.lines = static_cast<int>(lines.size());
     const float side = request.align == Align::left ? -0.5f : request.align == Align::right ? 0.5f : 0;
+    const float width = std::ranges::max(lines, {}, &Line::width).width * layout.size;
+    layout.extent = Rect::Around({side * (request.box.x - width), 0}, {width, HeightOf(lines.size()) * layout.size});
     float baseline = kLinePitch * static_cast<float>(lines.size() - 1) / 2 - kBaselineDrop;
     for (Line& line : lines) {
         PutInScreenOrder(line.words);

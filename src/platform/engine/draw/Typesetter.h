@@ -31,6 +31,7 @@ struct TextLayout {
     TextRequest request;
     float size = 0;  ///< after shrinking
     int lines = 0;
+    Rect extent{};               ///< of the lines, from the box's centre
     std::vector<Placed> glyphs;  ///< line by line, from the left
 };
 

@@ -1,0 +1,127 @@
+#include "gallery/Faults.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "drive/Harness.h"
+#include "platform/engine/Localization.h"
+#include "platform/engine/draw/Typesetter.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/services/Services.h"
+
+namespace brisk {
+namespace {
+
+constexpr float kSmallestLetters = 17;
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Grown(1).Contains(inner.min) && outer.Grown(1).Contains(inner.max);
+}
+
+bool HasEnglishWord(std::string_view text) {
+    const auto areLetters = [](unsigned char a, unsigned char b) { return std::isalpha(a) && std::isalpha(b); };
+    return std::ranges::adjacent_find(text, areLetters) != text.end();
+}
+
+/// It is in a list, and not wholly scrolled into view.
+bool IsCutOff(const Object& object, const Rect& area) {
+    for (const Object* outer = object.Parent(); outer; outer = outer->Parent()) {
+        if (outer->Get<ClipBox>() && !Encloses(outer->World()(outer->Box()), area)) return true;
+    }
+    return false;
+}
+
+/// One look at one screen.
+class Survey {
+public:
+    Survey(Engine& engine, Typesetter& typesetter)
+        : engine(engine), typesetter(typesetter), shown(engine.interface().ShownObjects()) {
+        for (const Object* object : shown) {
+            if (const auto* text = object->Get<Text>(); text && !text->GetText().empty()) Check(*text);
+            if (const auto* button = object->Get<Button>()) Check(*button);
+        }
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    struct Writing {
+        std::string words;
+        Rect area;
+    };
+
+    void Check(const Text& text) {
+        const Object& object = text.object();
+        const std::string words = WithoutIsolates(text.GetText());
+        if (engine.localization().IsRightToLeft() && HasEnglishWord(words)) Note("\"{}\" is not translated", words);
+
+        const TextLayout layout = typesetter.Set(text.GetText(), {object.Size(), text.style.size, text.style.align});
+        const float size = layout.size * Length(object.World().y);
+        if (size < kSmallestLetters) Note("\"{}\" is only {:.1f} units high", words, size);
+
+        const Rect area = object.World()(layout.extent);
+        if (IsCutOff(object, area) || IsCovered(object)) return;
+        if (!Encloses(Screen(), area)) Note("\"{}\" leaves the screen", words);
+        // Letters that are turned, or set one by one, reach less far than their boxes.
+        if (object.Rotation() != 0 || words.size() == 1) return;
+        for (const Writing& other : written) {
+            if (other.area.Overlaps(area.Grown(-2))) Note("\"{}\" overlaps \"{}\"", words, other.words);
+        }
+        written.push_back({words, area});
+    }
+
+    void Check(const Button& button) {
+        const Object& object = button.object();
+        if (IsCutOff(object, object.World()(button.TouchBox())) || IsCovered(object)) return;
+        if (!Encloses(Screen(), object.World()(object.Box()))) Note("{} leaves the screen", object.Name());
+        for (const Vec2 way : {Vec2{1, 0}, Vec2{0, 1}}) {
+            const float span = Reach(button, way) + Reach(button, -way);
+            if (span < Touchable::kSmallestTarget - 2)
+                Note("{} can be touched over only {} units", object.Name(), span);
+        }
+    }
+
+    /// How far from its middle a finger still finds the button.
+    float Reach(const Button& button, Vec2 way) const {
+        float reach = 0;
+        for (; reach < Touchable::kSmallestTarget; ++reach) {
+            const Vec2 point = button.object().Position() + way * (reach + 0.5f);
+            if (!Screen().Contains(point) || engine.interface().HitTest(point) != &button) break;
+        }
+        return reach;
+    }
+
+    /// Its middle lies behind a shade, a page or a card that is not part of it.
+    bool IsCovered(const Object& object) const {
+        constexpr float kWidestButton = 480;
+        const auto place = std::ranges::find(shown, &object);
+        return std::any_of(place + 1, shown.end(), [&](const Object* later) {
+            return later->Get<Touchable>() && later->Size().x > kWidestButton &&
+                   later->World()(later->Box()).Contains(object.Position());
+        });
+    }
+
+    Rect Screen() const { return {{}, engine.ScreenSize()}; }
+
+    template <class... Arguments>
+    void Note(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+        faults.push_back(fmt::format(format, std::forward<Arguments>(arguments)...));
+    }
+
+    Engine& engine;
+    Typesetter& typesetter;
+    std::vector<Object*> shown;
+    std::vector<Writing> written;
+};
+
+}  // namespace
+
+std::vector<std::string> FaultsOnScreen(const Harness& game) {
+    Engine& engine = game.engine();
+    Typesetter typesetter(engine.services().assets, engine.log());
+    return Survey(engine, typesetter).faults;
+}
+
+}  // namespace brisk

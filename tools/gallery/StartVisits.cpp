@@ -1,0 +1,38 @@
+#include <fstream>
+
+#include "gallery/Tour.h"
+
+namespace brisk {
+namespace {
+
+void FirstRun(Tour& tour) {
+    tour.Await("OKButton");
+    tour.Show("first-run");
+    tour.Use({"TermsButton"});
+    tour.Show("terms");
+    tour.Use({"TermsTextOK", "PrivacyButton"});
+    tour.Show("privacy");
+
+    tour.Kill();
+    std::ofstream(tour.DataDirectory() + "/playerData.dat") << "junk";
+    tour.Launch();
+    tour.Await("DamagedSaveOK");
+    tour.Show("damaged-save");
+}
+
+void Return(Tour& tour) {
+    tour.BeSeasoned(12);
+    tour.WaitUntil([&] { return tour.FindTouchable("Loading") != nullptr; }, 1);
+    tour.Show("loading");
+    tour.WaitUntil([&] { return tour.engine().SceneName() == "MainMenu"; });
+    tour.Wait(0.5);
+    tour.Show("clouds");
+}
+
+constexpr Visit kVisits[] = {{"start", FirstRun}, {"return", Return}};
+
+}  // namespace
+
+std::span<const Visit> StartVisits() { return kVisits; }
+
+}  // namespace brisk

@@ -1,0 +1,68 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "drive/TutorialBot.h"
+#include "gallery/Tour.h"
+#include "state/SaveData.h"
+#include "story/CinematicManager.h"
+#include "story/TutorialManager.h"
+#include "story/rules/TutorialSteps.h"
+
+namespace brisk {
+namespace {
+
+/// What the story has on the screen, or nothing.
+std::string_view Guidance(const Tour& tour) {
+    const auto* tutorial = tour.engine().Find<TutorialManager>();
+    if (!tutorial || tour.engine().SceneName() != "MainMenu") return {};
+    if (tour.CanTap("DialogButton")) return "dialog";
+    if (tutorial->localArrow->ShownTarget() || tutorial->tutorialArrowConfirmPopup->ShownTarget()) return "panel";
+    if (tutorial->tutorialHintPanel.root->IsActive()) return "hint";
+    if (tutorial->tutorialHintPanelBottom.root->IsActive()) return "card";
+    return {};
+}
+
+/// Shows each kind of guidance once for every step in which it appears.
+void Tutorial(Tour& tour) {
+    std::set<std::string> seen;
+    TutorialBot bot(tour);
+    tour.EnterCastle();
+    for (int acts = 0; tour.save().tutorialStep < step::finished; ++acts) {
+        if (acts > 5000) throw DriveError("the tutorial does not go on: " + bot.castle.Situation());
+        const std::string_view kind = Guidance(tour);
+        const std::string sight = fmt::format("{:02}-{}", tour.save().tutorialStep, kind);
+        if (!kind.empty() && seen.insert(sight).second) {
+            tour.Wait(0.6);
+            tour.Show(sight);
+        }
+        bot.Act();
+    }
+}
+
+void Help(Tour& tour) {
+    tour.BeSeasoned(12);
+    tour.EnterCastle();
+    tour.Use({"Hint"});
+    tour.Show("hint");
+    tour.Use({"Help"});
+    tour.Show("page");
+}
+
+void Celebration(Tour& tour) {
+    tour.BeSeasoned(12);
+    tour.EnterCastle();
+    auto& director = tour.Get<CinematicManager>();
+    director.PlayEpicEffect(3, {}, CinematicManager::keepSize);
+    director.ShowNewCreatureName(tour.engine().Tr("Dragon01_04"));
+    tour.Wait(1.4);
+    tour.Show("rainbow");
+}
+
+constexpr Visit kVisits[] = {{"tutorial", Tutorial}, {"help", Help}, {"celebration", Celebration}};
+
+}  // namespace
+
+std::span<const Visit> StoryVisits() { return kVisits; }
+
+}  // namespace brisk

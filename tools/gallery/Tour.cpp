@@ -1,0 +1,63 @@
+#include "gallery/Tour.h"
+
+#include <fmt/format.h>
+
+#include "state/SaveData.h"
+
+namespace brisk {
+
+void Tour::Use(std::initializer_list<std::string_view> buttons) {
+    for (const std::string_view button : buttons) {
+        WaitUntil([&] { return FindTouchable(button) != nullptr; });
+        Tap(button);
+        Rest();
+    }
+}
+
+void Tour::Await(std::string_view button) {
+    constexpr double kPatienceSeconds = 120;
+    if (!WaitUntil([&] { return CanTap(button); }, kPatienceSeconds)) {
+        throw DriveError(fmt::format("\"{}\" never came; within reach are: {}", button, fmt::join(Buttons(), ", ")));
+    }
+    Rest();
+}
+
+void Tour::Scroll(std::string_view name, int screens) {
+    const Object* list = FindTouchable(name);
+    if (!list) throw DriveError(fmt::format("the list \"{}\" is not shown", name));
+    const Vec2 half{0, list->Size().y * 0.45f};
+    for (int screen = 0; screen < screens; ++screen) {
+        Press(list->Position() - half);
+        for (float share : {-0.9f, 0.0f, 1.0f}) MoveTo(list->Position() + half * share);
+        Wait(0.4);  // at rest, so that the list does not glide on
+        Release();
+    }
+    Rest();
+}
+
+void Tour::BeSeasoned(int shownLevel) {
+    SaveData& record = save();
+    record.tutorialStep = 51;
+    record.level = SaveData::firstCampaignLevel - 1 + shownLevel;
+    record.coins = 12450;
+    record.hardCurrency = 860;
+    record.rateConcent = SaveData::consentGiven;
+    record.dialogs.assign(record.dialogs.size(), true);
+    for (int room : {45, 1, 2, 4, 5, 6}) record.roomStates[room] = 1;
+}
+
+std::vector<Visit> AllVisits() {
+    std::vector<Visit> all;
+    for (const auto visits : {StartVisits(), CastleVisits(), StoryVisits(), LevelVisits()}) {
+        all.insert(all.end(), visits.begin(), visits.end());
+    }
+    return all;
+}
+
+void Pay(const Visit& visit, HarnessOptions options, Tour::Onlooker onlooker) {
+    options.settings = visit.settings;
+    Tour tour(std::move(options), std::move(onlooker));
+    visit.play(tour);
+}
+
+}  // namespace brisk

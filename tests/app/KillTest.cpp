@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -47,46 +46,45 @@ void LimitFiles(rlim_t bytes) {
     int framesLeft = chance.Range(1, 1500);
     game.afterFrame = [&] {
         moments.frames[moments.count++ % moments.frames.size()] = ProgressOf(game.save());
-        if (--framesLeft == 0 && insideAWrite) LimitFiles(chance.Range(1, 200'000));
-        if (framesLeft == (insideAWrite ? -3000 : 0)) raise(SIGKILL);
+        if (--framesLeft == 0 && !insideAWrite) raise(SIGKILL);
+        if (framesLeft == 0) LimitFiles(chance.Range(1, 100'000));
+        // A monkey that has changed nothing for this long closes the game, which writes too.
+        if (framesLeft == -3000) game.engine().Quit();
     };
     Monkey(game, options.seed).Play(1e9);
     std::abort();
 }
 
-TEST(Soak, AKillAtAnyMomentLeavesASaveThatIsOnlyMomentsBehind) {
-    constexpr int kKillsToAGame = 4;
+class KillSoak : public testing::TestWithParam<int> {};
+
+TEST_P(KillSoak, TheSaveAlwaysLoadsAndIsOnlyMomentsBehind) {
     auto& moments = *static_cast<LastMoments*>(
         mmap(nullptr, sizeof(LastMoments), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    int killsInsideAWrite = 0;
-    for (int round = 0; round < Rounds("SOAK_KILLS", 12) / kKillsToAGame; ++round) {
-        Harness game(OptionsOfRound(round));
-        BeginRound(game, round);
-        game.Quit();
-        for (int kill = 0; kill < kKillsToAGame; ++kill) {
-            SCOPED_TRACE(fmt::format("round {}, kill {}", round, kill));
-            HarnessOptions options = OptionsOfRound(round);
-            options.seed = game.NewSeed();
-            options.dataDirectory = game.DataDirectory();
-            const pid_t player = fork();
-            if (player == 0) PlayUntilKilled(options, moments, kill % 2 == 0);
-            int status = 0;
-            waitpid(player, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status));
-            ASSERT_THAT(WTERMSIG(status), testing::AnyOf(SIGKILL, SIGXFSZ));
-            killsInsideAWrite += WTERMSIG(status) == SIGXFSZ;
+    HarnessOptions options = OptionsOfRound(GetParam());
+    Harness game(options);
+    BeginRound(game, GetParam());
+    game.Quit();
+    options.dataDirectory = game.DataDirectory();
 
-            game.Launch();
-            ASSERT_FALSE(game.Get<GameData>().SaveWasDamaged());
-            EXPECT_THAT(moments.frames, testing::Contains(ProgressOf(game.save())));
-            game.Kill();
-        }
-        EXPECT_THAT(game.Errors(), testing::IsEmpty());
+    for (const bool insideAWrite : {true, false, true, false}) {
+        options.seed = game.NewSeed();
+        const pid_t player = fork();
+        if (player == 0) PlayUntilKilled(options, moments, insideAWrite);
+        int status = 0;
+        waitpid(player, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(WTERMSIG(status), insideAWrite ? SIGXFSZ : SIGKILL);
+
+        game.Launch();
+        ASSERT_FALSE(game.Get<GameData>().SaveWasDamaged());
+        EXPECT_THAT(moments.frames, testing::Contains(ProgressOf(game.save())));
+        game.Kill();
     }
-    EXPECT_GT(killsInsideAWrite, 0);
-    RecordProperty("killsInsideAWrite", killsInsideAWrite);
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
     munmap(&moments, sizeof moments);
 }
+
+INSTANTIATE_TEST_SUITE_P(Soak, KillSoak, testing::Range(0, Rounds("SOAK_KILLED_GAMES", 3)));
 
 TEST(Soak, AFullDiskKeepsTheOldSaveAndTheNextWriteCatchesUp) {
     Harness game(OptionsOfRound(1));

@@ -8,6 +8,7 @@
 #include "castle/MoveableInCastle.h"
 #include "castle/creatures/CreatureInCastle.h"
 #include "drive/BoardReport.h"
+#include "drive/CampaignBot.h"
 #include "drive/CastleTouches.h"
 #include "drive/Harness.h"
 #include "drive/LevelBot.h"
@@ -189,7 +190,29 @@ void PlayTutorial(Harness& game, Words& words, Answer& answer) {
     answer["levels"] = bot.castle.levelsPlayed;
 }
 
+/// "play castle casual" has a lazier player's habits, and "play castle 12" stops as soon as that room is open.
+void PlayCastle(Harness& game, Words& words, Answer& answer) {
+    const bool isCasual = words.Peek() == "casual";
+    if (isCasual) words.Word("casual");
+    CampaignBot bot(game, isCasual ? Habits::Casual() : Habits{});
+    words.Peek().empty() ? bot.PlayToTheEnd() : bot.PlayUntilOpen(words.Whole("a room"));
+
+    answer["rooms"] = Answer::array();
+    for (const RoomOpening& room : bot.Diary()) {
+        answer["rooms"].push_back({{"room", room.roomID},
+                                   {"doorLevel", room.door.level},
+                                   {"doorDay", room.door.day},
+                                   {"level", room.crystal.level},
+                                   {"day", room.crystal.day},
+                                   {"manaLeft", room.manaLeft},
+                                   {"creatures", room.creatures},
+                                   {"freeFloor", room.freeFloor}});
+    }
+    answer["errors"] = game.Errors();
+}
+
 const std::map<std::string, Command> kBots = {
+    {"castle", PlayCastle},
     {"level", PlayLevel},
     {"tutorial", PlayTutorial},
 };

@@ -90,7 +90,9 @@ int Measure(const Options& options) {
     int status = EXIT_SUCCESS;
     fmt::print("level,seed,won,moves,spent,collected\n");
     for (const auto& [index, entry, seed, result, failure] : games) {
-        const int spent = entry->level.endGameRequirements.counterValue - result.counterLeft;
+        const auto [gameType, limit] = entry->level.endGameRequirements;
+        // Not by the counter: a blast can win the level before its move has been taken off.
+        const int spent = gameType == GameType::Moves ? result.movesMade : limit - result.counterLeft;
         fmt::print("{},{},{:d},{},{},{}\n", index, seed, result.won, result.movesMade, spent, result.collected);
         if (failure.empty()) continue;
         fmt::print(stderr, "level {}, seed {}: {}\n", index, seed, failure);

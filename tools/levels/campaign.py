@@ -17,6 +17,8 @@ LAST_GENTLE = 120  # after it, moving at random must not be enough
 
 # Each ten levels climb twice, and the level after a peak is a rest.
 RHYTHM = (0.86, 0.78, 0.72, 0.64, 0.52, 0.86, 0.78, 0.70, 0.62, 0.46)
+GENTLE_WIN_RATE = 0.95
+EASING_IN = 20  # levels after the gentle ones, over which the rhythm sets in
 HARDER_BY_THE_END = 0.10
 LESSON_WIN_RATE = 0.92
 AMPLE_LIMITS = ("--moves", 60, "--seconds", 240)
@@ -51,11 +53,13 @@ class LevelFile:
         if self.index in FIRST_LEVELS:
             return 1
         if self.index <= LAST_GENTLE:
-            return 0.95
+            return GENTLE_WIN_RATE
         if self.is_lesson or self.is_timed:
             return LESSON_WIN_RATE
         place = CAMPAIGN.index(self.index)
-        return RHYTHM[place % len(RHYTHM)] - HARDER_BY_THE_END * place / len(CAMPAIGN)
+        rate = RHYTHM[place % len(RHYTHM)] - HARDER_BY_THE_END * place / len(CAMPAIGN)
+        ease = max(0, 1 - (self.index - LAST_GENTLE) / EASING_IN)
+        return rate + ease * (GENTLE_WIN_RATE - rate)
 
 
 class Game(NamedTuple):

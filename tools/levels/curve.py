@@ -9,7 +9,7 @@ from campaign import CAMPAIGN, FIRST_LEVELS, LAST_GENTLE, ROOT, LevelFile, play,
 
 FRESH_SEEDS = ("--first-seed", 100_001)
 BOT_GAMES, RANDOM_GAMES = 100, 50
-HARD = 0.55
+PEAKS = range(125, 300, 5)
 
 LEFT, TOP, STEP, HEIGHT = 56, 50, 5.5, 300
 INK, GRID, BOT, LUCK, LESSON = "#2a1245", "#e4dff0", "#5b3fd0", "#e08a00", "#1fa05a"
@@ -23,8 +23,8 @@ def broken_rules(bot, luck):
             yield f"{index} is too hard: {rate:.0%}"
         if index > LAST_GENTLE and luck[index] >= rate / 2:
             yield f"{index} needs too little skill: {luck[index]:.0%} at random against {rate:.0%}"
-        if rate < HARD and bot.get(index + 1, 1) <= rate:
-            yield f"{index} is hard, and the next is no easier"
+        if index in PEAKS and bot[index + 1] <= rate:
+            yield f"{index} is a peak, and the next is no easier"
 
 
 def x_of(index):

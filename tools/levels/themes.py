@@ -31,7 +31,7 @@ BOX, BANDED_BOX, IRON_BOX = (solid(letter, "box") for letter in "123")
 MUSHROOM, TWO_MUSHROOMS, THREE_MUSHROOMS = (solid(letter, "mushroom") for letter in "mnM")
 BELL, CROW = solid("L", "bell", 10), solid("W", "crow", 10)
 CANDLE, GRAVESTONE, POTION = solid("C", "candle"), solid("T", "stone"), solid("P", "potion")
-AMBER, DARK_AMBER = solid("A", "amber"), solid("Z", "amber2")
+AMBER, SEA_AMBER = solid("A", "amber"), solid("Z", "amber2")
 PAPER = Thing("floor", "p", "paper")
 GRASS, HEATHER = Thing("floor", "w", "green-grass"), Thing("floor", "W", "violet-grass")
 CHAIN, DOUBLE_CHAIN = Thing("chains", "1", "chain"), Thing("chains", "2", "chain")
@@ -43,7 +43,7 @@ TOUGHER = {BOX: BANDED_BOX, BANDED_BOX: IRON_BOX, MUSHROOM: TWO_MUSHROOMS, TWO_M
 
 # The levels that teach something after the first thirty. They are made by hand, like those.
 LESSONS = {134: "presents", 139: "heather", 144: "fog", 151: "steel", 158: "coloured paper", 166: "wax", 173: "candle",
-           183: "ivy", 194: "crow", 206: "amber", 221: "gravestone", 238: "dark amber"}
+           183: "ivy", 194: "crow", 206: "amber", 221: "gravestone", 238: "sea amber"}
 
 
 def after(lesson):
@@ -91,7 +91,7 @@ THEMES = (
           CHAIN, BELL),
     Theme("in the map room", after("coloured paper") + 2, "O", LEAFY, BOX, present("green"), PAPER,
           coloured_paper("green"), ICE, BELL),
-    Theme("among the bees", after("wax"), "x", WARM, BOX, BANDED_BOX, GRASS, coloured_paper("red"), WAX, BELL),
+    Theme("among the bees", after("wax"), "x", WARM, BOX, BANDED_BOX, GRASS, coloured_paper("yellow"), WAX, BELL),
     Theme("by candlelight", after("candle"), "!", DUSKY, BOX, BANDED_BOX, HEATHER, HEATHER, WAX, CANDLE),
     Theme("overgrown", after("ivy"), "x", LEAFY, BOX, THREE_MUSHROOMS, GRASS, HEATHER, IVY, BELL),
     Theme("in the herb garden", after("ivy") + 4, "P", LEAFY, MUSHROOM, TWO_MUSHROOMS, HEATHER, GRASS, IVY, BELL),
@@ -99,7 +99,7 @@ THEMES = (
           CHAIN, CROW),
     Theme("in the mine", after("amber"), "=", GOLDEN, AMBER, IRON_BOX, PAPER, PAPER, CHAIN, BELL),
     Theme("at midnight", after("gravestone"), "!", DUSKY, MUSHROOM, TWO_MUSHROOMS, HEATHER, GRASS, FOG, GRAVESTONE),
-    Theme("under the glacier", after("dark amber"), "=", COLD, DARK_AMBER, BANDED_BOX, PAPER, coloured_paper("blue"),
+    Theme("under the glacier", after("sea amber"), "=", COLD, SEA_AMBER, BANDED_BOX, PAPER, coloured_paper("blue"),
           ICE, CROW),
-    Theme("in the deep mine", after("dark amber") + 3, "%", WARM, AMBER, DARK_AMBER, HEATHER, HEATHER, CHAIN, CANDLE),
+    Theme("in the deep mine", after("sea amber") + 3, "%", WARM, AMBER, SEA_AMBER, HEATHER, HEATHER, CHAIN, CANDLE),
 )

@@ -7,6 +7,7 @@
 #include "castle/MoveableInCastle.h"
 #include "castle/rules/Buildings.h"
 #include "castle/rules/MergeRules.h"
+#include "state/SaveData.h"
 
 namespace brisk {
 
@@ -28,7 +29,8 @@ Routine BoardHintManager::KeepListUpdated() {
         // A search that someone else asks for in the meantime needs watching too.
         const int pause = board->StateOfRoom(milestoneRoom::firstCampaign) < RoomState::open ? 20 : 60;
         for (int tenths = 0; tenths < 10 * pause && mergeFiveCombination.empty(); ++tenths) co_await Seconds(0.1);
-        if (mergeFiveCombination.empty()) FindMergeFiveHint();
+        // Nothing may draw the eye from the tutorial's first merge.
+        if (mergeFiveCombination.empty() && board->Save().tutorialStep > 1) FindMergeFiveHint();
     }
 }
 

@@ -131,6 +131,7 @@ private:
         std::string_view wayTerm, lessonTerm;
         std::function<Object*()> prepareButton;  ///< called every frame in which the panel is open
         Condition isDone;
+        TutorialArrow::Side side = TutorialArrow::Side::left;
     };
     Routine Teach(PanelLesson lesson);
     void AskForButton(std::string_view term, Object* menuButton);

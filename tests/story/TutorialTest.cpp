@@ -67,8 +67,8 @@ TEST_P(InterruptedTutorial, CanBeFinishedAfterEveryRestart) {
     StoryGame game({.seed = static_cast<std::uint64_t>(everyActs)});
     int furthest = 0, allowance = 0;
     while (game.save().tutorialStep != step::finished) {
-        ASSERT_LT(allowance, 2000) << game.bot.castle.Situation();
         for (int acts = 0; acts < allowance && game.save().tutorialStep <= furthest; ++acts) game.bot.Act();
+        ASSERT_LT(allowance, 1500) << game.bot.castle.Situation();
         allowance += std::max(everyActs, allowance / 3);
         if (game.save().tutorialStep > furthest) {
             furthest = game.save().tutorialStep;

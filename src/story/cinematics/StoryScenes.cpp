@@ -116,15 +116,15 @@ Routine CinematicManager::DialogAfterDoor(Ref<ClickableInCastle> crystal) {
     co_await Seconds(1.5);
     co_await TakeTheStage();
     ShowCinematicStripes(
-        {.point = crystal->object().Position(), .size = Framed(stage::closeUpZoom), .returnZoomBack = true});
+        {.point = crystal->object().Position(), .size = Framed(stage::wideZoom), .returnZoomBack = true});
     if (gameStartManager->isUIOpen) gameStartManager->BackButton();
-    SendGuides({tile + TileCastle{0, 2}, tile - TileCastle{0, 1}}, Flight::fast);
+    SendGuides({tile + TileCastle{0, 2}, tile + TileCastle{2, 0}}, Flight::fast);
     co_await Seconds(1);
 
     const bool hasEvilina = dialogCastleManager->DialogWithEvilina(dialog);
     if (hasEvilina) {
         boardCastle->evelinaNPC->view.cloud->Show();
-        co_await EvilinaEnters(tile - TileCastle{1, 0});
+        co_await EvilinaEnters(tile - TileCastle{1, 1});
     }
     co_await Say(dialog);
     constexpr int newRuins = 7;

@@ -70,7 +70,7 @@ Routine CinematicManager::ShowCrystalTutorial() {
     cutsceneFinished = false;
     const Ref<ClickableInCastle> crystal = boardCastle->allBoardClickables[stage::secondRoomCam];
     if (crystal) ShowCinematicStripes({.point = crystal->object().Position(), .size = Framed(250), .hasDialog = true});
-    SendGuides(stage::secondRoom, Flight::slow);
+    SendGuides(stage::crystal, Flight::slow);
     co_await UntilMerlinArrives();
     co_await Say(castleDialog::crystal);
     cutsceneFinished = true;
@@ -166,7 +166,7 @@ Routine CinematicManager::ShowDoorTutorial() {
         co_return;
     }
     ShowCinematicStripes({});
-    MoveAndZoomCamera(ConvertColRowToVector2(stage::doorCam), Framed(stage::closeUpZoom));
+    MoveAndZoomCamera(ConvertColRowToVector2(stage::doorCam), Framed(stage::wideZoom));
     SendGuides(stage::door, Flight::fast);
     co_await Seconds(0.5);
     co_await Say(castleDialog::firstDoor);

@@ -23,6 +23,20 @@ bool IsWhole(const ItemGroup& group) {
            std::ranges::all_of(group, [](const auto& item) { return item.Get(); });
 }
 
+/// The first three or more alike items that would merge, wherever in the open rooms they stand.
+ItemGroup FindAlike(const BoardCastle& board, bool onlyEggs) {
+    const BoardCastle::ItemGroup items = board.GetMoveabalesInUnlockedRooms();
+    for (const MoveableInCastle* item : items) {
+        if (onlyEggs && !board.families.IsEgg(item->Tag())) continue;
+        ItemGroup alike;
+        for (MoveableInCastle* other : items) {
+            if (other->Tag() == item->Tag()) alike.emplace_back(other);
+        }
+        if (IsWhole(alike) && board.HasNextTag(item->Tag())) return alike;
+    }
+    return {};
+}
+
 }  // namespace
 
 bool TutorialManager::IsNothingToInterrupt() const {
@@ -151,7 +165,9 @@ bool TutorialManager::HintMerge() {
     HoldHint([this, group]() mutable {
         if (!IsWhole(group)) return false;
         const ItemGroup& five = boardCastle->boardHintManager->mergeFiveCombination;
-        if (IsWhole(five) && five.front()->Tag() != group.front()->Tag()) {
+        const bool keepsToEggs =
+            record().tutorialStep == step::creatureMerge && boardCastle->families.IsEgg(group.front()->Tag());
+        if (!keepsToEggs && IsWhole(five) && five.front()->Tag() != group.front()->Tag()) {
             group = five;
             if (tutorialHintPanel.IsShown()) {
                 tutorialHintPanel.ShowMerge(boardCastle->ChoseMoveableImageByTag(group.front()->Tag()));
@@ -163,22 +179,17 @@ bool TutorialManager::HintMerge() {
 }
 
 ItemGroup TutorialManager::FindMergeGroup() {
+    // The tutorial is waiting for mages to hatch.
+    if (record().tutorialStep == step::creatureMerge) {
+        if (ItemGroup eggs = FindAlike(*boardCastle, true); !eggs.empty()) return eggs;
+    }
     BoardHintManager& bubbles = *boardCastle->boardHintManager;
     if (!IsWhole(bubbles.mergeFiveCombination)) {
         bubbles.RemoveHintsFromMergeableItems();
         bubbles.FindMergeFiveHint();
     }
     if (IsWhole(bubbles.mergeFiveCombination)) return bubbles.mergeFiveCombination;
-
-    const BoardCastle::ItemGroup items = boardCastle->GetMoveabalesInUnlockedRooms();
-    for (const MoveableInCastle* item : items) {
-        ItemGroup alike;
-        for (MoveableInCastle* other : items) {
-            if (other->Tag() == item->Tag()) alike.emplace_back(other);
-        }
-        if (IsWhole(alike) && boardCastle->HasNextTag(item->Tag())) return alike;
-    }
-    return {};
+    return FindAlike(*boardCastle, false);
 }
 
 bool TutorialManager::CanAffordCreature() const {
@@ -203,8 +214,7 @@ Routine TutorialManager::InShopBuyHint() {
     const int coins = record().coins;
     ClearGuidance();
     tutorialHintPanelBottom.Show("hint_menu_019", HintPanel::Over::panels);
-    localArrow->PointAt(ShopBuyButton(paysInGems ? luckyEggCard : mageEggCard),
-                        paysInGems ? TutorialArrow::Side::below : TutorialArrow::Side::above);
+    localArrow->PointAt(ShopBuyButton(paysInGems ? luckyEggCard : mageEggCard));
 
     while (shopManager->creaturesPanel->IsActive() &&
            (paysInGems ? record().hardCurrency >= luckyEggPrice : record().coins >= coins)) {

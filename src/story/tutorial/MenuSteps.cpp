@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "castle/BoardCastle.h"
+#include "castle/MoveableInCastle.h"
 #include "meta/GameStartManager.h"
 #include "meta/creatures/CreaturePanelManager.h"
 #include "meta/quests/QuestManager.h"
@@ -37,7 +38,7 @@ Routine TutorialManager::Teach(PanelLesson lesson) {
             Object* button = lesson.prepareButton();
             gameStartManager->hud.backButton->SetActive(!button);
             tutorialHintPanelBottom.Show(lesson.lessonTerm, Over::panels);
-            localArrow->PointAt(button, Side::below);
+            localArrow->PointAt(button, lesson.side);
         } else {
             AskForButton(lesson.wayTerm, lesson.menuButton);
         }
@@ -70,17 +71,19 @@ Routine TutorialManager::QuestMenuTutorial() {
     const Ref<Button> collect = questManager->campaignPanel->TutorialQuestCollectButton();
     while (collect) {
         const bool isInSight = collect->object().IsActive() || !collect->object().IsActiveSelf();
-        localArrow->PointAt(isInSight ? &collect->object() : NextQuestButton(), Side::below);
+        localArrow->PointAt(isInSight ? &collect->object() : NextQuestButton(), Side::left);
         co_await NextFrame();
     }
     CompleteStep(step::quests);
 }
 
 Object* TutorialManager::NextQuestButton() const {
-    for (const Ref<QuestInstPanel>& card : questManager->campaignPanel->itemInstances) {
-        if (card && card->CanCollect() && card->object().IsActive()) return card->view.buttonCollect.root;
+    if (questManager->dailyPanel->IsShown()) return questManager->questsPanel->FindChild("QuestsCampaignTab");
+    const QuestInstPanel* richest = nullptr;
+    for (const QuestInstPanel* card : questManager->campaignPanel->itemInstances) {
+        if (card && card->CanCollect() && (!richest || card->rewardHC > richest->rewardHC)) richest = card;
     }
-    return questManager->dailyPanel->IsShown() ? questManager->questsPanel->FindChild("QuestsCampaignTab") : nullptr;
+    return richest ? richest->view.buttonCollect.root.Get() : nullptr;
 }
 
 Routine TutorialManager::QuestMenuTutorialContinue() {
@@ -90,7 +93,7 @@ Routine TutorialManager::QuestMenuTutorialContinue() {
         if (questManager->questsPanel->IsActiveSelf()) {
             if (tutorialArrow->HasTarget()) ClearGuidance();
             tutorialHintPanel.Show("hint_menu_008", Over::panels);
-            localArrow->PointAt(NextQuestButton(), Side::below);
+            localArrow->PointAt(NextQuestButton(), Side::left);
         } else {
             AskForButton("hint_menu_008", gameStartManager->hud.questsButton);
         }
@@ -109,6 +112,13 @@ Routine TutorialManager::ShopMenuTutorial() {
     localArrow->PointAt(questManager->questsPanel->FindChild("QuestsPopupClose"), Side::left);
     while (questManager->questsPanel->IsActiveSelf()) co_await NextFrame();
 
+    // What is bought lands by the camera, so the egg will join the two that the castle has.
+    for (const MoveableInCastle* item : boardCastle->GetMoveabalesInUnlockedRooms()) {
+        if (item->Tag() != itemTag::randomEgg) continue;
+        cinematicManager->MoveAndZoomCamera(item->object().Position(), CinematicManager::keepSize);
+        break;
+    }
+
     const auto offerOnlyTheEgg = [this] {
         for (const Ref<ShopInstPanel>& card : shopManager->creatureShop->itemInstances) {
             card->isItemUnlocked = card->itemInstanceTag == itemTag::randomEgg;
@@ -121,7 +131,8 @@ Routine TutorialManager::ShopMenuTutorial() {
                              "hint_menu_009",
                              "hint_menu_010",
                              offerOnlyTheEgg,
-                             isOver};
+                             isOver,
+                             Side::above};
     co_await Teach(lesson);
     CompleteStep(step::shop);
 }

@@ -28,8 +28,8 @@ void AddRainbow(CinematicView& view, Object& canvas) {
     kit::AddBox(popup, "blush", kit::Fill()).Add<Image>(Color::Hex(0xff4db3, 0.06f));
     kit::AddRays(popup, {{}, Vec2(1900)}, Color::Hex(0xffffff, 0.09f));
 
-    Object& arch = kit::AddImage(popup, "fx/rainbow", {{0, 350}, {600, 315}}).object();
-    view.awesomeWord = kit::AddLabel(arch, Translated(canvas, "story_awesome"), {{0, -96}, {560, 110}},
+    Object& arch = kit::AddImage(popup, "fx/rainbow", FromTop(0, StripeHeight(canvas) + 130, {540, 284})).object();
+    view.awesomeWord = kit::AddLabel(arch, Translated(canvas, "story_awesome"), {{0, -84}, {560, 110}},
                                      kit::Outlined(72, kit::Hue::violet))
                            .object();
     view.awesomeWord->SetName("awesomeWord");

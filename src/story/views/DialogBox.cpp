@@ -31,8 +31,11 @@ constexpr std::array<Speaker, 8> speakers{{
 }};
 constexpr std::size_t guides = 2;
 
+/// Characters to a line of right-to-left text.
+constexpr int castleLineLength = 50, levelLineLength = 20;
+
 constexpr Vec2 boxSize{688, 232};
-constexpr float boxMargin = 26, portraitScale = 0.72f;
+constexpr float boxMargin = 38, portraitScale = 0.72f;
 constexpr Color steppedBack = Color::Hex(0xa79ac4);
 
 Animations PortraitAnimations(const Speaker& speaker) {
@@ -54,7 +57,8 @@ Animations PortraitAnimations(const Speaker& speaker) {
 
 }  // namespace
 
-DialogBox::DialogBox(Object& parent, Scene scene) : lineLength(scene == Scene::castle ? 50 : 20) {
+DialogBox::DialogBox(Object& parent, Scene scene)
+    : lineLength(scene == Scene::castle ? castleLineLength : levelLineLength) {
     Object& canvas = kit::AddCanvas(parent, "DialogCanvas", kit::order::guidance + 1);
     Object& panel = kit::AddBox(canvas, "DialogButton", kit::Fill());
     panel.Hide();
@@ -80,7 +84,7 @@ DialogBox::DialogBox(Object& parent, Scene scene) : lineLength(scene == Scene::c
     morganaTextPanel = AddSpeechBox("morganaTextPanel", 1);
 
     Object& continueText = kit::AddLabel(stage, Translated(parent, "story_tap_to_continue"),
-                                         FromBottom(0, 10, {400, 34}), kit::Outlined(21, kit::Hue::violet))
+                                         FromBottom(0, -12, {400, 34}), kit::Outlined(21, kit::Hue::violet))
                                .object();
     continueText.Add<Animator>(Animations().State("blink", Clip(1.4f).Scale("", Swing(1, 1.06f)).Loop()));
 }
@@ -96,7 +100,8 @@ DialogBox::SpeechBox DialogBox::AddSpeechBox(std::string name, float side) const
     tag.Add<Image>(side < 0 ? "ui/button_blue" : "ui/button_violet");
 
     const Align align = root.engine().localization().IsRightToLeft() ? Align::right : Align::centre;
-    Text& line = kit::AddLabel(root, "", kit::Fill(38, 38, 38, 34), kit::Brown(28, align));
+    const bool fillsTheBox = align == Align::right && lineLength == castleLineLength;
+    Text& line = kit::AddLabel(root, "", kit::Fill(38, 38, 38, 34), kit::Brown(fillsTheBox ? 24 : 28, align));
     line.object().SetName("line");
     const TextStyle nameStyle = kit::Outlined(26, side < 0 ? kit::Hue::blue : kit::Hue::violet);
     return {root, tag, kit::AddLabel(tag, "", kit::Fill(16, 4, 16, 14), nameStyle), line};

@@ -26,6 +26,12 @@ Animations HandAnimations() {
         .Flag("isTapOnce", once);
 }
 
+void ScrollIntoView(const Object& button) {
+    for (const Object* outer = button.Parent(); outer; outer = outer->Parent()) {
+        if (auto* list = outer->Get<ScrollList>()) return list->Reveal(button);
+    }
+}
+
 }  // namespace
 
 MorganaHand& MorganaHand::AddTo(Object& world, Camera& camera) {
@@ -73,9 +79,12 @@ TutorialArrow& TutorialArrow::AddTo(Object& canvas, std::string name) {
 }
 
 void TutorialArrow::PointAt(Object* button, Side from) {
-    if (button != target) picture->Hide();
-    target = button;
     side = from;
+    if (button != target) {
+        picture->Hide();
+        target = button;
+        if (button && !IsTargetInReach()) ScrollIntoView(*button);
+    }
     Follow();
 }
 

@@ -38,15 +38,16 @@ std::vector<int> RoomsOfKeys(const BoardCastle& board) {
 
 Habits Habits::Casual() {
     return {.visitingHours = {12, 21},
-            .levelsAVisit = 4,
-            .minutesAVisit = 3,
+            .carelessLevels = 0.15,
+            .minutesAVisit = 4,
+            .secondsToThink = 4,
             .waitsForFive = false,
             .runsErrands = false,
             .quitsAtNight = true};
 }
 
 CampaignBot::CampaignBot(Harness& game, Habits habits)
-    : game(game), castle(game), habits(std::move(habits)), began(game.clock().Now()) {}
+    : game(game), castle(game), habits(std::move(habits)), chance(game.NewSeed()), began(game.clock().Now()) {}
 
 BoardCastle& CampaignBot::board() const { return game.Get<BoardCastle>(); }
 
@@ -80,14 +81,16 @@ void CampaignBot::PlayUntil(std::function<bool()> goal) {
 
 void CampaignBot::Visit() {
     // Half the housework comes first, while the creatures are fresh, and half after the levels.
-    const auto keepHouse = [this] { Spend(habits.minutesAVisit * 30, [this] { return KeepHouse(); }); };
-    keepHouse();
+    KeepHouse(habits.minutesAVisit / 2);
     for (int level = 0; level < habits.levelsAVisit && game.save().lives > 0 && !isDone(); ++level) {
+        const bool isCareless = chance.Value() < habits.carelessLevels;
+        castle.levelStyle = isCareless ? LevelBot::Style::random : LevelBot::Style::goalSeeking;
         castle.StartLevel();
-        Spend(kLongestSceneSeconds, [this] { return OpenRoom(); });
+        Settle();
+        if (OpenRoom()) KeepHouse(1);
     }
     if (habits.runsErrands && !isDone()) RunErrands();
-    keepHouse();
+    KeepHouse(habits.minutesAVisit / 2);
 }
 
 void CampaignBot::GoAway() {
@@ -100,10 +103,9 @@ void CampaignBot::GoAway() {
     game.Wait(3);
 }
 
-void CampaignBot::Spend(double seconds, const std::function<bool()>& act) {
-    Settle();
-    for (const double end = game.engine().Time() + seconds; !isDone() && game.engine().Time() < end && act();) Settle();
-    Settle();
+void CampaignBot::KeepHouse(double minutes) {
+    const double end = game.engine().Time() + minutes * 60;
+    for (Settle(); !isDone() && game.engine().Time() < end && DoAChore(); Settle()) game.Wait(habits.secondsToThink);
 }
 
 void CampaignBot::Settle() {
@@ -118,7 +120,7 @@ void CampaignBot::Settle() {
 
 bool CampaignBot::OpenRoom() { return castle.ActivateCrystal() || castle.OpenDoor(); }
 
-bool CampaignBot::KeepHouse() {
+bool CampaignBot::DoAChore() {
     return OpenRoom() || castle.MergeEggs() ||
            castle.MergeCreatures(habits.waitsForFive ? bonusMerge : smallestMerge) ||
            (FreeFloor() > kCramped && (castle.OpenSomething() || castle.TakeFromReserve())) || Tidy() || CashIn() ||
@@ -152,10 +154,9 @@ void CampaignBot::RunErrands() {
     const int today = game.clock().Now().Parts().day;
     if (std::exchange(lastErrandsDay, today) == today) return;
     castle.StartCoinLevel();
-    Spend(10, [this] {
-        game.Wait(2);
-        return false;
-    });
+    Settle();
+    game.Wait(2);  // for the payout
+    Settle();
     constexpr int kMostEggsADay = 3;
     for (const std::string egg : {"Random_Egg", "Mage01_Egg_01"}) {
         for (int bought = 0; bought < kMostEggsADay && castle.BuyFromShop(egg); ++bought) Settle();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drive/CastleBot.h"
+#include "platform/services/Random.h"
 
 namespace brisk {
 
@@ -14,7 +15,9 @@ struct Habits {
 
     std::vector<int> visitingHours{8, 13, 20};
     int levelsAVisit = 4;       ///< won or lost
+    double carelessLevels = 0;  ///< the share that is played by moves at random
     double minutesAVisit = 6;   ///< in the castle, at the most
+    double secondsToThink = 2;  ///< after each piece of housework
     bool waitsForFive = true;   ///< unless a crystal or a crowded floor cannot wait
     bool runsErrands = true;    ///< gives creatures their orders, shops, and plays the coin level
     bool quitsAtNight = false;  ///< rather than leave the game in the background
@@ -51,11 +54,12 @@ private:
     void PlayUntil(std::function<bool()> goal);
     void Visit();
     void GoAway();
-    /// Does what the list finds to do, until it finds nothing or the time is up.
-    void Spend(double seconds, const std::function<bool()>& act);
+    /// Until no chore is left or the time is up.
+    void KeepHouse(double minutes);
+    /// Until nothing covers the castle.
     void Settle();
     bool OpenRoom();
-    bool KeepHouse();
+    bool DoAChore();
     bool Tidy();
     bool CashIn();
     bool KeepCreaturesBusy();
@@ -71,6 +75,7 @@ private:
     Harness& game;
     CastleBot castle;
     Habits habits;
+    Random chance;
     std::function<bool()> isDone;
     DateTime began;
     int lastErrandsDay = -1;

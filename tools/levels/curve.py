@@ -9,7 +9,7 @@ from campaign import CAMPAIGN, FIRST_LEVELS, LAST_GENTLE, ROOT, LevelFile, play,
 
 FRESH_SEEDS = ("--first-seed", 100_001)
 BOT_GAMES, RANDOM_GAMES = 100, 50
-PEAKS = range(125, 300, 5)
+PEAKS = range(130, 300, 5)
 
 LEFT, TOP, STEP, HEIGHT = 56, 50, 5.5, 300
 INK, GRID, BOT, LUCK, LESSON = "#2a1245", "#e4dff0", "#5b3fd0", "#e08a00", "#1fa05a"

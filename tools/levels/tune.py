@@ -14,7 +14,7 @@ from campaign import AMPLE_LIMITS, CAMPAIGN, LAST_GENTLE, chosen_levels, play, w
 
 BOT_GAMES, RANDOM_GAMES = 120, 40
 MOVES, SECONDS = range(12, 46), range(40, 241, 5)
-BEGINNERS_MOVES = range(18, 31)
+BEGINNERS_MOVES = range(24, 31)
 BEGINNERS_LUCK = 0.7  # how often moves at random may win a gentle level
 LUCKS_SHARE = 0.25  # of the bot's win rate, later on
 

@@ -104,4 +104,4 @@ def drawings():
     for colour in CUTS:
         yield f"paper_{colour}", cell(paper, colour=colour)
     yield "grass_green", cell(grass, turf=GREEN.shifted(-0.6), blossom=daisy)
-    yield "grass_violet", cell(grass, turf=VIOLET.blended(RED, 0.22).shifted(-0.2), blossom=glowworm)
+    yield "grass_violet", cell(grass, turf=VIOLET.blended(RED, 0.3).shifted(0.8), blossom=glowworm)

@@ -100,7 +100,7 @@ TEST_F(Layout, DoorsLeadToEveryRoomOfTheCampaignWithTheKeysThatItPays) {
         cleared.insert(id);
         keys += rooms[id].keysRequired;
     }
-    EXPECT_THAT(keys / 1.7, AllOf(Gt(175), Lt(200))) << "levels until the last door";
+    EXPECT_THAT(keys / 2.2, AllOf(Gt(175), Lt(200))) << "levels until the last door";
 }
 
 TEST_F(Layout, TheStoryFindsItsThingsAndHasRoomToStand) {

@@ -3,7 +3,7 @@
 
 #include "StoryGame.h"
 #include "drive/Monkey.h"
-#include "level/Board.h"
+#include "level/EndGameControler.h"
 
 namespace brisk {
 namespace {
@@ -25,7 +25,7 @@ TEST_P(TutorialOnAScreen, LeadsFromTheFirstPanelToItsEndWithTheHandAlwaysInReach
     game.afterFrame = [&] { steps.insert(game.save().tutorialStep); };
     game.bot.PlayToTheEnd();
 
-    // Step 15 is passed within a frame, and so is 13 when no scene holds it up.
+    // Step 15 is passed within a frame.
     EXPECT_THAT(steps, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, step::finished));
     EXPECT_EQ(game.bot.timesHandWasOutOfReach, 0);
     game.Restart();
@@ -46,9 +46,9 @@ TEST(Tutorial, GoesOnAfterTheFirstLevelIsLost) {
     game.bot.PlayUntilStep(step::firstLevel);
     while (game.engine().SceneName() != "Gameplay") game.bot.Act();
     ASSERT_TRUE(LevelBot(game).WaitForTurn());
-    game.Tap("LevelPause");
-    game.Wait(0.5);
-    game.Tap("PauseExit");
+    auto& limit = game.Get<EndGameControler>();
+    while (limit.CurrentCounterValue() > 1) limit.ChangeCounterValue();
+    ASSERT_FALSE(LevelBot(game).PlayLevel().won);
     ASSERT_TRUE(game.WaitUntil([&] { return game.engine().SceneName() == "MainMenu" && game.CanTap("DialogButton"); }));
     EXPECT_EQ(game.save().tutorialStep, step::firstLevel);
     EXPECT_EQ(game.save().lives, 4);

@@ -4,6 +4,7 @@
 
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
+#include "castle/Picking.h"
 #include "castle/rules/MergeRules.h"
 #include "drive/CastleTouches.h"
 #include "meta/GameStartManager.h"
@@ -77,6 +78,9 @@ bool TutorialBot::FollowHand() {
     if (!IsInPlainSight(game, fingertip)) {
         ++timesHandWasOutOfReach;
         PanTo(game, target->Position());
+    } else if (PickAt(board, target->Position() + lift).creature) {
+        // A tap would only keep the creature standing in the way.
+        return false;
     } else if (game.save().tutorialStep == step::firstMerge) {
         game.Drag(fingertip, game.ToScreen(board.TilePosition(stage::firstMergeGoal) + lift));
         if (game.save().tutorialStep == step::firstMerge) castle.MergeItems();
@@ -93,6 +97,7 @@ bool TutorialBot::PlayFreely() {
     switch (game.save().tutorialStep) {
         case step::firstMerge: return castle.MergeItems();
         case step::keepMerging: return game.Get<BoardCastle>().NeedMoreMana() && castle.MergeItems();
+        case step::firstDoor: return game.Get<TutorialManager>().tutorialHintPanelBottom.IsShown() && castle.OpenDoor();
         case step::creatureMerge: return GatherMages();
         case step::hintButton:
             return castle.OpenDoor() || castle.ActivateCrystal() ||

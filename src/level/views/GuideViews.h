@@ -7,7 +7,7 @@ namespace brisk {
 /// What lies over a guided move. None of it takes touches, and all of it starts hidden.
 struct GuideViews {
     Ref<Image> tutorialMask;
-    HintPanel tutorialHintPanel;
+    LevelHintPanel tutorialHintPanel;
     Ref<Animator> morganaHand;  ///< its object's position is the fingertip
 };
 

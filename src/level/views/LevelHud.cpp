@@ -188,7 +188,7 @@ LevelHud AddLevelHud(Object& parent) {
     return hud;
 }
 
-void HintPanel::Show(std::string_view words, std::string_view picture, float boardTop) const {
+void LevelHintPanel::Show(std::string_view words, std::string_view picture, float boardTop) const {
     root->SetPosition({root->Position().x, boardTop + root->Size().y / 2});
     text->SetText(words);
     image->SetPicture(picture);
@@ -198,8 +198,8 @@ void HintPanel::Show(std::string_view words, std::string_view picture, float boa
     root->Show();
 }
 
-HintPanel AddHintPanel(Object& canvas, std::string name) {
-    HintPanel panel;
+LevelHintPanel AddHintPanel(Object& canvas, std::string name) {
+    LevelHintPanel panel;
     panel.root = AddImage(canvas, "ui/goals_frame", {{}, {680, 132}}).object();
     panel.root->SetName(std::move(name));
     panel.image = AddImage(*panel.root, "", {{-260, 2}, {84, 84}});

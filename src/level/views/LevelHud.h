@@ -60,7 +60,7 @@ struct LevelHud {
 LevelHud AddLevelHud(Object& parent);
 
 /// A picture and a few words of advice.
-struct HintPanel {
+struct LevelHintPanel {
     Ref<Object> root;
     Ref<Image> image;
     Ref<Text> text;
@@ -70,6 +70,6 @@ struct HintPanel {
 };
 
 /// It starts hidden.
-HintPanel AddHintPanel(Object& canvas, std::string name);
+LevelHintPanel AddHintPanel(Object& canvas, std::string name);
 
 }  // namespace brisk

@@ -33,7 +33,7 @@ struct GemReceipt {
 };
 
 struct SpellViews {
-    HintPanel spellHintPanel;
+    LevelHintPanel spellHintPanel;
     SpellOffer notEnoughSpellPopup;
     GemOffer notEnoughGoldPopup;
     GemReceipt IAPGoldPopup;

@@ -42,8 +42,9 @@ Routine CinematicManager::PrisonScene(Ref<MoveableInCastle> cage, int roomID) {
     co_await TakeTheStage();
     if (!cage) co_return EndScene();
 
-    ShowCinematicStripes(
-        {.point = cage->object().Position(), .size = Framed(stage::closeUpZoom), .returnZoomBack = true});
+    ShowCinematicStripes({.point = ConvertColRowToVector2(tile - TileCastle{1, 1}),
+                          .size = Framed(stage::closeUpZoom),
+                          .returnZoomBack = true});
     SendGuides({tile - TileCastle{1, 0}, tile - TileCastle{0, 1}}, Flight::fast);
     co_await Seconds(0.5);
     prisoner = nullptr;
@@ -116,7 +117,7 @@ Routine CinematicManager::DialogAfterDoor(Ref<ClickableInCastle> crystal) {
     co_await Seconds(1.5);
     co_await TakeTheStage();
     ShowCinematicStripes(
-        {.point = crystal->object().Position(), .size = Framed(stage::wideZoom), .returnZoomBack = true});
+        {.point = crystal->object().Position(), .size = Framed(stage::closeUpZoom), .returnZoomBack = true});
     if (gameStartManager->isUIOpen) gameStartManager->BackButton();
     SendGuides({tile + TileCastle{0, 2}, tile + TileCastle{2, 0}}, Flight::fast);
     co_await Seconds(1);

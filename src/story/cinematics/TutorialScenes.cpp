@@ -166,7 +166,7 @@ Routine CinematicManager::ShowDoorTutorial() {
         co_return;
     }
     ShowCinematicStripes({});
-    MoveAndZoomCamera(ConvertColRowToVector2(stage::doorCam), Framed(stage::wideZoom));
+    MoveAndZoomCamera(ConvertColRowToVector2(stage::doorCam), Framed(stage::closeUpZoom));
     SendGuides(stage::door, Flight::fast);
     co_await Seconds(0.5);
     co_await Say(castleDialog::firstDoor);

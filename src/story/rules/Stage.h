@@ -12,21 +12,22 @@ struct Marks {
     TileCastle merlin, morgana;
 };
 
-constexpr float closeUpZoom = 160;
-/// For guides on both sides of a door or a crystal.
-constexpr float wideZoom = 215;
+/// Both guides, and what stands between them, fit above the dialog box.
+constexpr float closeUpZoom = 215;
 
 constexpr Marks home{{35, 33}, {36, 32}};
 constexpr TileCastle balloonLanding{35, 32}, balloonExit{5, 42};
 constexpr TileCastle evilinaEntrance{36, 30}, evilinaExit{0, 2};
 
 constexpr Marks firstRoom{{31, 24}, {32, 24}};
-constexpr TileCastle firstRoomCam{33, 23};
-constexpr float firstRoomCamZoom = 420;
+/// Behind the room, where they hide none of its furniture.
+constexpr Marks watching{{34, 28}, {37, 27}};
+constexpr TileCastle firstRoomCam{32, 22};
+constexpr float firstRoomCamZoom = 380;
 constexpr TileCastle firstMergeItem{33, 23}, firstMergeGoal{34, 24};
 
 constexpr Marks crystal{{32, 17}, {33, 12}}, secondRoom{{32, 17}, {33, 16}};
-constexpr TileCastle secondRoomCam{32, 14}, secondRoomDialogCam{33, 17}, mageSecondRoom{31, 15};
+constexpr TileCastle secondRoomCam{32, 14}, secondRoomDialogCam{32, 16}, mageSecondRoom{31, 15};
 
 constexpr std::array<TileCastle, 4> furnitureBoxes{{{33, 32}, {33, 35}, {31, 32}, {31, 35}}};
 constexpr TileCastle furnitureOne{33, 32}, furnitureTwo{33, 33}, mageAtFurniture{34, 31};

@@ -15,6 +15,7 @@ namespace brisk {
 
 Routine TutorialManager::ShowMergeTutorial() {
     cinematicManager->MoveCameraToPosition(boardCastle->TilePosition(stage::firstRoomCam));
+    cinematicManager->SendGuides(stage::watching, CinematicManager::Flight::fast);
     tutorialHintPanelBottom.Show("hint_menu_000");
     MoveableInCastle* item = boardCastle->allBoardItems[stage::firstMergeItem];
     if (!item) co_return;

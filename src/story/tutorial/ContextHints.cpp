@@ -162,11 +162,13 @@ bool TutorialManager::HintMerge() {
 
     BeginHint(HintType::merge, "");
     tutorialHintPanel.ShowMerge(boardCastle->ChoseMoveableImageByTag(group.front()->Tag()));
-    HoldHint([this, group]() mutable {
+    const bool keepsToEggs =
+        record().tutorialStep == step::creatureMerge && boardCastle->families.IsEgg(group.front()->Tag());
+    if (keepsToEggs)
+        cinematicManager->MoveAndZoomCamera(group.front()->object().Position(), CinematicManager::keepSize);
+    HoldHint([this, group, keepsToEggs]() mutable {
         if (!IsWhole(group)) return false;
         const ItemGroup& five = boardCastle->boardHintManager->mergeFiveCombination;
-        const bool keepsToEggs =
-            record().tutorialStep == step::creatureMerge && boardCastle->families.IsEgg(group.front()->Tag());
         if (!keepsToEggs && IsWhole(five) && five.front()->Tag() != group.front()->Tag()) {
             group = five;
             if (tutorialHintPanel.IsShown()) {

@@ -132,7 +132,7 @@ Routine TutorialManager::ShopMenuTutorial() {
                              "hint_menu_010",
                              offerOnlyTheEgg,
                              isOver,
-                             Side::above};
+                             Side::right};
     co_await Teach(lesson);
     CompleteStep(step::shop);
 }

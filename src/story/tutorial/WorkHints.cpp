@@ -1,6 +1,7 @@
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
+#include "castle/Picking.h"
 #include "castle/creatures/CreatureInCastle.h"
 #include "meta/GameStartManager.h"
 #include "state/SaveData.h"
@@ -12,9 +13,10 @@
 namespace brisk {
 namespace {
 
-/// The item waits for a creature in a room that was open before `roomID`.
+/// The item waits for a creature in a room that was open before `roomID`, and none stands in the way of a tap.
 bool IsChoreBefore(const BoardCastle& board, const MoveableInCastle* item, int roomID) {
     if (!item || item->takenByCreature || board.IsTileLocked(item->tile)) return false;
+    if (PickAt(board, item->object().Position() + Vec2(0, MorganaHand::fingertipHeight)).creature) return false;
     const int itsRoom = board.GetRoomNumber(item->tile);
     return itsRoom < roomID || itsRoom == storyRoom::gateHall;
 }

@@ -35,7 +35,7 @@ constexpr std::size_t guides = 2;
 constexpr int castleLineLength = 50, levelLineLength = 20;
 
 constexpr Vec2 boxSize{688, 232};
-constexpr float boxMargin = 38, portraitScale = 0.72f;
+constexpr float boxMargin = 38, portraitScale = 0.66f;
 constexpr Color steppedBack = Color::Hex(0xa79ac4);
 
 Animations PortraitAnimations(const Speaker& speaker) {

@@ -56,7 +56,8 @@ HintPanel::HintPanel(const GuidanceLayers& layers, Edge edge) : layers(layers) {
     card.Add<Animator>(CardAnimations());
 
     const Align side = card.engine().localization().IsRightToLeft() ? Align::right : Align::centre;
-    text = kit::AddLabel(card, "", kit::Fill(isTop ? 32 : 186, 20, 32, 26), kit::Brown(isTop ? 25 : 27, side));
+    text = kit::AddLabel(card, "", kit::Fill(isTop ? 32 : 186, 20, 32, 26),
+                         kit::Brown(isTop || side == Align::right ? 25 : 27, side));
     if (isTop) {
         mergeRow = AddMergeRow(card);
     } else {

@@ -107,6 +107,7 @@ void TutorialArrow::Follow() {
         case Side::above: object().SetPosition({centre.x, box.max.y}); break;
         case Side::left: object().SetPosition({box.min.x, centre.y}); break;
         case Side::below: object().SetPosition({centre.x, box.min.y}); break;
+        case Side::right: object().SetPosition({box.max.x, centre.y}); break;
     }
     object().SetRotation(90 * static_cast<float>(side));
 }

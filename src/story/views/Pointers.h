@@ -32,7 +32,7 @@ private:
 /// An arrow that bobs beside a button and follows it. It shows only while a finger could reach that button.
 class TutorialArrow final : public Component {
 public:
-    enum class Side { above, left, below };
+    enum class Side { above, left, below, right };
 
     static TutorialArrow& AddTo(Object& canvas, std::string name);
 

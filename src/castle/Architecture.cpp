@@ -70,7 +70,7 @@ Object& BoardCastle::AddConstruction(std::string_view kind, TileCastle tile, std
                                      std::string_view offset, int order, float depth) {
     Object& made = object().AddChild(NameAt(kind, tile), TilePosition(tile) + scenery->Offset(offset));
     made.SetDepth(depth);
-    made.Add<Sprite>(scenery->Picture(piece, tile.column, tile.row), order);
+    scenery->Dress(made, scenery->Picture(piece, tile.column, tile.row), order);
     if (const int room = GetRoomNumber(tile); room != noRoom) constructions[room].push_back(made);
     return made;
 }

@@ -152,7 +152,7 @@ TEST_F(Layout, EveryRoofDecorationFloorAndFittingHasItsPictures) {
         pictures.Find(scenery.FloorPicture(id, rooms[id].floorType, (column + row) % 2, column, row));
     }
     for (const auto& [name, variants] : Json::Load(assets, "castle/scenery.json")["pictures"].Members()) {
-        for (const std::string& picture : variants.Texts()) pictures.Find(picture);
+        for (const std::string& picture : variants.Texts()) scenery.Dress(board.AddChild(name), picture, 0);
     }
     EXPECT_THAT(game.Errors(), IsEmpty());
 }

@@ -79,8 +79,10 @@ def write_compositions(templates):
     """Each template's pieces, a line each: picture, x, y, sorting order and scale."""
     lists = ",\n".join(f'"{name}": [\n' + ",\n".join(piece_lines(pieces, origin)) + "\n]"
                        for name, (pieces, origin) in templates.items() if pieces)
+    styles = json.dumps([room.floor for room in ROOMS])
+    patches = json.dumps([(style, *box) for room in ROOMS for style, box in room.patches])
     (ASSETS / "castle" / "compositions.json").write_text(
-        f'{{\n"floorStyles": {json.dumps([room.floor for room in ROOMS])},\n"templates": {{\n{lists}\n}}\n}}\n',
+        f'{{\n"floorStyles": {styles},\n"floorPatches": {patches},\n"templates": {{\n{lists}\n}}\n}}\n',
         encoding="utf-8")
 
 

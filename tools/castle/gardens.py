@@ -1,8 +1,9 @@
-"""What decorates a room from the inside: a rug, or all of a walled garden."""
+"""What decorates a room from the inside: a rug, the edging of its lawns, or all of a walled garden."""
 
-from lattice import Piece, position, standing
+from lattice import Piece, chance, position, sorting_order, standing
 
 RUG_ORDER = -99  # just above the floors
+TILES_PER_BUTTERFLY = 16
 
 
 def lying(picture, column, row):
@@ -45,8 +46,25 @@ def kitchen_garden(box):
 DESIGNS = {design.__name__: design for design in (fountain_court, rose_walk, kitchen_garden)}
 
 
+def kerbs(room, lawn):
+    """Wherever a room's lawn meets its paving, far to near."""
+    paved = set(room.tiles) - lawn
+    edges = [(f"kerb_{'lit' if dc else 'shade'}", column + dc / 2, row + dr / 2) for column, row in sorted(lawn)
+             for dc, dr in ((-1, 0), (1, 0), (0, -1), (0, 1)) if (column + dc, row + dr) in paved]
+    return sorted(edges, key=lambda edge: -edge[1] - edge[2])
+
+
+def butterflies(room, lawn):
+    rng = chance("butterflies", room.number)
+    for index, tile in enumerate(rng.sample(sorted(lawn), len(lawn) // TILES_PER_BUTTERFLY)):
+        colour = ("gold", "pink", "blue")[index % 3]
+        yield Piece(f"world/butterfly_{colour}", *position(*tile, 90), sorting_order(*tile) + 2)
+
+
 def compose_decoration(room):
     if room.garden:
-        return sorted(DESIGNS[room.garden](room.box), key=lambda piece: piece.order)
+        pieces = [*DESIGNS[room.garden](room.box), *butterflies(room, room.tiles)]
+        return sorted(pieces, key=lambda piece: piece.order)
     rugs = [(f"rug_{room.rug}", *room.box.centre)] if room.rug else []
-    return [lying(*flat) for flat in (*rugs, *room.inlays)]
+    lawn = {tile for style, box in room.patches if style == "garden" for tile in box.tiles()} & set(room.tiles)
+    return [*(lying(*flat) for flat in (*rugs, *room.inlays, *kerbs(room, lawn))), *butterflies(room, lawn)]

@@ -26,6 +26,7 @@ class Room:
     holds: str = ""  # "count x tag"; furnishing.py finds them places
     cuts: tuple = ()  # (column, row, width, height) within the box that have no floor
     rug: str = ""
+    patches: tuple = ()  # (style, box) where the floor is not the room's own; later ones lie on top
     inlays: tuple = ()  # (picture, column, row) of whatever else lies flat on the floor
     state: int = CLOSED
     door: tuple | None = None  # its tile, where the story needs it in one place
@@ -68,10 +69,13 @@ def landmark(number, name, box, roof):
 
 
 FIRST_ROOMS = [
-    Room(0, "courtyard", Box(27, 27, 14, 15), "flagstone", state=OPEN, after=3, door=(33, 27),
-         inlays=(("inlay_star", 29.5, 38.5), ("inlay_yard", 32, 33.5), ("petals", 37, 32.4), ("petals", 35.6, 35.6),
-                 ("petals", 39.2, 33.8), ("weeds", 36.5, 28.5), ("weeds", 27.5, 30.5), ("weeds", 39.5, 29.5),
-                 ("weeds", 33.5, 40.5), ("weeds", 30.5, 28.5), ("weeds", 35.5, 37.5), ("weeds", 27.5, 35.5)),
+    Room(0, "courtyard", Box(27, 27, 14, 15), "sandstone", state=OPEN, after=3, door=(33, 27),
+         patches=(("garden", Box(36, 34, 5, 8)), ("garden", Box(33, 38, 3, 4)), ("garden", Box(35, 27, 6, 4)),
+                  ("garden", Box(27, 29, 2, 6)), ("garden", Box(29, 27, 3, 3)), ("glazed", Box(30, 31, 5, 6)),
+                  ("glazed", Box(33, 27, 1, 4)), ("glazed", Box(35, 33, 6, 1)), ("flagstone", Box(31, 32, 3, 4))),
+         inlays=(("inlay_star", 29.5, 38.5), ("petals", 37, 32), ("petals", 35, 35.6), ("weeds", 39.5, 31.5),
+                 ("weeds", 32.5, 37.5), ("weeds", 27.5, 35.5), ("weeds", 32.5, 28.5),
+                 ("stepping_stone_1", 37.1, 38.4), ("stepping_stone_2", 36.6, 37.7), ("stepping_stone_1", 36, 37.2)),
          cuts=((0, 0, 2, 2), (-1, 0, 1, 1)),
          buildings=(("furnitureGenerator", 33, 32), ("furnitureGenerator", 33, 35), ("furnitureGenerator", 31, 32),
                     ("furnitureGenerator", 31, 35), ("treeMoney", 37, 34), ("creatureHouse", 38, 38),
@@ -162,11 +166,11 @@ CAMPAIGN = [
 ]
 
 PAID_ROOMS = [
-    paid(33, "royal suite", Box(25, 44, 7, 7), "marble", "manor plum", "rose",
+    paid(33, "royal suite", Box(25, 44, 7, 7), "marble", "villa plum", "rose",
          "2xBed_06 2xArmchair_06 2xCandelabra_06 3xTreasure_05 2xChest_05 1xRoyale_01 1xSuper_Egg 1xBasket_Eggs2"),
     paid(34, "dragon's den", Box(44, 6, 7, 7), "mosaic", "manor copper", "round",
          "3xTreasure_05 3xTreasure_04 2xChest_04 3xVase_05 5xDragon01_Egg_01 1xRoyale_01 1xBasket_Eggs"),
-    paid(35, "summer house", Box(24, 55, 6, 6), "parquet", "manor clay", "green",
+    paid(35, "summer house", Box(24, 55, 6, 6), "parquet", "villa clay", "green",
          "3xFlowerpot_05 3xArmchair_05 3xTreasure_04 2xChest_03 3xRandom_Egg 1xBasket_Eggs"),
 ]
 

@@ -2,6 +2,7 @@
 
 from fittings import wall_dressing
 from lattice import WALL_HEIGHT, Box, Piece, chance, position, sorting_order
+from plan import ROOMS
 
 RISE = 116  # of a slope, across one tile
 DRUM_HEIGHT = 122.5
@@ -9,6 +10,7 @@ TIMBER_HEIGHT = 150
 CONE_HEIGHTS = {"small": 215, "large": 372}
 COLOURS = {"clay": "blue", "navy": "red", "copper": "gold", "plum": "gold"}
 ABOVE_WALLS = 2  # the near walls of a tile sort at 1
+ROOFED = {tile for room in ROOMS if room.roof for tile in room.tiles}
 
 
 class Roof:
@@ -165,8 +167,14 @@ class Roof:
         for name, point in zip(("front", "left", "right", "back"), self.box.corners):
             if name in corners:
                 tile = min(sorted(self.tiles), key=lambda tile: (tile[0] - point[0]) ** 2 + (tile[1] - point[1]) ** 2)
-                column, row = (place + (0.3 if aim > place else -0.3) for place, aim in zip(tile, point))
-                self.turret(column, row, drums=drums, cap=cap)
+                outwards = [1 if aim > place else -1 for place, aim in zip(tile, point)]
+                if ROOFED.isdisjoint(set(Box(tile[0] - 1, tile[1] - 1, 3, 3).tiles()) - self.tiles):
+                    self.turret(tile[0] + 0.3 * outwards[0], tile[1] + 0.3 * outwards[1], drums=drums, cap=cap)
+                else:
+                    # A turret would hang into the roof next door, so this one stands behind its own battlements.
+                    self.tower(tile[0] - 0.2 * outwards[0], tile[1] - 0.2 * outwards[1], WALL_HEIGHT, drums, "small",
+                               cap)
+                self._kept_clear.add(tile)
 
     def clutter(self, *pictures):
         """Leaves things on free stretches of the terrace."""
@@ -196,6 +204,15 @@ def manor(roof):
         roof.hip(lantern, roof.storey(lantern, z, timber=True))
     else:
         roof.tower(*top.centre, z, 1, "small")
+
+
+def villa(roof):
+    """A manor with a roof garden in place of the lantern, for where that would hide the room behind."""
+    top, z = roof.hip(roof.box, WALL_HEIGHT, 2)
+    roof.dormers(roof.box, WALL_HEIGHT)
+    roof.put("flowerbed_pink", *top.centre, z, lift=1)
+    for corner in top.corners[1:3]:
+        roof.flag(*corner, z, lift=1)
 
 
 def gables(roof):
@@ -311,8 +328,8 @@ def watchtower(roof):
     roof.corner_towers(1)
 
 
-STYLES = {style.__name__: style for style in (manor, gables, halls, keep, gatehouse, spires, observatory, roof_garden,
-                                              palace, donjon, watchtower)}
+STYLES = {style.__name__: style for style in (manor, villa, gables, halls, keep, gatehouse, spires, observatory,
+                                              roof_garden, palace, donjon, watchtower)}
 
 
 def compose_roof(room):

@@ -4,7 +4,7 @@ from contextlib import contextmanager
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, PINK, RED, SHADOW, TEAL, VIOLET, WALNUT, WOOD, Drawing, circle, iso,
                     path, rect, star, symmetric)
-from artkit.masonry import DRESSED, FACES, INK, WALL_HALF, arch, blossom, flame, leaf, window
+from artkit.masonry import DRESSED, FACES, INK, WALL_HALF, arch, blossom, leaf, window
 
 SHIELD = symmetric("M0 -34Q14 -26 27 -29Q32 14 0 38")
 
@@ -87,7 +87,6 @@ def torch(d, face):
     with on_wall(d, face, 130, 12), d.upright(0, 0):
         d.piece("M-3 24L-6 -16H6L3 24Z", WALNUT, 3.4)
         d.piece("M-12 -26H12L7 -11H-7Z", GOLD, 3.4)
-        flame(d, 0, -27, 36)
 
 
 def axes(d, face):

@@ -1,6 +1,7 @@
 """Floor tiles. Each style has a light and a dark tile for the checker, in three variants; the last shows some wear."""
 
-from artkit import GREEN, PINK, SNOW, WHITE, Drawing, Matrix, circle, iso, mix, polygon, rect, smooth, star
+from artkit import (GOLD, GREEN, PINK, SNOW, WHITE, Drawing, Matrix, circle, iso, mix, polygon, rect, ring_points,
+                    smooth, star)
 from artkit.masonry import blossom, chance
 
 VARIANTS = 3
@@ -61,15 +62,46 @@ def mosaic(d, dark, variant, rng):
     d.fill(circle(0, 0, 7), colour)
 
 
-def garden(d, dark, variant, rng):
-    colour = "#7ccc44" if dark else "#8ed84e"
-    d.fill(BED, colour)
-    for _ in range(4):
-        with d.upright(rng.uniform(-32, 32), rng.uniform(-32, 32)):
-            d.line("M-3 0l-3 -6M0 0v-8M3 0l3 -6", GREEN.tone(-0.55), 1.6, 0.7)
+def sandstone(d, dark, variant, rng):
+    """Sun-warmed pavers of several sizes, with moss in the joints."""
+    tones = ("#e8c49c", "#deb490") if dark else ("#fff0c8", "#fae0b0")
+    d.fill(BED, "#b48a6c")
+    split = (58, 42, 50)[variant - 1]
+    for x, y, width, height in ((0, 0, split, 50), (split, 0, 100 - split, 50), (0, 50, 100 - split, 50),
+                                (100 - split, 50, split, 50)):
+        paver = rect(x - 48.7, y - 48.7, width - 2.6, height - 2.6, 9)
+        slab(d, paver.at(turn=90 * dark), mix(*tones, rng.random()))
+    for _ in range(6):
+        d.fill(circle(rng.uniform(-40, 40), rng.uniform(-40, 40), rng.uniform(0.8, 2)), "#a8744e", 0.3)
     if variant == 3:
-        for _ in range(2):
-            blossom(d, rng.uniform(-28, 28), rng.uniform(-28, 28), 5, PINK if dark else SNOW)
+        d.line("M-9 0H12M0 -7V9", GREEN.tone(-0.45), 3.6, 0.85)
+
+
+def glazed(d, dark, variant, rng):
+    """The blue and gold tiles of the way from door to door."""
+    field, petal = ("#6f92dc", "#a8c8f6") if dark else ("#8ab4ee", "#d2e6fc")
+    d.fill(BED, "#c89a54")
+    slab(d, rect(-48.6, -48.6, 97.2, 97.2, 5), mix(field, petal, 0.12 * rng.random()))
+    d.line(rect(-41, -41, 82, 82, 3), "#f8dc94", 2.6)
+    for quarter in range(4):
+        with d.at(turn=90 * quarter):
+            d.fill("M0 0C-17 -12 -10 -27 0 -34C10 -27 17 -12 0 0Z", petal)
+            d.fill("M-40 -40h17A17 17 0 0 1 -40 -23Z", "#f8dc94", 0.9)
+    d.fill(star(0, 0, 10 + 2 * variant, 0.55, 4, 1), "#f8dc94", stroke=field, width=1.6)
+
+
+def garden(d, dark, variant, rng):
+    colour = "#6cbe48" if dark else "#88d256"
+    d.fill(BED, colour)
+    d.glow(rng.uniform(-12, 12), rng.uniform(-12, 12), 38, colour=mix(colour, GREEN.light, 0.5), opacity=0.55)
+    for index, (x, y) in enumerate(ring_points(0, 0, 28, 28, 7, rng.uniform(0, 360))):
+        with d.upright(x + rng.uniform(-9, 9), y + rng.uniform(-9, 9)):
+            d.line("M-3 0l-3 -6M0 0v-8M3 0l3 -6", GREEN.tone(0.9 if index % 3 == 0 else -0.7), 1.7, 0.7)
+    if variant > 1:
+        petals = (GOLD, SNOW) if variant == 2 else (PINK, SNOW)
+        x, y = rng.uniform(-20, 20), rng.uniform(-20, 20)
+        for dx, dy, size in ((-13, -2, 5), (4, -13, 5.5), (8, 9, 7))[3 - variant:]:
+            blossom(d, x + dx, y + dy, size, petals[dark])
 
 
 def board(d, x, y, length, width, colour, rng):
@@ -115,7 +147,7 @@ def walnut(d, dark, variant, rng):
 
 
 def drawings():
-    for style in (flagstone, marble, terracotta, mosaic, garden, planks, parquet, walnut):
+    for style in (flagstone, sandstone, glazed, marble, terracotta, mosaic, garden, planks, parquet, walnut):
         for shade in ("light", "dark"):
             for variant in range(1, VARIANTS + 1):
                 name = f"floor_{style.__name__}_{shade}_{variant}"

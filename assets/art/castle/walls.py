@@ -1,13 +1,12 @@
 """Walls and columns. A wall piece spans one tile edge and has no ends: its neighbour or a column covers them."""
 
 from artkit import GOLD, IRON, PINK, SHADOW, SNOW, Drawing, Material, iso, rect
-from artkit.masonry import (DRESSED, FACES, INK, LIT, SHADE, WALL_HALF, WALL_HEIGHT, blossom, chance, courses, flame,
-                            ivy,
+from artkit.masonry import (DRESSED, FACES, INK, LIT, SHADE, WALL_HALF, WALL_HEIGHT, blossom, chance, courses, ivy,
                             leaf, veil)
 
 LOW_HEIGHT = 30
 PLINTH = 34
-COPING = Material("#d6d8f6", "#a6aade", "#7672b4", "#40346a", cool=True)
+COPING = Material("#aeb6f2", "#828ad6", "#5a58a8", "#322a62", cool=True)
 FOOTING = {LIT: Material("#e6c6a4", "#d4ac8c", "#b88e7c", INK), SHADE: Material("#b498ac", "#a0849e", "#886c8e", INK)}
 
 
@@ -82,7 +81,6 @@ def low_column(variant):
     elif variant == 2:
         iso.turned(d, 0, 0, [(9, 66), (4, 71), (13, 78), (16, 85)], GOLD, 3.4)
         iso.cylinder(d, 0, 0, 12, (85, 86), IRON.shifted(-1), outline=0)
-        flame(d, 0, -86, 28)
     else:
         iso.turned(d, 0, 0, [(10, 66), (7, 70), (15, 78), (15, 86)], DRESSED, 3.4)
         for x, y in ((-14, -90), (14, -90), (0, -100), (-8, -84), (9, -82)):

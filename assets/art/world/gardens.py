@@ -4,7 +4,7 @@ from functools import partial
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, ORANGE, PINK, RED, SNOW, TEAL, VIOLET, WALNUT, WHITE, WOOD, Drawing,
                     Material, circle, ellipse, iso, rect, ring_points, star, symmetric)
-from artkit.masonry import DRESSED, LIT, blossom, chance, crown_of_leaves, flame, leaf
+from artkit.masonry import DRESSED, LIT, blossom, chance, crown_of_leaves, leaf
 
 from _plants import boulder, crystal_cluster, tree, tuft
 from _shingles import COVERINGS
@@ -129,7 +129,6 @@ def brazier(d, rng):
     d.shadow(38)
     iso.turned(d, 0, 0, [(22, 0), (20, 8), (8, 16), (7, 42), (24, 56), (30, 70)], IRON.shifted(-0.9), 4)
     d.fill(ellipse(0, -70, 26, 11), ORANGE.shade, stroke=GOLD.base, width=3)
-    flame(d, 0, -68, 52)
 
 
 def telescope(d, rng):
@@ -163,8 +162,7 @@ def fountain(d, rng):
     d.shadow(215)
     iso.cylinder(d, 0, 0, 198, (0, 10), DRESSED.shifted(-0.3))
     basin(d, 178, (10, 46))
-    for radius in (70, 112):
-        d.line(ellipse(0, -42, radius, radius * iso.SLOPE), WHITE, 2.4, 0.6, dash="34 22")
+    d.line(ellipse(0, -42, 70, 70 * iso.SLOPE), WHITE, 2.4, 0.6, dash="34 22")
     iso.turned(d, 0, 0, [(34, 44), (22, 62), (17, 96), (44, 122), (82, 138)], DRESSED)
     basin(d, 88, (138, 148))
     iso.turned(d, 0, 0, [(18, 148), (10, 166), (9, 192), (36, 214)], DRESSED)
@@ -228,14 +226,13 @@ PICTURES = {
     "bush_1": bush, "bush_2": partial(bush, petals=PINK), "bush_3": partial(bush, petals=SNOW),
     "flowers_1": partial(flowers, petals=(SNOW, GOLD)), "flowers_2": partial(flowers, petals=(PINK, VIOLET, SNOW)),
     "flowerbed_pink": partial(flowerbed, petals=(PINK, RED)),
-            "flowerbed_gold": partial(flowerbed, petals=(GOLD, ORANGE)),
+    "flowerbed_gold": partial(flowerbed, petals=(GOLD, ORANGE)),
     "flowerbed_blue": partial(flowerbed, petals=(BLUE, VIOLET)),
     "bed_pumpkins": partial(vegetable_bed, crop=pumpkin), "bed_cabbages": partial(vegetable_bed, crop=cabbage),
     "boulder": lambda d, rng: boulder(d),
     "gems": lambda d, rng: crystal_cluster(d, BLUE),
-    **{draw.__name__: draw
-       for draw in (mushrooms, topiary_ball, topiary_cone, planter, barrels, brazier, telescope, bench,
-                                        fountain, statue, well, paving)},
+    **{draw.__name__: draw for draw in (mushrooms, topiary_ball, topiary_cone, planter, barrels, brazier, telescope,
+                                        bench, fountain, statue, well, paving)},
 }
 
 

@@ -2,7 +2,7 @@
 
 import math
 
-from artkit import (BLUE, GREEN, PINK, SHADOW, SNOW, WHITE, Drawing, Material, circle, ellipse, iso, mix, polygon,
+from artkit import (BLUE, GOLD, GREEN, PINK, SNOW, WHITE, Drawing, Material, circle, ellipse, iso, mix, polygon,
                     rect, ring_points, smooth)
 from artkit.masonry import DRESSED, blossom, chance, crown_of_leaves, leaf
 
@@ -21,8 +21,12 @@ def lawn(variant):
     d.fill(rect(-204, -104, 408, 208), TURF)
     for _ in range(3):
         d.glow(rng.uniform(-100, 100), rng.uniform(-50, 50), 95, 45, rng.choice(("#a8e45a", "#74c43c")), 0.6)
-    for _ in range(5):
+    for _ in range(7):
         tuft(d, rng.uniform(-180, 180), rng.uniform(-80, 90))
+    for _ in range(2):
+        x, y = rng.uniform(-150, 150), rng.uniform(-70, 70)
+        for dx, dy in ((0, 0), (19, 6), (-9, 11)):
+            blossom(d, x + dx, y + dy, 5, (SNOW, GOLD, SNOW)[variant - 1])
     return d.svg()
 
 
@@ -136,13 +140,6 @@ def pond():
             d.piece("M0 0L1 .1A1 1 0 1 1 .9 -.4Z", GREEN, 3, "flat")
         if size > 25:
             blossom(d, x - 6, y - 6, 13, PINK)
-    with d.at(10, 14):
-        d.line(ellipse(0, 4, 46, 13), WHITE, 2.4, 0.6)
-        d.piece("M-26 -8C-46 -20 -18 -44 -28 -54C-34 -58 -38 -52 -40 -50C-46 -70 -12 -74 -14 -48"
-                "C-15 -36 -24 -26 -16 -20C0 -34 22 -22 38 -34C40 -6 24 8 0 8Q-20 8 -26 -8Z", SNOW, 4)
-        d.line("M-6 -12Q10 2 26 -18", SNOW.shade, 2.4)
-        d.fill("M-38 -57L-52 -49L-38 -49Z", "#ff9422", stroke="#76290c", width=1.6)
-        d.fill(circle(-32, -59, 1.8), SHADOW)
     for i in (1, 2, 7, 8):
         with d.at(*shore[i], 0.6 + 0.3 * (i % 2)):
             boulder(d)
@@ -151,8 +148,8 @@ def pond():
 
 def stepping_stone(variant):
     d, rng = Drawing(), chance("stone", variant)
-    plan = [(x * rng.uniform(0.85, 1.1), y * rng.uniform(0.85, 1.1)) for x,
-            y in ring_points(0, 0, 31, 31, 6, 20 * variant)]
+    plan = [(x * rng.uniform(0.85, 1.1), y * rng.uniform(0.85, 1.1))
+            for x, y in ring_points(0, 0, 31, 31, 6, 20 * variant)]
     iso.prism(d, polygon(plan, 9), (0, 5), DRESSED.shifted(-0.15), outline=3)
     return d.svg()
 
@@ -195,8 +192,7 @@ def waterfall():
            d.linear((0, "#58ccf8", 1), (0.35, "#8ce0ff", 1), (0.75, "#d8f6ff", 0.85), (1, WHITE, 0)))
     for x, dash in ((-18, "70 40"), (0, "40 60 110 30"), (18, "90 50 30 30")):
         d.line(f"M{x - 6} {-8 - x * 0.6}C{x + 26} {10 - x * 0.6} {x + 28} 70 {x * 1.1 + 29} 150L{x * 1.6 + 29} 480",
-               WHITE, 5, 0.75,
-               dash=dash)
+               WHITE, 4, 0.45, dash=dash)
     for x, y, size in ((-58, 20, 0.7), (34, -34, 0.6)):
         with d.at(x, y, size):
             boulder(d)

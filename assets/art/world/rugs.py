@@ -2,7 +2,7 @@
 
 from artkit import (CREAM, GREEN, PINK, SHADOW, SNOW, Drawing, circle, ellipse, iso, mix, polygon, rect, ring_points,
                     star)
-from artkit.masonry import blossom, chance, leaf
+from artkit.masonry import DRESSED, FACES, blossom, chance, leaf
 
 THREAD = "#f4d48c"
 HALF_U, HALF_V = 140, 190
@@ -86,18 +86,11 @@ def star_inlay():
     return d.svg()
 
 
-def yard_inlay():
-    """The brick floor on which the balloons set down their boxes."""
-    d, rng = Drawing(scale=0.8), chance("yard")
-    with d.mapped(iso.floor()):
-        d.fill(rect(-166, -216, 332, 432, 34), "#fbeccc", stroke="#a88ca4", width=3)
-        field = rect(-150, -200, 300, 400, 22)
-        d.fill(field, "#c8a08c")
-        with d.clipped(field):
-            for row, y in enumerate(range(-200, 200, 25)):
-                for x in range(-150 - 25 * (row % 2), 150, 50):
-                    d.fill(rect(x + 1, y + 1, 48, 23, 4), mix("#f4c8a0", "#e2a484", rng.random()))
-        d.line(field, "#a88ca4", 2.4)
+def kerb(face):
+    """The edging of a lawn along one side of a tile, sunk so low that furniture can stand beside it."""
+    d, rng = Drawing(), chance("kerb", face.name)
+    for start in (-50, -25, 0, 25)[::face.sign]:
+        face.block(d, (start + 1, start + 24), (-5, 5), (0, 4), DRESSED.shifted(rng.uniform(-0.25, 0.1)), outline=2.6)
     return d.svg()
 
 
@@ -120,7 +113,8 @@ def weeds():
 
 def drawings():
     yield "inlay_star", star_inlay()
-    yield "inlay_yard", yard_inlay()
+    for face in FACES:
+        yield f"kerb_{face.name}", kerb(face)
     yield "petals", petals()
     yield "weeds", weeds()
     yield "rug_red", oblong_rug("#cc6470", "#a44860", medallion)

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
+#include "castle/views/SceneryMotions.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Sprite.h"
@@ -11,7 +14,7 @@
 namespace brisk {
 namespace {
 
-constexpr std::size_t floorVariants = 3;
+constexpr std::size_t floorVariants = 3, phases = 16;
 constexpr int skyOrder = -1000;
 
 /// Mixes two numbers well enough that neighbouring tiles show no pattern.
@@ -21,19 +24,9 @@ std::size_t Scatter(int first, int second, std::size_t count) {
     return (mixed ^ (mixed >> 13)) % count;
 }
 
-/// How a piece of that picture moves in the wind, or none for one that stands still.
-const Animations* MotionOf(std::string_view picture) {
-    const auto looping = [](Clip clip) { return Animations().State("wind", clip.Loop()); };
-    static const std::pair<std::string_view, Animations> motions[] = {
-        {"world/flag_", looping(Clip(1.3f).ScaleX("", Swing(1, 0.78f)).Turn("", Swing(3, -5)))},
-        {"world/cloud_", looping(Clip(17).X("", Swing(-14, 14)))},
-        {"world/islet_", looping(Clip(6).Y("", Swing(-6, 6)))},
-        {"world/tree_", looping(Clip(4.5f).Turn("", Swing(-0.9f, 0.9f)))},
-    };
-    for (const auto& [prefix, motion] : motions) {
-        if (picture.starts_with(prefix)) return &motion;
-    }
-    return nullptr;
+void AddMovingSprite(Object& object, std::string_view picture, int order, float phase) {
+    object.Add<Sprite>(picture, order);
+    if (const Animations* motion = MotionOf(picture)) object.Add<Animator>(*motion).Play(sceneryMotion, phase);
 }
 
 /// Stretches its sprite over the camera's view at the moment of drawing, so that no zoom outruns it.
@@ -72,11 +65,24 @@ void Scenery::ReadSettings(Assets& assets) {
     }
     for (const auto& [kind, height] : json["barHeights"].Members()) barHeights[kind] = height.Float();
     for (const auto& [name, variants] : json["pictures"].Members()) pictures[name] = variants.Texts();
+    for (const auto& [picture, parts] : json["movingParts"].Members()) {
+        for (const Json& part : parts.Items()) {
+            const std::vector<Json> fields = part.Items();
+            if (fields.size() != 4) part.Fail("a moving part is a picture, x, y and scale");
+            movingParts[picture].push_back(
+                {fields[0].Text(), {fields[1].Float(), fields[2].Float()}, 0, fields[3].Float()});
+        }
+    }
 }
 
 void Scenery::ReadCompositions(Assets& assets) {
     const Json json = Json::Load(assets, "castle/compositions.json");
     floorStyles = json["floorStyles"].Texts();
+    for (const Json& patch : json["floorPatches"].Items()) {
+        const std::vector<Json> fields = patch.Items();
+        if (fields.size() != 5) patch.Fail("a patch is a style, column, row, width and height");
+        floorPatches.push_back({fields[0].Text(), fields[1].Int(), fields[2].Int(), fields[3].Int(), fields[4].Int()});
+    }
     for (const auto& [name, list] : json["templates"].Members()) {
         std::vector<Piece>& pieces = compositions[name];
         for (const Json& piece : list.Items()) {
@@ -105,6 +111,10 @@ std::string_view Scenery::Picture(std::string_view templateName, int column, int
 std::string Scenery::FloorPicture(int roomID, std::string_view floorType, bool isDark, int column, int row) const {
     std::string_view style = floorType == "Stone" ? "flagstone" : "planks";
     if (const auto room = static_cast<std::size_t>(roomID); room < floorStyles.size()) style = floorStyles[room];
+    for (const FloorPatch& patch : floorPatches) {
+        const int across = column - patch.column, up = row - patch.row;
+        if (across >= 0 && across < patch.width && up >= 0 && up < patch.height) style = patch.style;
+    }
     return fmt::format("castle/floor_{}_{}_{}", style, isDark ? "dark" : "light",
                        1 + Scatter(column, row, floorVariants));
 }
@@ -113,21 +123,36 @@ Vec2 Scenery::Offset(std::string_view name) const { return Named(offsets, "offse
 
 float Scenery::BarHeight(std::string_view kind) const { return Named(barHeights, "bar height", kind); }
 
+void Scenery::Dress(Object& object, std::string_view picture, int order) const {
+    const Vec2 place = object.Position();
+    const float phase =
+        static_cast<float>(Scatter(static_cast<int>(place.x), static_cast<int>(place.y), phases)) / phases;
+    AddMovingSprite(object, picture, order, phase);
+
+    const auto found = movingParts.find(picture);
+    if (found == movingParts.end()) return;
+    float lead = 0;
+    for (const Piece& piece : found->second) {
+        Object& part = object.AddChild(piece.picture, piece.position);
+        part.SetScale(piece.scale);
+        part.SetDepth(object.Depth());
+        // Spread over the loop, so that three puffs make one plume.
+        lead += 1 / static_cast<float>(found->second.size());
+        AddMovingSprite(part, piece.picture, order, std::fmod(phase + lead, 1.0f));
+    }
+}
+
 Object& Scenery::BuildRoof(Object& parent, std::string_view templateName, Vec2 position) const {
     return BuildDecoration(parent, templateName, position, 0);
 }
 
 Object& Scenery::BuildDecoration(Object& parent, std::string_view templateName, Vec2 position, int order) const {
-    constexpr std::size_t phases = 16;
     Object& root = parent.AddChild(std::string(templateName));
     root.SetPosition(position);
     for (const Piece& piece : Named(compositions, "composition", templateName)) {
-        Object& part = AddSprite(root, piece.picture, order + piece.order, piece.position).object();
+        Object& part = root.AddChild(piece.picture, piece.position);
         part.SetScale(piece.scale);
-        if (const Animations* motion = MotionOf(piece.picture)) {
-            const auto phase = Scatter(static_cast<int>(piece.position.x), static_cast<int>(piece.position.y), phases);
-            part.Add<Animator>(*motion).Play("wind", static_cast<float>(phase) / phases);
-        }
+        Dress(part, piece.picture, order + piece.order);
     }
     return root;
 }

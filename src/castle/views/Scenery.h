@@ -28,7 +28,7 @@ public:
 
     /// One of a template's pictures, always the same for one tile.
     std::string_view Picture(std::string_view templateName, int column, int row) const;
-    /// The room's own style of floor, or plain stone or wood for a room that has none.
+    /// The style of the patch that the tile is in, or the room's own, or plain stone or wood for a room that has none.
     std::string FloorPicture(int roomID, std::string_view floorType, bool isDark, int column, int row) const;
     /// From the centre of a tile to the pivot of what stands on it.
     Vec2 Offset(std::string_view name) const;
@@ -37,6 +37,8 @@ public:
     /// Where the camera may go.
     Rect CameraBox() const { return cameraBox; }
 
+    /// Gives the object that picture, with its motion and the flames, smoke or water that belong to it.
+    void Dress(Object& object, std::string_view picture, int order) const;
     /// A child of `parent` with a sprite below it for each piece. Every piece sorts with the tile that it is over.
     Object& BuildRoof(Object& parent, std::string_view templateName, Vec2 position) const;
     /// The same, with `order` added to the order of every piece.
@@ -53,6 +55,10 @@ private:
         int order;
         float scale;
     };
+    struct FloorPatch {
+        std::string style;
+        int column, row, width, height;
+    };
     template <class Value>
     using ByName = std::map<std::string, Value, std::less<>>;
 
@@ -67,7 +73,9 @@ private:
     ByName<float> barHeights;
     ByName<std::vector<std::string>> pictures;
     ByName<std::vector<Piece>> compositions;
-    std::vector<std::string> floorStyles;  ///< by room number
+    ByName<std::vector<Piece>> movingParts;  ///< by the picture that they belong to
+    std::vector<std::string> floorStyles;    ///< by room number
+    std::vector<FloorPatch> floorPatches;
 };
 
 }  // namespace brisk

@@ -121,10 +121,10 @@ void CampaignBot::Settle() {
 bool CampaignBot::OpenRoom() { return castle.ActivateCrystal() || castle.OpenDoor(); }
 
 bool CampaignBot::DoAChore() {
-    return OpenRoom() || castle.MergeEggs() ||
-           castle.MergeCreatures(habits.waitsForFive ? bonusMerge : smallestMerge) ||
-           (FreeFloor() > kCramped && (castle.OpenSomething() || castle.TakeFromReserve())) || Tidy() || CashIn() ||
-           castle.CollectQuests() || KeepCreaturesBusy();
+    return OpenRoom() || castle.CollectQuests() || castle.MergeEggs() ||
+           castle.MergeCreatures(habits.waitsForFive ? bonusMerge : smallestMerge) || CashIn() ||
+           (FreeFloor() > kCramped && (castle.OpenSomething() || castle.TakeFromReserve())) || Tidy() ||
+           KeepCreaturesBusy();
 }
 
 bool CampaignBot::Tidy() {

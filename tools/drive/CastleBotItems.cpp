@@ -128,8 +128,15 @@ bool CastleBot::MergeAtLeast(int fewest, const TagFilter& isWanted) {
     for (const MoveableInCastle* item : castle.AllItems()) {
         if (item->canMove && !castle.IsTileLocked(item->tile)) ++counts[item->Tag()];
     }
-    for (const auto& [tag, count] : counts) {
-        if (count < fewest || (isWanted && !isWanted(tag)) || !castle.HasNextTag(tag)) continue;
+    std::erase_if(counts,
+                  [&](const auto& heap) { return heap.second < fewest || (isWanted && !isWanted(heap.first)); });
+    // Fine things and great heaps catch the eye first.
+    std::vector<std::pair<std::string, int>> heaps(counts.begin(), counts.end());
+    std::ranges::stable_sort(heaps, std::greater{}, [&](const auto& heap) {
+        return castle.Tables().moveables.GetScore(heap.first) * heap.second;
+    });
+    for (const auto& [tag, count] : heaps) {
+        if (!castle.HasNextTag(tag)) continue;
         if (OpensAtATap(castle.Tables().moveables.GetType(tag)) || ItemsOf(tag).empty()) continue;
         if (Merge(tag, count >= bonusMerge ? bonusMerge : smallestMerge)) return true;
         // The rest would fail too.

@@ -415,7 +415,7 @@ private:
     void CreateCreatures();
     Routine LoadCreatureInCastle(std::shared_ptr<Creature> creature);
     CreatureInCastle* CreateNewCreatureNear(TileCastle tile, Creature& creature, bool isAddingScore);
-    int PlaceInRoster(const Creature& creature) const;
+    void AddScoreFromCreature(Vec2 point, const CreatureInCastle& body);
     void CheckAllCreaturesSleep();
     void RemindOfSleepers();
     Routine DeductSleepingTimerCo(int timesToDeduct);
@@ -432,11 +432,13 @@ private:
     Routine NewCreatureAnimationCo(std::shared_ptr<Creature> creature);
     Creatures PrepareCreaturesToMerge(const std::shared_ptr<Creature>& creature);
     void PrepareCreatureForMerge(Creature& creature);
+    void GatherOnStage(Vec2 centre);
     Routine WalkIntoGlow(Vec2 centre);
     /// Gives the creatures that are born. Should the next level be an item, that lands near the tile.
     Creatures ConvertCreatureMatches(const Creatures& group, TileCastle tile);
     void PresentNewCreatures(Vec2 centre);
     void PutOutMergeGlow();
+    void DimMergeStage();
     void EndCreatureMerge();
     void CutCreatureMergeShort();
 

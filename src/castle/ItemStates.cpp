@@ -64,12 +64,14 @@ void MoveableInCastle::OrderCreatureToWork() {
         return;
     }
     for (CreatureInCastle* creature : board->allBoardCreatures) {
-        if (!creature || !creature->CanBeOrdered()) continue;
-        log().Info("Creature found: " + creature->object().Name());
-        creature->OrderTo(object(), tile, takenByCreature);
-        return;
+        if (creature && creature->CanBeOrdered()) return WorkStartGreyOrRuins(*creature);
     }
     board->ShowNoAvailableCreaturesText();
+}
+
+void MoveableInCastle::WorkStartGreyOrRuins(CreatureInCastle& creature) {
+    log().Info("Creature found: " + creature.object().Name());
+    creature.OrderTo(object(), tile, takenByCreature);
 }
 
 void MoveableInCastle::Damage(int damage) {

@@ -117,6 +117,7 @@ private:
     bool TryMatchingSameTile(TileCastle target);
 
     void OrderCreatureToWork();
+    void WorkStartGreyOrRuins(CreatureInCastle& creature);
     Routine UpdateHPBar(int oldPoints, int newPoints, int originalPoints, bool isGrey);
     Routine MakeUnGrey();
 

@@ -39,7 +39,8 @@ Picked PickAt(const BoardCastle& board, Vec2 point) {
 
     offerItem(board.ItemCovering(board.TileAt(point)));
     for (Object* hit : board.engine().OverlapCircle(point, 1)) {
-        if (!picked.creature) picked.creature = hit->Get<CreatureInCastle>();
+        auto* creature = hit->Get<CreatureInCastle>();
+        if (creature && (!picked.creature || creature->view.Covers(picked.creature->view))) picked.creature = creature;
         if (!picked.character) picked.character = hit->Get<NPCInCastle>();
         offerItem(hit->Get<MoveableInCastle>());
         if (!hit->Parent()) continue;

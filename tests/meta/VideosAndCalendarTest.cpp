@@ -27,10 +27,16 @@ const VideoCase videoCases[] = {
      [](EconomyGame& game) { return game.save().powerUpRow == 6; }},
     {"WakeUp",
      [](EconomyGame& game) {
-         game.controller().OpenWakeUpPopup(10, "icons/sleep");
+         game.board().CreateNewCreatureFromShop("Elf_01");
+         game.board().GoToSleep(*game.board().creatures.at(0)->creatureInCastle);
          game.Wait(0.5);
+         game.Use("Creatures");
+         game.Use("CreatureWake_0");
      },
-     "WakeUpPopupVideo", [](EconomyGame& game) { return !game.FindTouchable("WakeUpPopupVideo"); }},
+     "WakeUpPopupVideo",
+     [](EconomyGame& game) {
+         return game.board().CountSleepingCreatures() == 0 && !game.board().IsAllCreaturesAsleep();
+     }},
     {"MoreTurns",
      [](EconomyGame& game) {
          game.EnterLevel(105);

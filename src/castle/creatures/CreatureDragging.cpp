@@ -36,15 +36,17 @@ Vec2 CreatureInCastle::FollowFinger() {
     if (!isDragged && !HasMoved(firstTouchCoordinates, finger)) return object().Position();
     isDragged = true;
 
-    // Any part of a ruin's picture will do to put a creature to work on it.
-    MoveableInCastle* item = PickAt(*board, finger).item;
-    const bool isOverWork = item && item->IsAvailableForWork();
-    const TileCastle under = isOverWork ? item->tile : board->TileAt(finger);
+    TileCastle under = board->TileAt(finger);
     if (!board->HasFloor(under) || board->IsTileLocked(under)) return finger;
 
+    // Any tile of a large ruin will do; the work is done at its anchor.
+    MoveableInCastle* item = board->ItemCovering(under);
+    if (item && item->IsAvailableForWork()) {
+        under = item->tile;
+        item->HighlightFor(*this);
+    }
     if (under != tempTile) RotateToDirection(board->TilePosition(under).x);
     tempTile = under;
-    if (isOverWork) item->HighlightFor(*this);
     return board->TilePosition(tempTile) + Vec2(0, yOffset / 2);
 }
 

@@ -33,6 +33,7 @@ CreatureInCastle::CreatureInCastle(BoardCastle& board, const DataCreature& row, 
 void CreatureInCastle::OnCreate() {
     view = BuildCreatureView(object(), object().Tag(), kind.gait, creatureType == dragonType);
     view.SetHeight(yOffset);
+    UpdateOrderInLayer();
     if (!OtherOn(tile)) Claim(tile);
 }
 
@@ -178,14 +179,13 @@ bool CreatureInCastle::ArrivedToTile() const { return !HasMoved(object().Positio
 
 void CreatureInCastle::RotateToDirection(float x) { view.Face(x > object().Position().x); }
 
-void CreatureInCastle::UpdateOrderInLayer(int numberInList) {
-    view.SetOrder(castleOrder::creatures + 20 * numberInList);
-}
+void CreatureInCastle::UpdateOrderInLayer() { view.SortByPlace(isMoving); }
 
 void CreatureInCastle::OnFrame() {
     if (isStopped) return;
     const Vec2 from = object().Position(), goal = isMoving ? FollowFinger() : RestPosition();
     view.Play(MotionAt(Distance(from, goal) > 3));
+    UpdateOrderInLayer();
     if (from == goal) return;
 
     const float seconds = DeltaTime();

@@ -40,7 +40,8 @@ public:
     bool ArrivedToTile() const;
     /// Faces a point's side of the world.
     void RotateToDirection(float x);
-    void UpdateOrderInLayer(int numberInList);
+    /// Puts it before those that stand farther up the floor, and behind those that stand nearer.
+    void UpdateOrderInLayer();
     /// Drops its job and stands still, for a level or a scene. It keeps a load.
     void Freeze();
     /// Lives on after `Freeze`.
@@ -105,6 +106,7 @@ private:
     bool IsAtJob() const;
     void StartWork();
     void StopWork();
+    void DownTools();
     Routine WorkOnObject(Ref<Object> objectToWork);
     Routine UpdateActionBar(float timeToComplete);
     void FinishJob(Object& work);

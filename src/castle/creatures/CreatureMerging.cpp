@@ -22,8 +22,17 @@ constexpr float showTime = 3.8f, showCameraSize = 160;
 /// The camera looks at their faces, not at their feet.
 constexpr Vec2 eyeLevel{0, 46};
 
-/// Whoever stands lower on the stage is in front.
-int OrderOnStage(Vec2 place) { return castleOrder::stage + 100 - static_cast<int>(place.y); }
+/// Seconds for which the newborn are shown off after the camera's effect, and the last of them, in which the stage
+/// fades.
+constexpr float bowTime = 3.1f, dimTime = 0.9f;
+
+void PutOnStage(CreatureInCastle& body, Vec2 position, Vec2 centre) {
+    body.object().SetPosition(position);
+    body.RotateToDirection(centre.x);
+    body.view.SetOrder(castleOrder::stage + 1);
+    body.UpdateOrderInLayer();
+    body.view.Play(Motion::cheer);
+}
 
 }  // namespace
 
@@ -86,17 +95,7 @@ Routine BoardCastle::NewCreatureAnimationCo(std::shared_ptr<Creature> creature) 
     cinematics->PlayEpicEffect(showTime, centre + eyeLevel, showCameraSize);
     while (cinematics->IsWaitingForCamera()) co_await NextFrame();
 
-    creatureMerge.stage = AddMergeStage(object(), centre);
-    for (std::size_t place = 0; place < group.size(); ++place) {
-        if (CreatureInCastle* body = group[place]->creatureInCastle) {
-            body->object().SetPosition(centre + gatheringPlaces[place]);
-            body->RotateToDirection(centre.x);
-            body->view.SetOrder(OrderOnStage(gatheringPlaces[place]));
-            body->view.Appear();
-            body->view.Play(Motion::cheer);
-            PlayPortalFX(object(), body->object().Position());
-        }
-    }
+    GatherOnStage(centre);
     co_await Seconds(0.5);
 
     uiSoundManager->CreatureAppearLoop();
@@ -120,8 +119,27 @@ Routine BoardCastle::NewCreatureAnimationCo(std::shared_ptr<Creature> creature) 
     PutOutMergeGlow();
 
     while (!cinematics->IsCutsceneFinished()) co_await NextFrame();
-    if (!creatureHouse->view.hitPointBar.root->IsActiveSelf()) co_await Seconds(3.1);
+    if (!creatureHouse->view.hitPointBar.root->IsActiveSelf()) {
+        co_await Seconds(bowTime - dimTime);
+        // The stage must be gone before the newborn step off it, or it would hide them.
+        DimMergeStage();
+        co_await Seconds(dimTime);
+    }
     EndCreatureMerge();
+}
+
+void BoardCastle::GatherOnStage(Vec2 centre) {
+    // Five taller ones would not fit the picture.
+    constexpr float tallest = 66;
+    creatureMerge.stage = AddMergeStage(object(), centre);
+    for (std::size_t place = 0; place < creatureMerge.merging.size(); ++place) {
+        CreatureInCastle* body = creatureMerge.merging[place]->creatureInCastle;
+        if (!body) continue;
+        PutOnStage(*body, centre + gatheringPlaces[place], centre);
+        body->object().SetScale(std::min(tallest / body->view.bounds.max.y, 1.0f));
+        body->view.Appear();
+        PlayPortalFX(object(), body->object().Position());
+    }
 }
 
 Routine BoardCastle::WalkIntoGlow(Vec2 centre) {
@@ -166,15 +184,12 @@ Creatures BoardCastle::ConvertCreatureMatches(const Creatures& group, TileCastle
 
 /// The newborn take their bow in the light, and set off for their tiles when the scene is over.
 void BoardCastle::PresentNewCreatures(Vec2 centre) {
-    constexpr float spacing = 72;
+    constexpr float spacing = 72, forward = 18;
     float x = -spacing / 2 * static_cast<float>(std::ssize(creatureMerge.born) - 1);
     for (const auto& creature : creatureMerge.born) {
         CreatureInCastle& body = *creature->creatureInCastle;
         body.Freeze();
-        body.object().SetPosition(centre + Vec2(x, body.yOffset));
-        body.RotateToDirection(centre.x);
-        body.view.SetOrder(OrderOnStage({x, 0}));
-        body.view.Play(Motion::cheer);
+        PutOnStage(body, centre + Vec2(x, body.yOffset - forward), centre);
         x += spacing;
     }
     PlayBirthFX(object(), centre);
@@ -186,15 +201,19 @@ void BoardCastle::PutOutMergeGlow() {
     uiSoundManager->CreatureAppearLoop();
 }
 
+void BoardCastle::DimMergeStage() {
+    if (Object* stage = std::exchange(creatureMerge.stage, nullptr)) FadeAway(*stage);
+}
+
 void BoardCastle::EndCreatureMerge() {
     for (const auto& creature : std::exchange(creatureMerge.born, {})) {
         if (CreatureInCastle* body = creature->creatureInCastle) {
-            body->UpdateOrderInLayer(PlaceInRoster(*creature));
+            body->view.SetOrder(castleOrder::creatures);
             body->RestoreReferences();
             body->GoToTile(body->tile);
         }
     }
-    if (Object* stage = std::exchange(creatureMerge.stage, nullptr)) FadeAway(*stage);
+    DimMergeStage();
     creatureHouse->view.hitPointBar.root->Show();
     counters->UpdateCreatureButtonBadge();
 }

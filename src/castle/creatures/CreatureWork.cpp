@@ -92,11 +92,15 @@ void CreatureInCastle::StartWork() {
 
 void CreatureInCastle::StopWork() {
     job.Stop();
+    DownTools();
+    view.animator->SetFlag("isSleeping", false);
+    view.ShowSnores(false);
+}
+
+void CreatureInCastle::DownTools() {
     yOffset = kind.yOffset;
     view.SetHeight(yOffset);
     view.ShowWork(false);
-    view.animator->SetFlag("isSleeping", false);
-    view.ShowSnores(false);
     if (view.actionBar.root) view.actionBar.root->Hide();
     if (Object* dust = std::exchange(workParticle, nullptr)) EndWorkFX(*dust);
 }
@@ -113,7 +117,7 @@ Routine CreatureInCastle::WorkOnObject(Ref<Object> objectToWork) {
         workParticle = AddWorkFX(board->object(), objectToWork->Position(), work, board->OrderAt(tile) + 1);
         co_await UpdateActionBar(isGold ? 1 : 3);
     }
-    StopWork();
+    DownTools();
     // Anything else means that it was given something new to do meanwhile.
     if (creatureState != working) co_return;
     creatureState = idle;

@@ -67,6 +67,7 @@ void NPCInCastle::SetPosition(TileCastle place) {
     tile = place;
     object().SetPosition(RestPosition());
     view.SetHeight(yOffset);
+    view.SortByPlace();
     object().SetOpacity(IsBackstage(tile) ? 0 : 1);
     if (isEntering && !view.animator->Flag("isAppear")) view.animator->Play("enter");
 }
@@ -89,6 +90,7 @@ Routine NPCInCastle::Fly(TileCastle goal, bool isFastMove, bool keepCloudAfterMo
 
     fastSpeed = isFastMove;
     tile = goal;
+    // Something round would look like a paper cut-out as it turned.
     if (!isBalloon) RotateToDirection(RestPosition().x);
     while (!ArrivedToTile()) co_await Seconds(0.1);
     TurnToRest();
@@ -113,6 +115,7 @@ void NPCInCastle::OnFrame() {
                              : MoveTowards(from, goal, kind.flightPace * board->creatuesMovementSpeed * DeltaTime()));
     // On the way, the floor beneath is taken to be as far down as it will be at the goal.
     view.SetHeight(Distance(from, goal) > kind.yOffsetFly ? yOffset : std::max(from.y - goal.y + yOffset, 0.0f));
+    view.SortByPlace();
 }
 
 void NPCInCastle::EvilinaTeleportIn(TileCastle place) {

@@ -93,19 +93,17 @@ CreatureInCastle* BoardCastle::CreateNewCreatureNear(TileCastle tile, Creature& 
     root.SetTag(tag);
     auto& body = root.Add<CreatureInCastle>(*this, Tables().creatures.Get(tag), *kind, tile);
     creature.creatureInCastle = body;
-    body.UpdateOrderInLayer(PlaceInRoster(creature));
     body.FindEmptySlot();
     body.view.Appear();
     if (!isActive) body.Freeze();
 
-    if (isAddingScore) DeliverAfter(1.1f, [this, score = body.score, position] { AddScore(score, position); });
+    if (isAddingScore) AddScoreFromCreature(position, body);
     PlayPortalFX(object(), position);
     return &body;
 }
 
-int BoardCastle::PlaceInRoster(const Creature& creature) const {
-    return static_cast<int>(std::ranges::find(creatures, &creature, &std::shared_ptr<Creature>::get) -
-                            creatures.begin());
+void BoardCastle::AddScoreFromCreature(Vec2 point, const CreatureInCastle& body) {
+    DeliverAfter(1.1f, [this, score = body.score, point] { AddScore(score, point); });
 }
 
 void BoardCastle::CreateNewCreatures(TileCastle tile, int newItems, const std::string& tag, bool noDelay) {

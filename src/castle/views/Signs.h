@@ -15,8 +15,7 @@ class Text;
 
 /// Sorting orders for what is not sorted by its tile.
 namespace castleOrder {
-constexpr int marker = -50, characters = 7000, creatures = 10000, balloons = 38000, stage = 39000, effects = 40000,
-              signs = 41000;
+constexpr int marker = -50, creatures = 10000, balloons = 38000, stage = 39000, effects = 40000, signs = 41000;
 }
 
 enum class BarColor { green, blue, gold };

@@ -1,4 +1,5 @@
 #include "castle/creatures/CreatureGame.h"
+#include "platform/desktop/LocalServices.h"
 
 namespace brisk {
 namespace {
@@ -101,8 +102,12 @@ struct CreatureSleep : CreatureGame {
 };
 
 TEST_F(CreatureSleep, TheSecondSleeperAddsTenMinutesAndBothWakeTogetherDespiteARestart) {
+    save().notificationsConcent = SaveData::consentGiven;
     Tire(0);
     Tire(1);
+    const auto reminder = game.services().notifications.Scheduled().at(4);
+    EXPECT_NEAR(std::chrono::duration<double>(reminder.fireTime - game.engine().services().clock.Now()).count(),
+                25 * minutes, 2);
     game.Restart(14 * minutes);
     game.EnterCastle();
     game.Wait(40);

@@ -1,5 +1,6 @@
 #include "castle/creatures/CreatureGame.h"
 #include "drive/FullCastle.h"
+#include "platform/engine/Camera.h"
 
 namespace brisk {
 namespace {
@@ -47,6 +48,43 @@ TEST_F(CreatureWork, WorkThatIsTakenOverOrBrokenOffCostsNothing) {
     EXPECT_EQ(ItemAt(ruinTile).hitPoints, strength);
     EXPECT_EQ(Body(0).actionPoints + Body(1).actionPoints, 6);
     EXPECT_FALSE(Body(0).view.actionBar.root->IsActive() || Body(1).view.actionBar.root->IsActive());
+}
+
+TEST_F(CreatureWork, TheNearerOfTwoCoversTheOtherAndTakesThePress) {
+    BeginWith({Awake("Mage01_04"), Awake("Mage01_04")});
+    for (const int near : {0, 1}) {
+        const int far = 1 - near;
+        Body(far).GoToTile({39, 30});
+        Body(near).GoToTile({36, 28});
+        Body(far).GoToTile({37, 29});
+        game.Wait(8);
+        ASSERT_LT(Body(near).object().Position().y, Body(far).object().Position().y);
+        EXPECT_TRUE(Body(near).view.Covers(Body(far).view));
+
+        const Vec2 overlap = Reach(Body(near).object());
+        game.Press((overlap + game.ToScreen(Body(far).object().Get<Collider>()->Centre())) / 2.0f);
+        game.Wait(0.1);
+        EXPECT_TRUE(Body(near).isMoving);
+        game.Release();
+    }
+}
+
+TEST_F(CreatureWork, ATapHurriesACarrierAndOnlyTellsOfATiredOne) {
+    BeginWith({Awake("Mage01_01", 1)});
+    DoubleTapTile(game, boxTile);
+    ASSERT_TRUE(Becomes(carrying));
+    Body().GoToTile({39, 28});
+    Reach(Body().object());
+    const auto tapIt = [&] { game.Tap(game.ToScreen(Body().object().Get<Collider>()->Centre())); };
+    tapIt();
+    EXPECT_THAT(game.Sounds(), testing::Contains(testing::HasSubstr("fastMovement")));
+    EXPECT_TRUE(game.WaitUntil([&] { return Count() == 1; }, 1.5));
+
+    ASSERT_TRUE(Becomes(sleeping));
+    board().cameraMain->object().SetPosition(Body().object().Position());
+    tapIt();
+    EXPECT_EQ(Body().creatureState, sleeping);
+    EXPECT_TRUE(game.WaitUntil([&] { return Shows("floating_tired"); }, 2));
 }
 
 TEST_F(CreatureWork, AHeldCreatureTakesNoJobOfItsOwn) {

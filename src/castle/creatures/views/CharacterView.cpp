@@ -120,7 +120,7 @@ CharacterView BuildCharacterView(Object& root, const CharacterTemplate& kind) {
     const bool ridesCloud = !kind.cloudPicture.empty();
     CharacterView view;
     // The balloon passes over the heads of the others.
-    static_cast<Puppet&>(view) = BuildPuppet(root, kind.picture, castleOrder::characters + (ridesCloud ? 0 : 1),
+    static_cast<Puppet&>(view) = BuildPuppet(root, kind.picture, castleOrder::creatures + (ridesCloud ? 0 : 1),
                                              ridesCloud ? PersonAnimations() : BalloonAnimations());
     if (ridesCloud) {
         view.cloud = AddCloud(*view.rider, kind.cloudPicture);

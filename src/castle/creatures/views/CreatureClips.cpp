@@ -1,5 +1,7 @@
 #include "castle/creatures/views/CreatureClips.h"
 
+#include "castle/creatures/views/Rhythm.h"
+
 // Figures face left, so a hanging limb swings forward with a negative turn, and the body leans forward with a
 // positive one. The back arm holds a staff or a sword upright, and so turns only a little.
 
@@ -10,16 +12,6 @@ Clip::Keys Hold(float value) { return {{0, value}}; }
 
 /// Goes to a value and stays there.
 Clip::Keys Raise(float value) { return {{0, 0}, {1, value, Ease::out}}; }
-
-/// There and back so many times in a clip.
-Clip::Keys Beats(int count, float from, float to, Ease there = Ease::smooth, Ease back = Ease::smooth) {
-    Clip::Keys keys{{0, from}};
-    for (int beat = 0; beat < count; ++beat) {
-        keys.push_back({(static_cast<float>(beat) + 0.5f) / static_cast<float>(count), to, there});
-        keys.push_back({static_cast<float>(beat + 1) / static_cast<float>(count), from, back});
-    }
-    return keys;
-}
 
 Clip::Keys Hops(int count, float height) { return Beats(count, 0, height, Ease::out, Ease::in); }
 
@@ -36,16 +28,25 @@ Clip& Flap(Clip& clip, Gait gait, float beatsASecond) {
         .ScaleY("wing_back", Beats(count, 1, 1 - sweep / 100));
 }
 
+/// Breathes and looks about; once in a while it hops for joy, and once it waves.
 Clip Idle(Gait gait) {
-    Clip clip(4.8f);
-    clip.ScaleY("rider", Beats(3, 1, 1.035f))
-        .ScaleX("rider", Beats(3, 1, 0.985f))
-        .Turn("head", {{0, 0}, {0.2f, 4}, {0.45f, 3}, {0.6f, -5}, {0.85f, -4}, {1, 0}})
-        .Turn("arm_front", Beats(3, -3, 7))
-        .Turn("arm_back", Beats(3, 3, -7));
+    Clip clip(9.6f);
+    clip.ScaleY("rider", Beats(6, 1, 1.035f))
+        .ScaleX("rider", Beats(6, 1, 0.985f))
+        .Turn("rider", Beats(2, -1.5f, 1.5f))
+        .Turn("head",
+              {{0, 0}, {0.08f, 6}, {0.2f, 4}, {0.3f, -6}, {0.5f, -4}, {0.58f, 3}, {0.72f, -8}, {0.9f, -5}, {1, 0}})
+        .Turn("arm_front", Beats(6, -3, 7))
+        .Turn("arm_back", Beats(6, 3, -7));
+    clip.Y("rider",
+           {{0.27f, 0}, {0.29f, 7, Ease::out}, {0.31f, 0, Ease::in}, {0.325f, 4, Ease::out}, {0.34f, 0, Ease::in}})
+        .ScaleY(
+            "rider",
+            {{0.25f, 1}, {0.27f, 0.9f}, {0.285f, 1.06f}, {0.31f, 0.95f}, {0.325f, 1.03f}, {0.345f, 0.95f}, {0.37f, 1}});
+    clip.Turn("arm_front", {{0.7f, 0}, {0.73f, 95}, {0.755f, 60}, {0.78f, 95}, {0.805f, 60}, {0.83f, 95}, {0.87f, 0}});
     if (IsAirborne(gait)) {
-        clip.Y("rider", Beats(3, -2, 3)).Scale("floor", Beats(3, 0.9f, 0.78f));
-        clip.Turn("leg_front", Beats(3, 4, 14)).Turn("leg_back", Beats(3, 12, 2));
+        clip.Y("rider", Beats(6, -2, 3)).Scale("floor", Beats(6, 0.9f, 0.78f));
+        clip.Turn("leg_front", Beats(6, 4, 14)).Turn("leg_back", Beats(6, 12, 2));
     }
     return Flap(clip, gait, 1.9f).Loop();
 }
@@ -79,7 +80,7 @@ Clip Travel(Gait gait, float seconds, float vigour) {
 
 /// Home to bed, with a hanging head and heavy lids.
 Clip Trudge(Gait gait) {
-    return Travel(gait, 0.4f, 0.8f).Turn("head", Hold(13)).Turn("rider", Hold(5)).ScaleY("eyes", Hold(0.3f));
+    return Travel(gait, 0.4f, 0.8f).Turn("head", Hold(13)).Turn("rider", Hold(5)).ScaleY("eyes", Hold(0.4f));
 }
 
 /// Dangles from the finger and kicks.
@@ -126,13 +127,13 @@ Clip Carry() {
         .Scale("load", {{0, 0.3f}, {1, 1, Ease::overshoot}});
 }
 
-/// Nods off and dwindles away.
+/// Nods off and dwindles away, in the short time that it has left on the board.
 Clip FallAsleep() {
-    return Clip(0.45f)
-        .ScaleY("eyes", {{0, 1}, {0.15f, 0.08f}})
+    return Clip(0.3f)
+        .ScaleY("eyes", {{0, 1}, {0.15f, 0.35f}})
         .Turn("head", {{0, 0}, {0.3f, 14}})
-        .Scale("stance", {{0.25f, 1}, {1, 0.1f, Ease::in}})
-        .Y("rider", {{0.25f, 0}, {1, 60, Ease::in}});
+        .Scale("stance", {{0.1f, 1}, {1, 0.05f}})
+        .Y("stance", {{0.1f, 0}, {1, 16, Ease::out}});
 }
 
 Animations AnimationsOf(Gait gait) {
@@ -146,7 +147,7 @@ Animations AnimationsOf(Gait gait) {
         .State(name(Motion::held), Held(gait))
         .State(name(Motion::cheer), Cheer(gait))
         .Flag("isCollecting", Strike())
-        .Flag("isAside", Clip(0.25f).X("stance", Raise(27)).Y("stance", Raise(-7)))
+        .Flag("isAside", Clip(0.25f).X("stance", Raise(workingStep.x)).Y("stance", Raise(workingStep.y)))
         .Flag("isCarrying", Carry())
         .Flag("isSleeping", FallAsleep());
 }

@@ -7,6 +7,9 @@
 
 namespace brisk {
 
+/// From its tile to where a creature that faces left stands to work.
+constexpr Vec2 workingStep{27, -7};
+
 std::string_view StateOf(Motion motion);
 
 /// A state for each `Motion`, and the flags "isCollecting", "isAside", "isCarrying" and "isSleeping".

@@ -11,7 +11,7 @@ using namespace fx;
 
 /// From a figure's feet to its heart.
 constexpr Vec2 heart{0, 24};
-/// Over the furniture and the story characters, but under every creature.
+/// Over the furniture, but under every creature and story character.
 constexpr int underCreatures = castleOrder::creatures - 1;
 
 void PlayRunes(Object& parent, Vec2 position, float size, float seconds, Color color, float delay, int order) {
@@ -87,11 +87,11 @@ void PlayTrailFX(Object& creature) {
 Object& AddSnoreFX(Object& creature, Vec2 offset) {
     const ParticleStyle snores{.picture = "fx/zzz",
                                .burst = 1,
-                               .rate = 3,
+                               .rate = 1.4f,
                                .life = {1},
                                .size = {13},
                                .endScale = 1.9f,
-                               .speed = {28},
+                               .speed = {34},
                                .direction = 70,
                                .spread = 25,
                                .turn = {-15, 15},
@@ -210,7 +210,7 @@ void PlayDarkMagicFX(Object& parent, Vec2 position, float delay) {
                               .fadeOut = 0.6f};
     const ParticleStyle bolt{
         .picture = "fx/lightning", .burst = 1, .delay = delay, .life = {0.3f}, .size = {70}, .colors = {lilac}};
-    PlayRunes(parent, position, 110, 1.5f, venom, delay, castleOrder::characters - 1);
+    PlayRunes(parent, position, 110, 1.5f, venom, delay, underCreatures);
     Play(parent, position, {smoke, bolt});
     Play(parent, position + heart,
          {Flash(130, lilac, delay), Sparks("fx/spark", 16, 170, {venom, lilac}, delay + 0.5f)});

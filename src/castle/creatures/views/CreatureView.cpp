@@ -25,17 +25,23 @@ CreatureView BuildCreatureView(Object& root, std::string_view tag, Gait gait, bo
     static_cast<Puppet&>(view) =
         BuildPuppet(root, CreaturePicture(tag), castleOrder::creatures, CreatureAnimations(gait));
     root.Add<Animator>(appearing);
+    view.animator->Play(StateOf(Motion::idle), root.engine().effectsRandom().Value());
 
-    view.furnitureBox = view.rider->AddChild("load", {-13, view.bounds.max.y * 0.3f - 14});
-    view.furnitureBox->Add<Sprite>(carriesGold ? "items/CarriedGold" : "items/CarriedBox", 1);
+    // The small ones get a small load, and can still see over it.
+    const float height = view.bounds.max.y;
+    view.furnitureBox = view.rider->AddChild("load", {-13, height * 0.3f - 15});
+    AddSprite(*view.furnitureBox, carriesGold ? "items/CarriedGold" : "items/CarriedBox", 1)
+        .object()
+        .SetScale(std::clamp(height / 95, 0.68f, 1.0f));
     view.furnitureBox->Hide();
     return view;
 }
 
 void CreatureView::Play(Motion next) {
     if (std::exchange(motion, next) == next) return;
-    // Or a crowd would breathe as one.
-    animator->Play(StateOf(next), next == Motion::idle ? root->engine().effectsRandom().Value() : 0);
+    // Or a crowd would breathe and jump as one.
+    const bool startsAnywhere = next == Motion::idle || next == Motion::cheer;
+    animator->Play(StateOf(next), startsAnywhere ? root->engine().effectsRandom().Value() : 0);
 }
 
 void CreatureView::Reset() {
@@ -53,6 +59,7 @@ void CreatureView::Face(bool right) {
 void CreatureView::ShowWork(bool shown) const {
     animator->SetFlag("isAside", shown);
     animator->SetFlag("isCollecting", shown);
+    ShiftCollider(shown ? workingStep * facing->Scale() : Vec2{});
 }
 
 void CreatureView::ShowLoad(bool shown) const {

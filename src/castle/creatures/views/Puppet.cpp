@@ -1,6 +1,8 @@
 #include "castle/creatures/views/Puppet.h"
 
-#include "platform/engine/Animator.h"
+#include <limits>
+
+#include "castle/creatures/views/Rhythm.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Pictures.h"
@@ -10,27 +12,16 @@
 namespace brisk {
 namespace {
 
-/// What a figure does whatever else it is doing: it blinks, and its tail sways.
+/// What a figure does whatever else it is doing: it blinks, once and then twice, and its tail and hair sway.
 const Animations& SignsOfLife() {
-    static const Animations animations = Animations().State("alive", Clip(7)
-                                                                         .ScaleY("eyes", {{0.3f, 1},
-                                                                                          {0.312f, 0.1f},
-                                                                                          {0.33f, 1},
-                                                                                          {0.85f, 1},
-                                                                                          {0.862f, 0.1f},
-                                                                                          {0.88f, 1},
-                                                                                          {0.892f, 0.1f},
-                                                                                          {0.91f, 1}})
-                                                                         .Turn("tail", {{0, -6},
-                                                                                        {0.125f, 8},
-                                                                                        {0.25f, -6},
-                                                                                        {0.375f, 8},
-                                                                                        {0.5f, -6},
-                                                                                        {0.625f, 8},
-                                                                                        {0.75f, -6},
-                                                                                        {0.875f, 8},
-                                                                                        {1, -6}})
-                                                                         .Loop());
+    static const Animations animations = [] {
+        Clip::Keys lids;
+        for (float blink : {0.3f, 0.85f, 0.88f}) {
+            lids.insert(lids.end(), {{blink, 1}, {blink + 0.012f, 0.14f}, {blink + 0.03f, 1}});
+        }
+        return Animations().State(
+            "alive", Clip(7).ScaleY("eyes", lids).Turn("tail", Beats(4, -6, 8)).Turn("hair", Beats(3, -2, 3)).Loop());
+    }();
     return animations;
 }
 
@@ -60,9 +51,8 @@ Puppet BuildPuppet(Object& root, std::string_view picture, int order, const Anim
 
     const Picture* whole = root.engine().pictures().Find(picture);
     puppet.bounds = whole ? whole->bounds : Rect{{-20, 0}, {20, 50}};
-    const Vec2 size = puppet.bounds.Size();
-    root.Add<Collider>(Collider::Shape::ellipse, Vec2(std::clamp(size.x, 42.0f, 56.0f), size.y),
-                       Vec2(0, puppet.bounds.Centre().y));
+    root.Add<Collider>(Collider::Shape::ellipse, Vec2{});
+    puppet.ShiftCollider({});
     return puppet;
 }
 
@@ -72,10 +62,16 @@ void Puppet::Face(bool right) const {
     facing->Get<Animator>()->Play("turn");
 }
 
-void Puppet::SetHeight(float height) const {
-    shadow->SetLocalPosition({0, -height});
-    // Of two figures of one sorting order, the one farther up the floor is behind.
-    looks->SetDepth(root->Position().y - height);
+void Puppet::SetHeight(float height) const { shadow->SetLocalPosition({0, -height}); }
+
+void Puppet::SortByPlace(bool isLifted) const {
+    looks->SetDepth(isLifted ? std::numeric_limits<float>::lowest() : root->Position().y + shadow->LocalPosition().y);
+}
+
+void Puppet::ShiftCollider(Vec2 offset) const {
+    // Wings and staffs would take the taps meant for the neighbours.
+    const Vec2 body{std::clamp(bounds.Size().x, 42.0f, 56.0f), bounds.Size().y};
+    root->Get<Collider>()->SetBox(body, offset + Vec2(0, bounds.Centre().y));
 }
 
 void Puppet::SetOrder(int order) const { looks->Get<SortingGroup>()->sortingOrder = order; }

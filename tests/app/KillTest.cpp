@@ -14,13 +14,14 @@
 namespace brisk {
 namespace {
 
-/// What a player would miss most.
-using Progress = std::array<int, 8>;
+/// What a player would miss most. The tutorial's step is left out: it moves on later in the very frame of the write
+/// that saves what the step was waiting for, so no frame ends with that pair.
+using Progress = std::array<int, 7>;
 
 Progress ProgressOf(const SaveData& save) {
     const auto opened = std::ranges::count_if(save.roomStates, [](int state) { return state > 0; });
-    return {save.level,     save.coins,       save.hardCurrency, save.crowns,
-            save.levelKeys, save.scoreCastle, save.tutorialStep, static_cast<int>(opened)};
+    return {save.level,     save.coins,       save.hardCurrency,       save.crowns,
+            save.levelKeys, save.scoreCastle, static_cast<int>(opened)};
 }
 
 /// The last frames of a process, in memory that outlives it: a write's one-second hold, and a delivery's flight.

@@ -21,6 +21,8 @@ constexpr double kMostDaysForARoom = 20;
 constexpr double kLongestSceneSeconds = 600;
 /// Shares of the floor that are free: below the first any three are merged, below the second things are sold.
 constexpr double kCrowded = 0.45, kCramped = 0.25;
+/// More would bring boxes faster than anyone can merge what is in them.
+constexpr std::size_t kMostCreatures = 12;
 /// Treasures are worth more the longer they are merged, but a player does not wait for ever.
 constexpr int kTreasureLevelToCash = 4;
 
@@ -121,8 +123,9 @@ void CampaignBot::Settle() {
 bool CampaignBot::OpenRoom() { return castle.ActivateCrystal() || castle.OpenDoor(); }
 
 bool CampaignBot::DoAChore() {
+    const bool waitsForFive = habits.waitsForFive && board().creatures.size() <= kMostCreatures;
     return OpenRoom() || castle.CollectQuests() || castle.MergeEggs() ||
-           castle.MergeCreatures(habits.waitsForFive ? bonusMerge : smallestMerge) || CashIn() ||
+           castle.MergeCreatures(waitsForFive ? bonusMerge : smallestMerge) || CashIn() ||
            (FreeFloor() > kCramped && (castle.OpenSomething() || castle.TakeFromReserve())) || Tidy() ||
            KeepCreaturesBusy();
 }

@@ -38,7 +38,7 @@ add_custom_command(
     OUTPUT ${baked}/art/index.txt
     COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/art/paint.py ${PROJECT_BINARY_DIR}/svg
     COMMAND brisklowe-bake ${PROJECT_BINARY_DIR}/svg ${baked}/art ${BRISKLOWE_BAKE_CACHE}
-    DEPENDS ${art_sources} brisklowe-bake
+    DEPENDS ${art_sources} ${source}/tables/dataLayoutMoveables.csv brisklowe-bake
     COMMENT "Baking pictures")
 
 find_file(SOUND_FONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)

@@ -19,7 +19,7 @@ class PaintError(Exception):
     pass
 
 
-def _run_painter(script):
+def run_painter(script):
     """The pictures of one painter. Folders may use the same module names, so its imports are forgotten afterwards."""
     folder = str(script.parent)
     sys.path.insert(0, folder)
@@ -44,7 +44,7 @@ def paint(folders):
     pictures = {file.relative_to(folder.parent).with_suffix("").as_posix(): file.read_text(encoding="utf-8")
                 for folder in folders for file in sorted(folder.rglob("*.svg"))}
     with ProcessPoolExecutor() as pool:
-        for script, painted in zip(scripts, pool.map(_run_painter, scripts)):
+        for script, painted in zip(scripts, pool.map(run_painter, scripts)):
             for name, text in painted:
                 name = f"{script.parent.name}/{name}"
                 if name in pictures:

@@ -1,7 +1,8 @@
 """What lies over a piece. Each leaves the middle clear enough to tell the crystal's colour."""
 
 from _cell import cell, raised
-from artkit import CREAM, GOLD, GREEN, IRON, WALNUT, WHITE, circle, path, polygon
+from artkit import CREAM, GOLD, IRON, TEAL, WALNUT, WHITE, WOOD, circle, path, polygon
+from artkit.ornaments import FOREST
 from motifs.outlines import lobes, ring_of_lobes, slab
 
 
@@ -59,16 +60,17 @@ def fog(e):
 
 
 def ivy(e):
+    """Woody stems and dark leaves with pale edges, so that it stands off a green crystal too."""
     leaf = polygon([(0, -15), (6, -6), (14, -6), (10, 4), (11, 10), (0, 8), (-11, 10), (-10, 4), (-14, -6), (-6, -6)],
                    3)
-    vine = GREEN.shifted(-0.9)
-    e.tube("M-38 42C-50 14 -28 -4 -39 -34C-14 -50 10 -28 38 -40C48 -10 30 10 40 38C14 48 -10 30 -38 42", vine, 5, 4)
-    e.tube("M-39 14C-22 26 -8 24 -4 14C-2 6 -12 4 -13 11M38 -8C26 -8 18 -16 20 -24", vine, 3, 3)
-    for index, (x, y, turn) in enumerate(((-34, -33, -40), (-3, -38, 20), (33, -33, 50), (38, 2, 110), (33, 34, 140),
-                                          (2, 38, 200), (-33, 34, 230), (-39, 0, 280))):
-        with e.at(x, y, 0.8 if index % 2 else 1.1, turn):
-            e.piece(leaf, GREEN.shifted(-0.35 if index % 2 else 0.15), 3.5, "s")
-            e.line("M0 7V-9M0 3L-7 -2M0 3L7 -2", GREEN.light, 1.1, 0.9)
+    e.tube("M-38 42C-50 14 -30 -4 -39 -34C-14 -50 10 -32 38 -40C48 -10 32 10 40 38C14 48 -10 32 -38 42", WOOD, 6, 4.5)
+    e.tube("M-39 10C-26 28 -4 18 10 39M39 -10C28 -24 6 -20 -8 -40", WOOD, 4, 4)
+    for index, (x, y, turn) in enumerate(((-34, -33, -40), (-3, -39, 20), (33, -33, 50), (39, 4, 110), (33, 34, 140),
+                                          (4, 39, 200), (-33, 34, 230), (-39, -2, 280))):
+        with e.at(x, y, 0.8 if index % 2 else 1.15, turn):
+            e.piece(leaf, FOREST, 3.5, "flat", "#f0f8c0")
+            e.fill(leaf.at(scale=0.78), FOREST.shifted(-0.7).blended(TEAL.shifted(-1), 0.35))
+            e.line("M0 6V-7M0 3L-5 -1M0 3L5 -1", FOREST.light, 1.1, 0.9)
 
 
 def drawings():

@@ -4,13 +4,22 @@ import random
 from functools import partial
 
 from _cell import cell, raised
-from artkit import BOARD, CREAM, GOLD, GREEN, RED, VIOLET, WHITE, Material, circle, mix, polygon, rect, ring_points
+from artkit import BOARD, CREAM, GOLD, GREEN, RED, VIOLET, WHITE, circle, mix, path, polygon, rect, ring_points
 from motifs.crystals import CUTS
 from motifs.easel import paint
 from motifs.outlines import lobes, rhombus, slab
 
 # The rail's section is the same on both sides of its middle, so it can be turned without turning the light.
 RAIL = ((16, GOLD.outline), (11.5, GOLD.shade), (8, GOLD.base), (3, GOLD.light))
+STEPS = range(-48, 49, 16)
+# The tone and the pattern of each coloured paper: spots, gingham, waves, rays and slanting stripes.
+PRINTS = {
+    "red": (0.3, lobes((x + y % 32 / 2, y, 4) for x in STEPS for y in STEPS)),
+    "green": (0.7, sum(rect(x, y, 16, 16) for x in STEPS for y in STEPS if (x + y) % 32)),
+    "blue": (0.45, sum(path(f"M-48 {y}" + "q6 -8 12 0t12 0" * 4 + "v6" + "q-6 8 -12 0t-12 0" * 4 + "Z") for y in STEPS)),
+    "yellow": (1, sum(polygon([(0, 0), (70, -6), (70, 6)]).at(turn=turn) for turn in range(0, 360, 30))),
+    "violet": (-0.5, sum(rect(-70, 1.3 * y - 3, 140, 6).at(turn=-45) for y in STEPS)),
+}
 
 
 def tile(e, top, bottom):
@@ -47,23 +56,26 @@ def selection(e):
             e.line("M-46 -24V-34Q-46 -46 -34 -46H-24", WHITE, 6)
 
 
-def paper(e, colour=None):
-    """Coloured paper carries its crystal's shape in each corner, where the piece on it leaves them in sight."""
-    ink = CUTS[colour].paint if colour else None
-    sheet = Material(mix(ink.light, WHITE, 0.45), ink.tone(0.9), ink.tone(0.5),
-                     ink.tone(-1.4)) if ink else CREAM.shifted(-0.3)
+def paper(e):
     torn = [(-46, -46), (-8, -46), (-4, -42), (0, -46), (46, -46), (46, -4), (42, 1), (46, 6), (46, 46), (10, 46),
             (6, 42), (2, 46), (-46, 46), (-46, 12), (-41, 8), (-46, 3)]
-    e.piece(polygon(torn, 4), sheet, 3, "s")
-    if not colour:
-        e.line("M-34 -30H8M16 -30H34M-34 -15H-6M2 -15H34M-34 0H20M-34 15H-14M-6 15H34M-34 30H12", "#c89858", 2.6, 0.6)
-        e.fill("M48 26L26 48H48Z", "#b9804a")
-        e.piece("M46 27L27 46Q25 34 28 28Q36 26 46 27Z", CREAM, 2.5)
-        return
+    e.piece(polygon(torn, 4), CREAM.shifted(-0.3), 3, "s")
+    e.line("M-34 -30H8M16 -30H34M-34 -15H-6M2 -15H34M-34 0H20M-34 15H-14M-6 15H34M-34 30H12", "#c89858", 2.6, 0.6)
+    e.fill("M48 26L26 48H48Z", "#b9804a")
+    e.piece("M46 27L27 46Q25 34 28 28Q36 26 46 27Z", CREAM, 2.5)
+
+
+def coloured_paper(e, colour):
+    """Each colour has a lightness and a print of its own, and its crystal's shape where the piece leaves room."""
+    ink, (tone, marks) = CUTS[colour].paint, PRINTS[colour]
+    ground = mix(ink.tone(tone), WHITE, 0.25) if tone > 0.5 else ink.tone(tone)
+    with e.clipped(e.piece(slab(92, 92, 5), ink, 3, "flat", ground)):
+        e.fill(marks, ink.shade if tone > 0.5 else WHITE, 0.42)
+        e.line(slab(88, 88, 4), WHITE, 2.4, 0.6)
     shape = polygon(CUTS[colour].corners)
-    e.fill(shape.at(scale=0.62), WHITE, 0.55)
-    for x, y in ring_points(0, 0, 48, 48, 4, 45):
-        e.fill(shape.at(x, y, 0.21), ink.tone(-1.1), edge=WHITE, width=2.5)
+    for x, y in ring_points(0, 0, 47, 47, 4, 45):
+        e.fill(circle(x, y, 12.5), WHITE, edge=ink.outline, width=2.4)
+        e.fill(shape.at(x, y, 0.23), ink.tone(-0.9))
 
 
 def grass(e, turf, blossom):
@@ -102,6 +114,6 @@ def drawings():
     yield "selection", cell(selection)
     yield "paper", cell(paper)
     for colour in CUTS:
-        yield f"paper_{colour}", cell(paper, colour=colour)
+        yield f"paper_{colour}", cell(coloured_paper, colour=colour)
     yield "grass_green", cell(grass, turf=GREEN.shifted(-0.6), blossom=daisy)
     yield "grass_violet", cell(grass, turf=VIOLET.blended(RED, 0.3).shifted(0.8), blossom=glowworm)

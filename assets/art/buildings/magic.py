@@ -1,8 +1,7 @@
 """What is enchanted: a room's crystal, the seer's ball, the gem tree, the reserve and the crest of a locked suite."""
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, NAVY, NIGHT, PINK, RED, SNOW, TEAL, VIOLET, WHITE, WOOD, Drawing,
-                    Material,
-                    circle, ellipse, iso, polygon, polyline, ring_points, star, symmetric, taper)
+                    Material, circle, ellipse, iso, polygon, polyline, ring_points, star, symmetric, taper)
 from artkit.masonry import DRESSED, blossom, chance, crown_of_leaves, leaf, round_courses, round_point
 
 CURSED = Material("#b070f0", "#6428b4", "#2c1060", "#1a0a38", cool=True)
@@ -108,8 +107,11 @@ def tree_bare():
             d.fill(limb, BARK.tone(0.15))
     d.line("M-8 -48C0 -70 -4 -84 -8 -98M8 -130q4 -20 -2 -40", BARK.shade, 2.4)
     d.piece(ellipse(2, -108, 8, 12), BARK.shifted(-1), 2.4)
-    for x, y in ((-104, -254), (100, -272), (-6, -332), (-130, -196), (130, -210), (-54, -306), (50, -316)):
-        crown_of_leaves(d, x * 0.94, y + 4, 29, 21, FOLIAGE, rng)
+    for x, y, size in ((-56, -300, 44), (52, -308, 46), (-4, -330, 42), (-96, -252, 50), (94, -262, 50), (-122, -200, 36),
+                       (122, -212, 36)):
+        crown_of_leaves(d, x, y, size, size * 0.74, FOLIAGE, rng)
+        for dx, dy in ((-0.42, 0), (0.1, -0.3), (0.4, 0.2)):
+            blossom(d, x + dx * size, y + dy * size, rng.uniform(7, 10), PINK)
     gem(d, -86, -166, 13)
     gem(d, 88, -176, 13)
     for x, y in ((-84, -44), (-66, -18), (-24, -4), (30, -4), (70, -20), (88, -46)):
@@ -121,10 +123,12 @@ def tree_bare():
 def tree_leaves():
     d = Drawing()
     d.glow(0, -266, 190, 150, opacity=0.5)
-    crown_of_leaves(d, 0, -262, 172, 116, FOLIAGE, chance("gem tree"))
+    rng = chance("gem tree")
+    for x, y, size, tone in ((0, -262, 150, -0.5), (-4, -318, 96, 0.2), (-96, -246, 80, 0.1), (96, -256, 80, -0.15),
+                             (0, -240, 74, 0)):
+        crown_of_leaves(d, x, y, size, size * 0.76, FOLIAGE.shifted(tone), rng)
     for x, y, size in ((-104, -250, 21), (-44, -318, 22), (36, -328, 19), (106, -266, 22), (-28, -232, 24),
-                       (46, -252, 20),
-                       (-86, -190, 18), (78, -196, 19)):
+                       (46, -252, 20), (-86, -190, 18), (78, -196, 19)):
         gem(d, x, y, size)
     return d.svg()
 

@@ -8,7 +8,7 @@ from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, PINK, RED, SHAD
 from artkit.masonry import (DRESSED, FACES, LIT, SHADE, arch, blossom, chance, courses, crown_of_leaves, glass, ivy,
                             round_band, round_courses, round_point, window)
 
-ROCK = IRON.blended(DRESSED, 0.4).shifted(-0.3)
+ROCK = IRON.blended(VIOLET, 0.3).shifted(-0.1)
 HOUSE_RADIUS = 106
 
 
@@ -57,7 +57,8 @@ def goldmine():
     d.piece(polygon([(-58, -14), (-48, -88), (-8, -136), (42, -126), (76, -70), (88, -4), (40, 22)], 16), ROCK)
     d.fill(polygon([(-40, -88), (-6, -128), (38, -119), (14, -94)], 8), ROCK.light, 0.7)
     d.line("M14 -94L40 -60L36 -18M40 -60L70 -52", ROCK.shade, 2.6)
-    for x, y, size in ((52, -84, 8), (62, -26, 10), (4, -112, 6)):
+    d.piece(polygon([(44, 20), (50, -18), (80, -28), (98, 0), (76, 24)], 9), ROCK.shifted(0.2), 4)
+    for x, y, size in ((52, -86, 12), (64, -68, 8), (72, -8, 11), (6, -114, 10), (-12, -108, 7)):
         nugget(d, x, y, size, rng)
     with d.mapped(LIT.plane(14)):
         d.fill(rect(-24, -72, 52, 76), d.linear(NIGHT.outline, NIGHT.base))

@@ -20,7 +20,8 @@ def spark(e):
 
 
 def star(e):
-    solid(e, star_outline(0, 2, 33, rounding=4))
+    """Its warm edge takes a darker tone of the tint, which keeps it in sight over a pale floor."""
+    e.fill(star_outline(0, 2, 30, rounding=4), WHITE, edge="#c88c78", width=5)
 
 
 def glow(e):

@@ -116,6 +116,13 @@ def panel(d, shape, material, edge=None):
     d.fill(shape, material, stroke=edge or material.tone(-1.6), width=2)
 
 
+def side_panel(d, u, shape, material, shade, edge=None):
+    """A panel in the side at `u`, which is darker by `shade` unless the piece is turned and the side is in the light."""
+    is_turned = d.matrix.a < 0
+    with d.mapped(iso.right_face(u)):
+        panel(d, shape, material.shifted(0.15 if is_turned else -shade), edge)
+
+
 def dais(d, u, v, material, height=13, carpet=None):
     """The low platform under a family's finest piece."""
     iso.shadow(d, u, v, 8)

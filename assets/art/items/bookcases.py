@@ -5,10 +5,10 @@ import random
 from artkit import (BLUE, CREAM, GOLD, GREEN, NAVY, NIGHT, ORANGE, PINK, RED, SHADOW, SNOW, STONE, TEAL, VIOLET, WALNUT,
                     WOOD, circle, iso, path, polyline, rect, symmetric)
 from artkit.ornaments import CLAY, arc, band, candle, gold_star, halo, jewel, leaf
-from artkit.iso import left_face, project, right_face
+from artkit.iso import left_face, project
 
 from _catalogue import family
-from _joinery import bun_foot, closed_book, dais, half_sheared, legs, on, open_book, panel, rod, spread
+from _joinery import bun_foot, closed_book, dais, half_sheared, legs, on, open_book, panel, rod, side_panel, spread
 
 COVERS = (RED, BLUE, GREEN, GOLD, VIOLET, TEAL, ORANGE, PINK)
 
@@ -78,8 +78,7 @@ def cottage_bookcase(d):
     iso.board(d, "M-42 -86 -46 -92 0 -136 46 -92 42 -86 0 -125Z", left_face(21), 42, WOOD, edge=CLAY)
     for u, z in ((11, 125.5), (23, 114), (35, 102.5)):
         d.line(polyline([project(u, 20, z), project(u, -20, z)]), CLAY.tone(-1.3), 1.6)
-    with d.mapped(right_face(34)):
-        panel(d, rect(-11, -70, 22, 56, 4), paint.shifted(-0.9))
+    side_panel(d, 34, rect(-11, -70, 22, 56, 4), paint, 0.9)
 
 
 def scholars_bookcase(d):
@@ -94,8 +93,7 @@ def scholars_bookcase(d):
     iso.box(d, (-38, 38), (-20, 14), (48, 130), WALNUT.shifted(0.2), 2)
     with d.mapped(left_face(14)):
         _shelves(d, rect(-31, -122, 62, 70), 2, WALNUT)
-    with d.mapped(right_face(38)):
-        panel(d, rect(-8, -120, 22, 64, 4), WALNUT.shifted(-0.5))
+    side_panel(d, 38, rect(-8, -120, 22, 64, 4), WALNUT, 0.5)
     iso.box(d, (-43, 43), (-23, 19), (128, 138), GOLD, top=WALNUT.shifted(0.4))
     with on(d, -14, -2, 138):
         iso.turned(d, 0, 0, [(11, 0), (3, 6), (3, 12)], GOLD, 4)
@@ -137,8 +135,7 @@ def grand_library(d):
         for x in (-55, 0, 55):
             _shelves(d, _arch(x, 23, -138, -20), 3, wood)
             d.line(_arch(x, 24, -139, -19), GOLD.base, 2)
-    with d.mapped(right_face(36)):
-        panel(d, _arch(2, 12, -134, -24), wood.shifted(-0.7), GOLD.shade)
+    side_panel(d, 36, _arch(2, 12, -134, -24), wood, 0.7, GOLD.shade)
     iso.box(d, (-142, 42), (-26, 24), (144, 156), GOLD, top=wood)
     crest = left_face(18, -50, 156)
     iso.board(d, symmetric("M0 -48C30 -48 26 -14 58 -12V0H0"), crest, 8, wood, edge=GOLD)

@@ -1,13 +1,11 @@
-"""Eggs in their nests, their broken shells, and baskets of them."""
+"""Eggs in their nests, and baskets of them."""
 
-from artkit import GOLD, RED, SNOW, VIOLET, WOOD, path
+from artkit import GOLD, RED, VIOLET, WOOD
 from artkit.ornaments import STRAW, arc, bow, disc, halo, jewel, leaf, tassel
 
 from _catalogue import pictures
 from _eggs import CREATURE_EGGS, LUCKY_EGG, SUPER_EGG
 from _joinery import cushion
-
-_BROKEN = path("M-42 -44L-31 -58 -22 -42 -8 -56 4 -40 18 -54 29 -42 41 -56C46 -16 26 0 0 0C-24 0 -42 -14 -42 -44Z")
 
 
 def nested_egg(d, egg):
@@ -19,15 +17,6 @@ def nested_egg(d, egg):
     for straw in ("M-56 -10Q-34 6 -12 4", "M-44 6Q-20 16 4 12", "M-4 2Q24 4 56 -12", "M14 13Q36 10 50 0"):
         d.tube(straw, STRAW.shifted(0.3), 3.4, 2.6)
     leaf(d, -46, -4, 22, -78)
-
-
-def broken_shell(d, egg):
-    d.shadow(58)
-    with d.at(-4, 10, 1.05, -10):
-        d.piece("M-41 -46L-34 -68 -20 -62 -8 -76 6 -64 22 -74 30 -62 40 -58 30 -24H-30Z",
-                egg.material._replace(light=SNOW.light, base=SNOW.base, shade=SNOW.shade), size="s")
-        egg.shell(d, _BROKEN)
-    d.piece("M28 16 38 -2 46 6 58 2Q56 22 28 16Z", egg.material, 4)
 
 
 def super_egg(d):
@@ -75,9 +64,7 @@ def rare_egg_basket(d):
 def drawings():
     for name, egg in CREATURE_EGGS.items():
         yield from pictures(f"{name}_Egg_01", nested_egg, egg)
-        yield from pictures(f"{name}_Egg_Shell", broken_shell, egg)
     yield from pictures("Random_Egg", nested_egg, LUCKY_EGG)
     yield from pictures("Super_Egg", super_egg)
-    yield from pictures("Super_Egg_Shell", broken_shell, SUPER_EGG)
     yield from pictures("Basket_Eggs", egg_basket)
     yield from pictures("Basket_Eggs2", rare_egg_basket)

@@ -3,10 +3,10 @@
 from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, PINK, RED, SNOW, VIOLET, WALNUT, WOOD, ellipse, iso,
                     rect, star, symmetric)
 from artkit.ornaments import AQUA, CRESCENT, HEART, blossom, crown, disc, gold_star, halo, jewel, leaf
-from artkit.iso import left_face, project, right_face
+from artkit.iso import left_face, project
 
 from _catalogue import enlarged, family
-from _joinery import bun_foot, claw_leg, cushion, dais, legs, on, panel, sheen, square_leg
+from _joinery import bun_foot, claw_leg, cushion, dais, legs, on, panel, sheen, side_panel, square_leg
 
 
 def _mirror(d, shape, frame):
@@ -56,8 +56,7 @@ def chest_of_drawers(d):
             for x in (-16, 16):
                 d.bead(x, y + 8, 3.4, GOLD)
         d.piece("M-6 -53H5V-38Q12 -36 11 -30Q-6 -26 -6 -34Z", RED, 2.6, "flat")
-    with d.mapped(right_face(37)):
-        panel(d, rect(-15, -71, 30, 52, 4), WALNUT.shifted(-0.4))
+    side_panel(d, 37, rect(-15, -71, 30, 52, 4), WALNUT, 0.4)
     iso.box(d, (-41, 41), (-25, 26), (78, 86), WALNUT.shifted(0.5))
     with d.mapped(left_face(-14, -4, 86)):
         d.tube("M-23 0V-30M23 0V-30", WALNUT, 5, 4)
@@ -82,8 +81,7 @@ def painted_wardrobe(d):
                 leaf(d, 16, y, 15, turn)
             blossom(d, 17, -108, 9, RED)
             d.bead(6, -76, 3, GOLD)
-    with d.mapped(right_face(37)):
-        panel(d, rect(-14, -112, 28, 84, 5), BLUE.shifted(-0.9))
+    side_panel(d, 37, rect(-14, -112, 28, 84, 5), BLUE, 0.9)
     iso.board(d, symmetric("M0 -156Q26 -156 44 -130L39 -122Q22 -146 0 -146"), left_face(25), 49, WOOD)
 
 
@@ -97,11 +95,9 @@ def mirror_armoire(d):
     iso.box(d, (-44, 44), (-26, 27), (47, 52), GOLD, 8)
     plane = left_face(21, z=52)
     iso.board(d, symmetric("M0 -126C18 -126 20 -108 39 -106V0H0"), plane, 42, PINK)
-    with d.mapped(right_face(39)):
-        panel(d, rect(-13, -146, 26, 84, 12), PINK.shifted(-0.6), GOLD.shade)
+    side_panel(d, 39, rect(-13, -146, 26, 84, 12), PINK, 0.6, GOLD.shade)
     iso.board(d, symmetric("M0 -134C22 -134 22 -114 44 -113V-104C20 -105 18 -124 0 -124"), left_face(25, z=52), 49,
-              GOLD,
-              edge=GOLD.shifted(0.2))
+              GOLD, edge=GOLD.shifted(0.2))
     with d.mapped(plane):
         _mirror(d, ellipse(0, -58, 24, 44), GOLD)
         sheen(d, -12, -46, 36)
@@ -141,8 +137,7 @@ def royal_wardrobe(d):
     bay((-12, 37), 20, 140)
     with d.mapped(left_face(20)):
         door(13)
-    with d.mapped(right_face(37)):
-        panel(d, rect(-13, -128, 30, 100, 9), RED.shifted(-0.7), GOLD.shade)
+    side_panel(d, 37, rect(-13, -128, 30, 100, 9), RED, 0.7, GOLD.shade)
     crown(d, *project(-50, 2, 182), 1.15)
     for u in (-116, 14):
         d.bead(*project(u, -2, 157), 9, GOLD, 4)
@@ -173,8 +168,7 @@ def starlight_wardrobe(d):
         for x, y, radius in ((-54, -200, 12), (54, -200, 12), (-31, -218, 15), (31, -218, 15), (0, -226, 26)):
             gold_star(d, x, y, radius)
         jewel(d, 0, -225, 8, BLUE)
-    with d.mapped(right_face(26)):
-        panel(d, rect(-12, -148, 26, 104, 12), NAVY.shifted(-0.8), GOLD.base)
+    side_panel(d, 26, rect(-12, -148, 26, 104, 12), NAVY, 0.8, GOLD.base)
     with d.mapped(plane):
         open_door(-1)
         open_door(1)

@@ -1,18 +1,20 @@
-"""The three rooms for sale, as little cut-away models."""
+"""The three rooms for sale, as little cut-away models that show the best of what each holds."""
 
+import base64
+import csv
 import math
+import re
 from functools import partial
 
-from artkit import (BLUE, CREAM, GOLD, GREEN, NAVY, ORANGE, PINK, RED, SNOW, STONE, TEAL, VIOLET, WOOD, Matrix, circle,
-                    rect, star)
-from motifs import dragon
-from motifs.crystals import ROSE, cluster
+from artkit import GOLD, GREEN, NAVY, RED, SNOW, STONE, TEAL, VIOLET, WOOD, Matrix, circle, rect, star
 from motifs.easel import paint
 from motifs.outlines import arch
-from motifs.treasure import chest, coin_stack, crown, gem_pile, gift, gold_mound, sack, spellbook, trophy
+from paint import ART, run_painter
 
 SIDE, WALL, SLOPE = 190, 100, 0.472
 BACK = -40  # y of the floor's far corner
+ITEM_SCALE = 0.52
+ITEM_PAINTERS = ("armchairs", "beds", "candelabras", "chests", "eggs", "flowerpots", "treasures", "vases")
 
 
 def _wall(e, side, stone, cloth):
@@ -49,41 +51,45 @@ def _shell(e, stone, cloth):
         _wall(e, side, stone, cloth)
 
 
-def _stand(e, motif, x, foot, scale, **options):
-    e.shadow(48 * scale, 16 * scale, x, foot - 2)
-    e.put(motif, x, foot - 42 * scale, scale, **options)
+def _stand(e, svg, x, y, scale):
+    """Another painter's picture, with its pivot at x, y."""
+    left, top, width, height = re.search(r'viewBox="([^"]+)"', svg)[1].split()
+    with e.placed(x, y, scale):
+        e.raw(f'<image x="{left}" y="{top}" width="{width}" height="{height}" '
+              f'href="data:image/svg+xml;base64,{base64.b64encode(svg.encode()).decode()}"/>')
 
 
-def store_room(e):
-    _shell(e, STONE, GREEN.shifted(-0.5))
-    _stand(e, sack, 4, 12, 0.7)
-    _stand(e, spellbook, -116, 58, 0.55)
-    _stand(e, gift, 118, 60, 0.6, paper=BLUE)
-    _stand(e, chest, -34, 80, 0.95, contents=partial(gold_mound, width=78, height=24))
-    _stand(e, dragon.egg, 48, 88, 0.62)
-    coin_stack(e, 4, 108, 3, 15)
+def _model(e, stone, cloth, things):
+    _shell(e, stone, cloth)
+    for svg, x, y in things:
+        _stand(e, svg, x, y, ITEM_SCALE)
 
 
-def nursery(e):
-    _shell(e, SNOW.blended(BLUE, 0.25), NAVY)
-    _stand(e, cluster, 0, 6, 0.9, stone=BLUE)
-    _stand(e, chest, -106, 62, 0.72, wood=TEAL, contents=partial(gem_pile, rows=2, size=0.36))
-    _stand(e, chest, 108, 62, 0.72, wood=RED)
-    _stand(e, dragon.hatchling, 0, 84, 1.05)
-    _stand(e, dragon.egg, -54, 98, 0.5, shell=ORANGE, spots=CREAM)
-    _stand(e, dragon.egg, 54, 100, 0.5, shell=VIOLET, spots=PINK)
+def _tags_in(room):
+    with (ART.parent / "tables" / "dataLayoutMoveables.csv").open(encoding="utf-8") as table:
+        return {row["tag"] for row in csv.DictReader(table) if int(row["roomID"]) == room}
 
 
-def royal_hall(e):
-    _shell(e, STONE.blended(VIOLET, 0.45), RED)
-    e.put(gold_mound, 0, 52, width=210, height=84, jewels=(ROSE, BLUE, GREEN, ROSE))
-    e.put(crown, 0, -50, 0.72)
-    _stand(e, trophy, -128, 60, 0.66)
-    _stand(e, dragon.jewelled_egg, 130, 60, 0.66, shell=TEAL)
-    _stand(e, chest, -56, 96, 0.82, wood=NAVY, contents=partial(gem_pile, rows=3, size=0.3))
-    _stand(e, dragon.hatchling, 48, 102, 0.9, skin=RED.blended(PINK, 0.4), frill=GOLD)
+# Each product's room, its stone and cloth, and where its things stand, far to near.
+MODELS = {
+    "iap_room01": (35, STONE, GREEN.shifted(-0.5), (
+        ("Castle_Armchair_05", 0, 0), ("Castle_Flowerpot_05", -70, 28), ("Castle_Flowerpot_05", 70, 28),
+        ("Castle_Chest_03", -126, 56), ("Castle_Treasure_04", 128, 56), ("Basket_Eggs", 0, 78),
+        ("Random_Egg", -58, 88), ("Random_Egg", 58, 88))),
+    "iap_room02": (34, SNOW.blended(TEAL, 0.25), NAVY, (
+        ("Castle_Royale_01", 0, 4), ("Castle_Vase_05", -68, 24), ("Castle_Treasure_05", 72, 28),
+        ("Castle_Chest_04", -126, 56), ("Basket_Eggs", 128, 56), ("Dragon01_Egg_01", -56, 84),
+        ("Dragon01_Egg_01", 56, 84), ("Dragon01_Egg_01", 0, 108))),
+    "iap_room03a": (33, STONE.blended(VIOLET, 0.45), RED, (
+        ("Castle_Bed_06", 2, 26), ("Castle_Candelabra_06", -62, 16), ("Castle_Armchair_06", -124, 54),
+        ("Castle_Chest_05", 132, 56), ("Castle_Royale_01", -62, 86), ("Basket_Eggs2", 66, 86), ("Super_Egg", 0, 112))),
+}
 
 
 def drawings():
-    for name, room in (("iap_room01", store_room), ("iap_room02", nursery), ("iap_room03a", royal_hall)):
-        yield name, paint(room, 420, 310, trim=False)
+    items = {name: svg for script in ITEM_PAINTERS for name, svg in run_painter(ART / "items" / f"{script}.py")}
+    for name, (room, stone, cloth, layout) in MODELS.items():
+        if missing := {tag for tag, _, _ in layout} - _tags_in(room):
+            raise ValueError(f"{name} promises {', '.join(sorted(missing))}, which room {room} does not hold")
+        things = [(items[tag], x, y) for tag, x, y in layout]
+        yield name, paint(partial(_model, stone=stone, cloth=cloth, things=things), 420, 310, trim=False)

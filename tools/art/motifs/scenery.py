@@ -58,14 +58,21 @@ def mountain(e, x, foot, width, height, lit, shade, snow=None):
             e.fill("M0 -104L-6 -74L8 -58L-2 -36L16 -12L10 30H110V-104Z", shade, 0.55)
 
 
-def hill(e, heights, top_colour, bottom_colour, depth=None):
-    """Land whose skyline passes through evenly spaced `heights`. Its colour fades over `depth`, or to the foot."""
+def _skyline(heights):
     step = (WIDTH + 40) / (len(heights) - 1)
-    skyline = smooth([(LEFT - 20 + index * step, y) for index, y in enumerate(heights)], closed=False)
-    land = path(f"{skyline}V{BOTTOM}H{LEFT - 20}Z")
+    return smooth([(LEFT - 20 + index * step, y) for index, y in enumerate(heights)], closed=False)
+
+
+def land(heights):
+    """All below a skyline that passes through evenly spaced `heights`."""
+    return path(f"{_skyline(heights)}V{BOTTOM}H{LEFT - 20}Z")
+
+
+def hill(e, heights, top_colour, bottom_colour, depth=None):
+    """Its colour fades over `depth`, or to the foot."""
     share = depth / (BOTTOM - min(heights)) if depth else 1
-    e.fill(land, e.linear((0, top_colour), (share, bottom_colour)))
-    e.line(skyline, mix(top_colour, WHITE, 0.3), 3, 0.5)
+    e.fill(land(heights), e.linear((0, top_colour), (share, bottom_colour)))
+    e.line(_skyline(heights), mix(top_colour, WHITE, 0.3), 3, 0.5)
 
 
 def pine(e, x, foot, height, colour, snow=None):

@@ -23,6 +23,7 @@ from pathlib import Path
 RATE = 44100
 SAMPLES_PER_SECOND = 2 * RATE  # left and right in turn
 CEILING = 0.84  # leaves the encoder room to overshoot
+FAINTEST = 1e-4  # the synthesiser is never quite silent
 RECIPE = Path(__file__).read_bytes()
 
 
@@ -57,9 +58,10 @@ def run(*command):
 
 
 def perform(score, sound_font, folder):
-    # The closing rest lets the last notes and the room ring out.
+    # The closing rest lets the last notes and the room ring out; a note struck with no force keeps it from being cut.
+    # Turning the volume down for that note will not do: in an effect that mutes the whole first voice.
     notes = re.sub(r"^r:.*\n", "", score.abc, flags=re.M)
-    (folder / "score.abc").write_text(notes + "[V:1][L:1/4][M:none] z20 [I:MIDI=control 7 0] C,,/8 |]\n")
+    (folder / "score.abc").write_text(notes + "[V:1][L:1/4][M:none] z20 [I:MIDI=beat 0 0 0 0] C,,/8 |]\n")
     run("abc2midi", folder / "score.abc", "-o", folder / "score.mid")
     room = score.remark("room", 0.35)
     run("fluidsynth", "-niq", "-g", "0.5", "-r", str(RATE), "-C", "0", "-o", "synth.dynamic-sample-loading=1",
@@ -121,11 +123,11 @@ def render(score, sound_font, cached):
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
         samples = perform(score, sound_font, folder)
-        loudness = peak_of(samples) or 1
+        if peak_of(samples) < FAINTEST:
+            raise RuntimeError("its notes cannot be heard")
+        loudness = peak_of(samples)
         for start, seconds, first_pitch, last_pitch, strength, crest in score.remarks("gust"):
             add_gust(samples, start, seconds, first_pitch, last_pitch, strength * loudness * 0.5, crest)
-        if peak_of(samples) == 0:
-            raise RuntimeError("it is silent")
         loop = score.remark("loop")
         samples = looped(samples, loop) if loop else trimmed(samples, score.remark("longest", 600))
         (folder / "clip.raw").write_bytes(levelled(samples, score.remark("level", -17)).tobytes())

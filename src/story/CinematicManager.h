@@ -126,11 +126,12 @@ private:
 
     // Direction.cpp
     void OnFirstRun() override;
-    Routine TakeTheStage();
+    Routine TakeTheStage(double delay);
     void EndScene();
     Routine Say(int dialogNumber);
     Routine UntilMerlinArrives();
     void SendGuidesHome();
+    static void SendCreature(CreatureInCastle* creature, TileCastle mark);
     Routine WalkOn(Ref<CreatureInCastle> creature, TileCastle mark);
     Routine EvilinaEnters(TileCastle tile);
     Routine EvilinaLeaves();

@@ -103,14 +103,21 @@ private:
 
     // Pointing.cpp
     void OnLateFrame() override;
+    void PlaceTopPanel();
+    void PlaceBottomPanel();
+    bool IsScreenNarrow() const;
+    void ScaleArrowForSmallerScreen();
+    /// None hides the arrow.
+    void PointLocalArrowAt(Object* button, ArrowPose pose);
     void ClearGuidance();
     Routine MoveFingerRepeat(Ref<Object> startItem, Vec2 end, HandMoveType move);
     Routine MoveFingerOnce(Ref<Object> startItem, Vec2 end, HandMoveType move);
     Routine TapFinger(const char* flag);
     Routine SlideFinger(Vec2 end);
     Routine Pause(double seconds);
-    RoutineHandle gesture;
-    float bottomPanelShift = 0;
+    RoutineHandle repeatedGesture, gesture;
+    const Vec2 topPanelRest;
+    float topPanelShift = 0, bottomPanelShift = 0;
 
     // CastleSteps.cpp
     Routine ShowMergeTutorial();
@@ -131,7 +138,7 @@ private:
         std::string_view wayTerm, lessonTerm;
         std::function<Object*()> prepareButton;  ///< called every frame in which the panel is open
         Condition isDone;
-        TutorialArrow::Side side = TutorialArrow::Side::left;
+        ArrowPose arrow;
     };
     Routine Teach(PanelLesson lesson);
     void AskForButton(std::string_view term, Object* menuButton);
@@ -139,6 +146,7 @@ private:
     Routine QuestMenuTutorial();
     Routine QuestMenuTutorialContinue();
     Object* NextQuestButton() const;
+    Object* QuestsCloseButton() const;
     Routine ShopMenuTutorial();
     Object* ShopBuyButton(std::size_t card) const;
     Routine MergeTutorial();

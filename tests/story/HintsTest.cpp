@@ -57,6 +57,8 @@ TEST(ContextHints, ClosingSilencesThemUntilThePlayerAsks) {
     game.EnterCastle();
     ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("HintPanelClose"); }, 4));
     game.Tap("HintPanelClose");
+    game.Wait(1);
+    EXPECT_FALSE(game.WaitUntil([&] { return game.tutorial().morganaHand->object().IsActive(); }, 5));
     EXPECT_FALSE(game.WaitUntil([&] { return game.tutorial().tutorialHintPanel.IsShown(); }, 70));
 
     game.Tap("Hint");

@@ -15,8 +15,7 @@ namespace brisk {
 /// A new game, with a bot to play it.
 struct StoryGame : Harness {
     explicit StoryGame(HarnessOptions options = {}) : Harness(std::move(options)) {}
-    /// The sounds have tests of their own.
-    ~StoryGame() { EXPECT_THAT(Errors(), testing::Each(testing::StartsWith("sound/"))); }
+    ~StoryGame() { EXPECT_THAT(Errors(), testing::IsEmpty()); }
 
     BoardCastle& board() const { return Get<BoardCastle>(); }
     TutorialManager& tutorial() const { return Get<TutorialManager>(); }

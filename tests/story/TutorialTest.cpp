@@ -118,6 +118,19 @@ TEST(Tutorial, APlayerWhoSpentTheGemsIsNotLockedInTheQuestsOrTheShop) {
     game.bot.PlayToTheEnd();
 }
 
+TEST(Tutorial, TheShopLessonSellsOnlyItsEggAndCannotBeLeft) {
+    StoryGame game;
+    game.bot.PlayUntilStep(step::shop);
+    game.save().coins = 500;
+    while (!game.ShowsTerm("hint_menu_010")) game.bot.Act();
+    game.Tap("ShopBuy_Mage01_Egg_01");
+    game.Wait(1);
+
+    EXPECT_EQ(game.save().coins, 500);
+    EXPECT_EQ(game.save().tutorialStep, step::shop);
+    EXPECT_FALSE(game.CanTap("Back"));
+}
+
 TEST(Tutorial, AMageLostWithItsCageComesBack) {
     StoryGame game;
     game.bot.PlayUntilStep(step::furniture);

@@ -31,7 +31,9 @@ float CinematicManager::Framed(float size) const {
 }
 
 // A scene waits for the one before it, and for a player who has slipped away into a level.
-Routine CinematicManager::TakeTheStage() {
+Routine CinematicManager::TakeTheStage(double delay) {
+    cutsceneFinished = false;
+    co_await Seconds(delay);
     while (isStageTaken || AreStripesShown() || gameStartManager->IsCurtainClosed()) co_await NextFrame();
     isStageTaken = true;
     cutsceneFinished = false;
@@ -62,12 +64,16 @@ Routine CinematicManager::UntilMerlinArrives() {
     co_await Seconds(0.5);
 }
 
-Routine CinematicManager::WalkOn(Ref<CreatureInCastle> creature, TileCastle mark) {
-    if (!creature) co_return;
+void CinematicManager::SendCreature(CreatureInCastle* creature, TileCastle mark) {
+    if (!creature) return;
     creature->weights = onlyWaits;
     creature->ResetTarget();
     creature->GoToTile(mark);
     creature->isOrderedByPlayer = true;
+}
+
+Routine CinematicManager::WalkOn(Ref<CreatureInCastle> creature, TileCastle mark) {
+    SendCreature(creature, mark);
     while (creature && creature->creatureState == CreatureState::moving) co_await NextFrame();
     if (creature) creature->RotateToDirection(creature->object().Position().x + 1);
 }

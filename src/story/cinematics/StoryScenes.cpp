@@ -37,9 +37,7 @@ void CinematicManager::OnCreatureBorn(Creature& creature) {
 
 Routine CinematicManager::PrisonScene(Ref<MoveableInCastle> cage, int roomID) {
     const TileCastle tile = cage->tile;
-    cutsceneFinished = false;
-    co_await Seconds(0.3);
-    co_await TakeTheStage();
+    co_await TakeTheStage(0.3);
     if (!cage) co_return EndScene();
 
     ShowCinematicStripes({.point = ConvertColRowToVector2(tile - TileCastle{1, 1}),
@@ -113,9 +111,7 @@ Routine CinematicManager::DialogAfterDoor(Ref<ClickableInCastle> crystal) {
         co_return;
     }
 
-    cutsceneFinished = false;
-    co_await Seconds(1.5);
-    co_await TakeTheStage();
+    co_await TakeTheStage(1.5);
     ShowCinematicStripes(
         {.point = crystal->object().Position(), .size = Framed(stage::closeUpZoom), .returnZoomBack = true});
     if (gameStartManager->isUIOpen) gameStartManager->BackButton();

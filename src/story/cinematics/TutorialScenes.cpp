@@ -131,7 +131,8 @@ Routine CinematicManager::IntroduceMage() {
     cutsceneFinished = true;
     MoveAndZoomCamera(ConvertColRowToVector2(stage::furnitureOne), stage::furnitureOneZoom);
     co_await Seconds(0.5);
-    co_await WalkOn(mage, stage::mageAtFurniture);
+    SendCreature(mage, stage::mageAtFurniture);
+    co_await Seconds(0.7);
     if (mage) mage->isOrderedByPlayer = false;
 }
 

@@ -21,7 +21,7 @@ constexpr TileCastle evilinaEntrance{36, 30}, evilinaExit{0, 2};
 
 constexpr Marks firstRoom{{31, 24}, {32, 24}};
 /// Behind the room, where they hide none of its furniture.
-constexpr Marks watching{{34, 28}, {37, 27}};
+constexpr Marks watching{{35, 27}, {37, 25}};
 constexpr TileCastle firstRoomCam{32, 22};
 constexpr float firstRoomCamZoom = 380;
 constexpr TileCastle firstMergeItem{33, 23}, firstMergeGoal{34, 24};
@@ -34,7 +34,7 @@ constexpr TileCastle furnitureOne{33, 32}, furnitureTwo{33, 33}, mageAtFurniture
 constexpr float furnitureOneZoom = 350, furnitureTwoZoom = 400;
 
 constexpr Marks door{{31, 11}, {33, 9}};
-constexpr TileCastle doorCam{35, 13};
+constexpr TileCastle doorCam{34, 12};
 
 constexpr TileCastle treasuryDoor{41, 33}, beforeTreasuryDoor{40, 33};
 

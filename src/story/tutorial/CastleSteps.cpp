@@ -123,11 +123,9 @@ Routine TutorialManager::WatchMageFetch() {
     if (!mage) co_return;
     tutorialHintPanel.Show("hint_menu_005");
     mage->weights = onlyFetches;
-    cinematicManager->CameraFollowObject(mage->object());
     while (mage && !mage->IsCarrying()) co_await NextFrame();
     if (mage) mage->weights = onlyRoams;
     while (mage && mage->IsCarrying()) co_await Seconds(0.5);
-    cinematicManager->cameraFollowingObject = false;
     tutorialHintPanel.Hide();
 }
 

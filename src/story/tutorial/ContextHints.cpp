@@ -216,7 +216,7 @@ Routine TutorialManager::InShopBuyHint() {
     const int coins = record().coins;
     ClearGuidance();
     tutorialHintPanelBottom.Show("hint_menu_019", HintPanel::Over::panels);
-    localArrow->PointAt(ShopBuyButton(paysInGems ? luckyEggCard : mageEggCard));
+    PointLocalArrowAt(ShopBuyButton(paysInGems ? luckyEggCard : mageEggCard), arrowPose::shopCard);
 
     while (shopManager->creaturesPanel->IsActive() &&
            (paysInGems ? record().hardCurrency >= luckyEggPrice : record().coins >= coins)) {

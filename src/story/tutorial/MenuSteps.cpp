@@ -19,7 +19,6 @@
 
 namespace brisk {
 
-using Side = TutorialArrow::Side;
 using Over = HintPanel::Over;
 
 void TutorialManager::AskForButton(std::string_view term, Object* menuButton) {
@@ -38,7 +37,7 @@ Routine TutorialManager::Teach(PanelLesson lesson) {
             Object* button = lesson.prepareButton();
             gameStartManager->hud.backButton->SetActive(!button);
             tutorialHintPanelBottom.Show(lesson.lessonTerm, Over::panels);
-            localArrow->PointAt(button, lesson.side);
+            PointLocalArrowAt(button, lesson.arrow);
         } else {
             AskForButton(lesson.wayTerm, lesson.menuButton);
         }
@@ -54,7 +53,8 @@ Routine TutorialManager::TeachWaking() {
                   .wayTerm = "hint_menu_003",
                   .lessonTerm = "hint_menu_004",
                   .prepareButton = [this] { return creaturePanelManager->FindWakeButton(); },
-                  .isDone = [this] { return !IsFirstCreatureAsleep(); }});
+                  .isDone = [this] { return !IsFirstCreatureAsleep(); },
+                  .arrow = arrowPose::wake});
 }
 
 Routine TutorialManager::QuestMenuTutorial() {
@@ -71,7 +71,7 @@ Routine TutorialManager::QuestMenuTutorial() {
     const Ref<Button> collect = questManager->campaignPanel->TutorialQuestCollectButton();
     while (collect) {
         const bool isInSight = collect->object().IsActive() || !collect->object().IsActiveSelf();
-        localArrow->PointAt(isInSight ? &collect->object() : NextQuestButton(), Side::left);
+        PointLocalArrowAt(isInSight ? &collect->object() : NextQuestButton(), arrowPose::quest);
         co_await NextFrame();
     }
     CompleteStep(step::quests);
@@ -86,6 +86,8 @@ Object* TutorialManager::NextQuestButton() const {
     return richest ? richest->view.buttonCollect.root.Get() : nullptr;
 }
 
+Object* TutorialManager::QuestsCloseButton() const { return questManager->questsPanel->FindChild("QuestsPopupClose"); }
+
 Routine TutorialManager::QuestMenuTutorialContinue() {
     co_await Seconds(0.1);
     // Gems spent in the first level may leave the player short, with no reward left to make up for it.
@@ -93,7 +95,7 @@ Routine TutorialManager::QuestMenuTutorialContinue() {
         if (questManager->questsPanel->IsActiveSelf()) {
             if (tutorialArrow->HasTarget()) ClearGuidance();
             tutorialHintPanel.Show("hint_menu_008", Over::panels);
-            localArrow->PointAt(NextQuestButton(), Side::left);
+            PointLocalArrowAt(NextQuestButton(), arrowPose::quest);
         } else {
             AskForButton("hint_menu_008", gameStartManager->hud.questsButton);
         }
@@ -109,7 +111,7 @@ Object* TutorialManager::ShopBuyButton(std::size_t card) const {
 
 Routine TutorialManager::ShopMenuTutorial() {
     co_await Seconds(0.1);
-    localArrow->PointAt(questManager->questsPanel->FindChild("QuestsPopupClose"), Side::left);
+    PointLocalArrowAt(QuestsCloseButton(), arrowPose::close);
     while (questManager->questsPanel->IsActiveSelf()) co_await NextFrame();
 
     // What is bought lands by the camera, so the egg will join the two that the castle has.
@@ -132,7 +134,7 @@ Routine TutorialManager::ShopMenuTutorial() {
                              "hint_menu_010",
                              offerOnlyTheEgg,
                              isOver,
-                             Side::right};
+                             arrowPose::shopCard};
     co_await Teach(lesson);
     CompleteStep(step::shop);
 }
@@ -155,7 +157,8 @@ Routine TutorialManager::MergeTutorial() {
                              "hint_menu_011",
                              "hint_menu_012",
                              [this] { return creaturePanelManager->FindMergeButton(); },
-                             hasLeftThePanel};
+                             hasLeftThePanel,
+                             arrowPose::merge};
     co_await Teach(lesson);
     CompleteStep(step::creatureMerge);
 }
@@ -176,7 +179,7 @@ Routine TutorialManager::HelpTutorial() {
     constexpr int seasonedLevel = 120;
     EndHint();
     if (boardCastle->StateOfRoom(storyRoom::ruins) < RoomState::fogged || record().level < seasonedLevel) {
-        tutorialArrow->PointAt(gameStartManager->hud.helpButton, Side::left);
+        tutorialArrow->PointAt(gameStartManager->hud.helpButton, TutorialArrow::Side::left);
         tutorialHintPanel.Show("hint_menu_015");
     }
     CompleteStep(step::hintButton);

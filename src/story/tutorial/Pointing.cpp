@@ -1,6 +1,8 @@
 #include "castle/BoardCastle.h"
 #include "meta/GameStartManager.h"
 #include "meta/panels/ConfirmPanel.h"
+#include "meta/quests/QuestManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Sprite.h"
 #include "state/SaveData.h"
 #include "story/CinematicManager.h"
@@ -12,6 +14,13 @@ namespace {
 
 constexpr Vec2 bodyHeight{0, MorganaHand::fingertipHeight};
 
+/// A card that nobody sees is there at once.
+void MoveCard(Object& card, Vec2 place, float seconds) {
+    constexpr float speed = 1400;
+    if (card.LocalPosition() == place) return;
+    card.SetLocalPosition(card.IsActive() ? MoveTowards(card.LocalPosition(), place, speed * seconds) : place);
+}
+
 }  // namespace
 
 void TutorialManager::PointAt(Object& start, HandMoveType move, Vec2 end) {
@@ -19,7 +28,8 @@ void TutorialManager::PointAt(Object& start, HandMoveType move, Vec2 end) {
     morganaHandTarget = start;
     morganaHand->morganaHandChair->SetPicture("");
     gesture.Stop();
-    gesture = StartRoutine(MoveFingerRepeat(start, end + bodyHeight, move));
+    repeatedGesture.Stop();
+    repeatedGesture = StartRoutine(MoveFingerRepeat(start, end + bodyHeight, move));
 }
 
 void TutorialManager::StopPointing() {
@@ -30,6 +40,18 @@ void TutorialManager::StopPointing() {
 void TutorialManager::EndTutorialMove() {
     // A press on the locked button must not take the hand away from its lesson.
     if (IsPlayOpen(record().tutorialStep)) isTutorialMove = false;
+}
+
+bool TutorialManager::IsScreenNarrow() const { return engine().ScreenSize().y > 1.5f * engine().ScreenSize().x; }
+
+void TutorialManager::ScaleArrowForSmallerScreen() {
+    if (IsScreenNarrow()) tutorialArrow->object().SetScale(0.8f);
+}
+
+void TutorialManager::PointLocalArrowAt(Object* button, ArrowPose pose) {
+    constexpr float fullScale = 1.65f;
+    localArrow->object().SetScale(fullScale * (IsScreenNarrow() ? pose.narrowScale : pose.squatScale));
+    localArrow->PointAt(button, pose.side);
 }
 
 void TutorialManager::ClearGuidance() {
@@ -46,32 +68,41 @@ void TutorialManager::UpdatePreLevelArrow() {
 }
 
 void TutorialManager::MoveHintPanels(float topShift, float bottomShift) {
-    Object& top = *tutorialHintPanel.root;
-    top.SetLocalPosition(top.LocalPosition() + Vec2(0, topShift));
+    topPanelShift = topShift;
     bottomPanelShift = bottomShift;
 }
 
 void TutorialManager::OnLateFrame() {
     morganaHand->object().SetOpacity(cinematicManager->AreStripesShown() ? 0 : 1);
+    PlaceTopPanel();
+    PlaceBottomPanel();
+}
 
-    // The bottom card keeps clear of whatever else is down there.
+// The top card makes way for the key counter, and over the quests it takes the place of their heading.
+void TutorialManager::PlaceTopPanel() {
+    constexpr float underTheKeys = -80;
+    Object& card = *tutorialHintPanel.root;
+    if (card.IsActive() && record().tutorialStep < step::shop && questManager->questsPanel->IsActiveSelf()) {
+        return card.SetPosition({card.Position().x, QuestsCloseButton()->Position().y});
+    }
+    const float shift = topPanelShift + (gameStartManager->hud.keys.panel->IsActiveSelf() ? underTheKeys : 0);
+    MoveCard(card, topPanelRest + Vec2(0, shift), DeltaTime());
+}
+
+// The bottom card keeps clear of whatever else is down there.
+void TutorialManager::PlaceBottomPanel() {
     constexpr float onAPage = 96, overTheButtons = 262, overTheItemPanel = 462;
     const ItemInfoPanel& itemInfo = gameStartManager->itemInfoPanel;
     const bool hasItemPanel = itemInfo.root->IsActiveSelf() || itemInfo.maximize->object().IsActiveSelf();
-    const float height = gameStartManager->panelCurrentlyOpen ? onAPage
-                         : hasItemPanel                       ? overTheItemPanel
-                                                              : overTheButtons;
     Object& card = *tutorialHintPanelBottom.root;
-    const Vec2 place{0, height + bottomPanelShift};
-    if (card.LocalPosition() == place) return;
-    const bool glides = card.IsActive() && !gameStartManager->panelCurrentlyOpen;
-    card.SetLocalPosition(glides ? MoveTowards(card.LocalPosition(), place, 1400 * DeltaTime()) : place);
+    if (gameStartManager->panelCurrentlyOpen) return card.SetLocalPosition({0, onAPage + bottomPanelShift});
+    MoveCard(card, {0, (hasItemPanel ? overTheItemPanel : overTheButtons) + bottomPanelShift}, DeltaTime());
 }
 
 Routine TutorialManager::MoveFingerRepeat(Ref<Object> startItem, Vec2 end, HandMoveType move) {
     while (isTutorialMove && startItem && morganaHandTarget == startItem) {
-        co_await MoveFingerOnce(startItem, end, move);
-        co_await Pause(0.1);
+        gesture = StartRoutine(MoveFingerOnce(startItem, end, move));
+        while (gesture.IsRunning()) co_await Seconds(1);
     }
 }
 

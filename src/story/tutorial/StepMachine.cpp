@@ -13,6 +13,17 @@
 #include "story/views/HelpPanel.h"
 
 namespace brisk {
+namespace {
+
+void PaintButton(Object& button, Color face, Color contents) {
+    button.Get<Image>()->color = face;
+    for (Object* part : button.Children()) part->SetTint(contents);
+}
+
+void SaturateButton(Object& button) { PaintButton(button, Color{}, Color{}); }
+void DesaturateButton(Object& button) { PaintButton(button, {0.5f, 0.5f, 0.5f, 0.5f}, {0.62f, 0.62f, 0.66f}); }
+
+}  // namespace
 
 TutorialManager::TutorialManager(const Hud& hud)
     : layers(hud),
@@ -21,6 +32,7 @@ TutorialManager::TutorialManager(const Hud& hud)
       tutorialArrow(TutorialArrow::AddTo(*layers.overPanels, "tutorialArrow")),
       localArrow(TutorialArrow::AddTo(*layers.overPanels, "localArrow")),
       tutorialArrowConfirmPopup(TutorialArrow::AddTo(*layers.overPanels, "tutorialArrowConfirmPopup")),
+      topPanelRest(tutorialHintPanel.root->LocalPosition()),
       helpPanel(AddHelpPanel(hud)) {}
 
 SaveData& TutorialManager::record() const { return boardCastle->Save(); }
@@ -37,6 +49,7 @@ void TutorialManager::OnFirstRun() {
         panel->closeButton->OnClick(this, &TutorialManager::ButtonCloseHintBanner);
     }
     UpdateTutorialSteps();
+    ScaleArrowForSmallerScreen();
 }
 
 void TutorialManager::UpdateTutorialSteps() {
@@ -108,17 +121,14 @@ void TutorialManager::FinishTutorial() {
 }
 
 void TutorialManager::UpdateMenuButtons() {
-    const auto saturate = [](Object& button, bool isOpen) {
-        button.Get<Image>()->color = isOpen ? Color{} : Color{0.5f, 0.5f, 0.5f, 0.5f};
-        for (Object* part : button.Children()) part->SetTint(isOpen ? Color{} : Color{0.62f, 0.62f, 0.66f});
-    };
+    const auto paint = [](Object& button, bool isOpen) { isOpen ? SaturateButton(button) : DesaturateButton(button); };
     const Hud& hud = gameStartManager->hud;
     const int now = record().tutorialStep;
-    saturate(*hud.startButton, IsPlayOpen(now));
-    saturate(*hud.questsButton, IsQuestsPopupOpen(now));
-    saturate(*hud.itemShopButton, IsCreatureShopOpen(now));
-    saturate(*hud.creaturesButton, IsCreaturesPanelOpen(now));
-    saturate(*hud.helpButton, IsHintOpen(now, record().roomStates[storyRoom::dragon]));
+    paint(*hud.startButton, IsPlayOpen(now));
+    paint(*hud.questsButton, IsQuestsPopupOpen(now));
+    paint(*hud.itemShopButton, IsCreatureShopOpen(now));
+    paint(*hud.creaturesButton, IsCreaturesPanelOpen(now));
+    paint(*hud.helpButton, IsHintOpen(now, record().roomStates[storyRoom::dragon]));
 }
 
 void TutorialManager::EnableFeaturesAfterTutorial() { StartRoutine(WakeLateBuildings()); }

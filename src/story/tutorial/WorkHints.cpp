@@ -46,7 +46,7 @@ Routine TutorialManager::ShowWorkHintLabelOnly() {
             box->ShowHintBubble();
             PointAt(box->object(), HandMoveType::taptap);
             const auto ownsHand = [&] { return morganaHandTarget == &box->object(); };
-            while (isTutorialMove && ownsHand() && !box->takenByCreature && box->IsAvailableForWork() &&
+            while (ownsHand() && !box->takenByCreature && box->IsAvailableForWork() &&
                    !boardCastle->IsAllCreaturesAsleep()) {
                 co_await Seconds(0.1);
             }

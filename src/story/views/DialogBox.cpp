@@ -36,7 +36,7 @@ constexpr int castleLineLength = 50, levelLineLength = 20;
 
 constexpr Vec2 boxSize{688, 232};
 constexpr float boxMargin = 38, portraitScale = 0.66f;
-constexpr Color steppedBack = Color::Hex(0xa79ac4);
+constexpr Color steppedBack = Color::Hex(0xc6bddc);
 
 Animations PortraitAnimations(const Speaker& speaker) {
     const float from = speaker.x * 0.25f;

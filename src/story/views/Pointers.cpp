@@ -63,10 +63,6 @@ void MorganaHand::OnPose() {
 
 TutorialArrow& TutorialArrow::AddTo(Object& canvas, std::string name) {
     Object& root = canvas.AddChild(std::move(name));
-    const Vec2 screen = canvas.engine().ScreenSize();
-    constexpr float narrowScreenRatio = 1.5f;
-    if (screen.y / screen.x > narrowScreenRatio) root.SetScale(0.8f);
-
     auto& arrow = root.Add<TutorialArrow>();
     arrow.picture = AddSprite(root, "icons/arrow").object();
     arrow.picture->SetScale(1.2f);
@@ -106,10 +102,10 @@ void TutorialArrow::Follow() {
     switch (side) {
         case Side::above: object().SetPosition({centre.x, box.max.y}); break;
         case Side::left: object().SetPosition({box.min.x, centre.y}); break;
+        case Side::belowLeft:
         case Side::below: object().SetPosition({centre.x, box.min.y}); break;
-        case Side::right: object().SetPosition({box.max.x, centre.y}); break;
     }
-    object().SetRotation(90 * static_cast<float>(side));
+    object().SetRotation(static_cast<float>(side));
 }
 
 }  // namespace brisk

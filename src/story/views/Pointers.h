@@ -32,7 +32,8 @@ private:
 /// An arrow that bobs beside a button and follows it. It shows only while a finger could reach that button.
 class TutorialArrow final : public Component {
 public:
-    enum class Side { above, left, below, right };
+    /// Where it stands, as the degrees by which it is turned.
+    enum class Side { above = 0, left = 90, belowLeft = 135, below = 180 };
 
     static TutorialArrow& AddTo(Object& canvas, std::string name);
 
@@ -51,5 +52,20 @@ private:
     Ref<Object> picture, target;
     Side side = Side::above;
 };
+
+/// How the arrow stands at a button in a panel.
+struct ArrowPose {
+    TutorialArrow::Side side;
+    float squatScale, narrowScale;  ///< by the screen's shape
+};
+
+namespace arrowPose {
+constexpr ArrowPose wake{TutorialArrow::Side::left, 0.4f, 0.6f};
+/// From above it would lie on the button of the quest before.
+constexpr ArrowPose quest{TutorialArrow::Side::left, 0.4f, 0.7f};
+constexpr ArrowPose shopCard{TutorialArrow::Side::belowLeft, 0.5f, 0.5f};
+constexpr ArrowPose merge{TutorialArrow::Side::left, 0.4f, 0.5f};
+constexpr ArrowPose close = merge;
+}  // namespace arrowPose
 
 }  // namespace brisk

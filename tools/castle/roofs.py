@@ -2,7 +2,7 @@
 
 from fittings import wall_dressing
 from lattice import WALL_HEIGHT, Box, Piece, chance, position, sorting_order
-from plan import ROOMS
+from plan import CAMPAIGN, ROOMS
 
 RISE = 116  # of a slope, across one tile
 DRUM_HEIGHT = 122.5
@@ -10,7 +10,8 @@ TIMBER_HEIGHT = 150
 CONE_HEIGHTS = {"small": 215, "large": 372}
 COLOURS = {"clay": "blue", "navy": "red", "copper": "gold", "plum": "gold"}
 ABOVE_WALLS = 2  # the near walls of a tile sort at 1
-ROOFED = {tile for room in ROOMS if room.roof for tile in room.tiles}
+ROOFED = {tile: room for room in ROOMS if room.roof for tile in room.tiles}
+WITH_EAVES = ("manor", "villa", "gables")
 
 
 class Roof:
@@ -23,6 +24,8 @@ class Roof:
         self.pieces = []
         self._decks = {}
         self._kept_clear = set()
+        later = CAMPAIGN[CAMPAIGN.index(room) + 1:] if room in CAMPAIGN else ()
+        self._closed_longer = {tile for other in later for tile in other.tiles}
 
     def put(self, picture, column, row, z, over=None, lift=0, scale=1):
         """Lays a picture, sorted as the tile `over` or else as its own place."""
@@ -53,7 +56,8 @@ class Roof:
         self.deck(tiles, z)
         for c, r in sorted(tiles):
             for face, dc, dr in (("lit", 1, 0), ("shade", 0, 1)):
-                if (c + dc, r + dr) not in tiles:
+                is_walled = z == WALL_HEIGHT and (c + dc, r + dr) in self._closed_longer
+                if (c + dc, r + dr) not in tiles and not is_walled:
                     self.put(f"parapet_far_{face}", c + dc / 2, r + dr / 2, z, (c, r))
             for face, dc, dr in (("lit", -1, 0), ("shade", 0, -1)):
                 if (c + dc, r + dr) not in tiles:
@@ -162,13 +166,20 @@ class Roof:
         self.put("turret_foot", column, row, z - 20, lift=2)
         self.tower(column, row, z - 20, drums, "small", cap, 2)
 
+    def _can_hang_turret(self, column, row):
+        """Over open ground, or where it hides the join with the eaves of a room behind."""
+        beside = (set(Box(column - 1, row - 1, 3, 3).tiles()) - self.tiles) & set(ROOFED)
+        is_at_a_near_wall = not {(column - 1, row), (column, row - 1)} <= set(ROOFED)
+        return all(is_at_a_near_wall and (c > column or r > row) and ROOFED[c, r].roof.startswith(WITH_EAVES)
+                   for c, r in beside)
+
     def corner_towers(self, drums, cap="cone", corners="front left right"):
         """Small towers on the terrace, as near to the named corners as the room's shape allows."""
         for name, point in zip(("front", "left", "right", "back"), self.box.corners):
             if name in corners:
                 tile = min(sorted(self.tiles), key=lambda tile: (tile[0] - point[0]) ** 2 + (tile[1] - point[1]) ** 2)
                 outwards = [1 if aim > place else -1 for place, aim in zip(tile, point)]
-                if ROOFED.isdisjoint(set(Box(tile[0] - 1, tile[1] - 1, 3, 3).tiles()) - self.tiles):
+                if self._can_hang_turret(*tile):
                     self.turret(tile[0] + 0.3 * outwards[0], tile[1] + 0.3 * outwards[1], drums=drums, cap=cap)
                 else:
                     # A turret would hang into the roof next door, so this one stands behind its own battlements.

@@ -136,8 +136,8 @@ def parquet(d, dark, variant, rng):
 
 
 def walnut(d, dark, variant, rng):
-    frame, panel = ("#b48468", "#be9074") if dark else ("#d0a27c", "#e2bc94")
-    d.fill(BED, "#86583f")
+    frame, panel = ("#cc9c80", "#d8ac90") if dark else ("#e4bc94", "#f6d8b0")
+    d.fill(BED, "#9c6c54")
     for quarter in range(4):
         with d.at(turn=90 * quarter):
             board(d, -50, -50, 82, 18, mix(frame, panel, 0.4 * rng.random()), rng)

@@ -135,6 +135,8 @@ def pond():
         d.line(water.at(0, 10), BLUE.shade, 20, 0.3)
         for _ in range(9):
             d.line(f"M{rng.uniform(-220, 160)} {rng.uniform(-80, 100)}q14 6 28 0t28 0", WHITE, 2.6, 0.6)
+    # The brook's first stretch, which opens the bank.
+    d.line("M195 80C250 84 270 104 290 124", d.linear((0, "#58ccf8", 0), (0.45, "#58ccf8", 1), end=(1, 0)), 54)
     for x, y, size in ((-150, 20, 30), (-100, 52, 22), (120, -40, 26), (170, 0, 20)):
         with d.at(x, y, (size, size * iso.SLOPE)):
             d.piece("M0 0L1 .1A1 1 0 1 1 .9 -.4Z", GREEN, 3, "flat")
@@ -189,7 +191,7 @@ def waterfall():
         d.line(brook, colour, width)
     d.line(brook, WHITE, 3, 0.7, dash="26 44")
     d.fill("M-44 8L18 -30C60 -14 70 60 72 150L84 560H-26L-14 150C-14 70 -16 30 -44 8Z",
-           d.linear((0, "#58ccf8", 1), (0.35, "#8ce0ff", 1), (0.75, "#d8f6ff", 0.85), (1, WHITE, 0)))
+           d.linear((0, "#58ccf8", 1), (0.35, "#4cbcf4", 1), (0.75, "#a8e4ff", 0.9), (1, WHITE, 0)))
     for x, dash in ((-18, "70 40"), (0, "40 60 110 30"), (18, "90 50 30 30")):
         d.line(f"M{x - 6} {-8 - x * 0.6}C{x + 26} {10 - x * 0.6} {x + 28} 70 {x * 1.1 + 29} 150L{x * 1.6 + 29} 480",
                WHITE, 4, 0.45, dash=dash)

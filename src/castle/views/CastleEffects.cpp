@@ -47,12 +47,12 @@ void PlayRemovalFX(Object& parent, const ItemView& item, Vec2 centre) {
 void PlayMergeFX(Object& parent, Vec2 position, bool isGrand) {
     constexpr float meeting = 0.32f;
     std::vector<ParticleStyle> burst{
-        Flash(isGrand ? 150 : 105, paleGold, meeting),
-        Sparks("fx/star", isGrand ? 22 : 11, isGrand ? 260 : 190, {gold, paleGold}, meeting),
+        Bloom(isGrand ? 170 : 120, gold, 0.35f, meeting), Flash(isGrand ? 190 : 140, white, meeting),
+        Sparks("fx/star", isGrand ? 22 : 11, isGrand ? 260 : 190, {gold, paleGold, pink}, meeting),
         Sparks("fx/spark", 10, 150, {white, sky}, meeting)};
     if (isGrand) burst.push_back(Sparks("fx/confetti", 26, 280, {pink, sky, green, gold}, meeting));
     Play(parent, position + itemHeart, std::move(burst));
-    PlayRipple(parent, position, isGrand ? 260 : 170, 0.45f, white, meeting);
+    PlayRipple(parent, position, isGrand ? 260 : 170, 0.5f, gold, meeting);
 }
 
 void PlayChestFX(Object& parent, Vec2 position) {
@@ -62,7 +62,7 @@ void PlayChestFX(Object& parent, Vec2 position) {
                                  .duration = 1.8f,
                                  .delay = lidOff,
                                  .life = {0.7f, 1},
-                                 .size = {8, 15},
+                                 .size = {12, 22},
                                  .endScale = 0.4f,
                                  .speed = {120, 190},
                                  .spread = 50,
@@ -70,15 +70,16 @@ void PlayChestFX(Object& parent, Vec2 position) {
                                  .spin = {-200, 200},
                                  .colors = {gold, paleGold, white}};
     Play(parent, position + itemHeart,
-         {Flash(140, paleGold, lidOff), Sparks("fx/confetti", 24, 260, {pink, sky, green, gold}, lidOff), fountain});
-    PlayRipple(parent, position, 240, 0.5f, paleGold, lidOff);
+         {Bloom(150, gold, 0.6f, lidOff), Flash(180, white, lidOff),
+          Sparks("fx/confetti", 24, 260, {pink, sky, green, gold}, lidOff), fountain});
+    PlayRipple(parent, position, 240, 0.5f, gold, lidOff);
 }
 
 void PlayRubbleFX(Object& parent, Vec2 position) {
     const ParticleStyle chips{.picture = "fx/chip",
                               .burst = 9,
                               .life = {0.5f, 0.7f},
-                              .size = {6, 12},
+                              .size = {9, 17},
                               .speed = {80, 150},
                               .spread = 120,
                               .gravity = {0, -420},
@@ -92,20 +93,22 @@ void PlayCurseFX(Object& parent, Vec2 position) {
 }
 
 void PlayUngreyFX(Object& parent, Vec2 position) {
-    Play(parent, position + itemHeart, {Flash(90, white), Sparks("fx/spark", 16, 150, {pink, sky, green, paleGold})});
+    Play(parent, position + itemHeart,
+         {Bloom(110, lilac, 0.5f), Flash(120, white), Sparks("fx/star", 16, 150, {pink, sky, green, paleGold})});
     PlayRipple(parent, position, 130, 0.5f, lilac);
 }
 
 void PlayKeyFX(Object& parent, Vec2 position) {
     const Vec2 lock = position + Vec2(0, 30);
     Object& key = parent.AddChild("Key", lock);
-    key.SetScale(0.4f);
+    key.SetScale(0.52f);
     key.Add<Sprite>("icons/key", castleOrder::effects);
     EndWith(key, Clip(1)
                      .Y("", {{0, 58}, {0.15f, 66, Ease::out}, {0.4f, 0, Ease::in}})
                      .Scale("", {{0, 0.8f}, {0.15f, 1.3f}, {0.4f, 0.8f}, {0.9f, 0.8f}, {1, 0.2f}})
                      .Turn("", {{0.45f, 0}, {0.6f, 20}, {0.85f, -90, Ease::overshoot}}));
-    Play(parent, lock, {Flash(100, paleGold, 0.9f), Sparks("fx/spark", 14, 170, {gold, white}, 0.9f)});
+    Play(parent, lock,
+         {Bloom(120, gold, 0.5f, 0.9f), Flash(150, white, 0.9f), Sparks("fx/star", 14, 170, {gold, white}, 0.9f)});
 }
 
 void PlayRoofLiftFX(Object& parent, Vec2 middle, Vec2 size) {
@@ -125,7 +128,7 @@ void PlayRoofLiftFX(Object& parent, Vec2 middle, Vec2 size) {
                                  .rate = 150,
                                  .duration = 0.9f,
                                  .life = {1.4f, 2.2f},
-                                 .size = {9, 15},
+                                 .size = {12, 20},
                                  .speed = {160, 330},
                                  .spread = 70,
                                  .area = size * 0.8f,
@@ -182,7 +185,7 @@ void PlayCrystalPrepareFX(Object& parent, Vec2 position) {
 void PlayCrystalActivateFX(Object& parent, Vec2 position) {
     const ParticleStyle beam{.picture = "fx/streak",
                              .rate = 60,
-                             .duration = 0.7f,
+                             .duration = 1,
                              .life = {0.5f},
                              .size = {90, 170},
                              .speed = {600, 900},
@@ -191,8 +194,8 @@ void PlayCrystalActivateFX(Object& parent, Vec2 position) {
                              .colors = {white, sky, blue},
                              .faceMotion = true};
     Play(parent, position + crystalHeart,
-         {beam, Flash(340, white), Sparks("fx/star", 36, 520, {sky, white, lilac}),
-          Sparks("fx/shard", 14, 300, {violet})});
+         {beam, Bloom(190, sky, 1.9f), Bloom(130, white, 1.7f), Flash(340, white),
+          Sparks("fx/star", 36, 520, {sky, white, lilac}), Sparks("fx/shard", 14, 300, {violet})});
     for (float delay : {0.0f, 0.25f, 0.5f}) PlayRipple(parent, position, 900, 0.9f, sky, delay);
 }
 
@@ -285,7 +288,7 @@ void ClearFog(Object& fog) {
     const ParticleStyle glints{.picture = "fx/star",
                                .burst = 2,
                                .life = {0.7f, 1.1f},
-                               .size = {9, 16},
+                               .size = {13, 22},
                                .endScale = 0.4f,
                                .speed = {35, 70},
                                .spread = 30,

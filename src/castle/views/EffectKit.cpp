@@ -19,14 +19,26 @@ ParticleStyle Flash(float size, Color color, float delay) {
             .fadeOut = 0.7f};
 }
 
+ParticleStyle Bloom(float size, Color color, float seconds, float delay) {
+    return {.picture = "fx/glow",
+            .burst = 1,
+            .delay = delay,
+            .life = {seconds},
+            .size = {size},
+            .endScale = 1.4f,
+            .colors = {color},
+            .fadeIn = 0.1f,
+            .fadeOut = 0.45f};
+}
+
 ParticleStyle Sparks(std::string picture, int count, float speed, std::vector<Color> colors, float delay) {
     return {.picture = std::move(picture),
             .burst = count,
             .delay = delay,
             .life = {0.5f, 0.9f},
-            .size = {8, 16},
-            .endScale = 0.3f,
-            .speed = {speed * 0.45f, speed},
+            .size = {12, 24},
+            .endScale = 0.45f,
+            .speed = {speed * 0.6f, speed * 1.25f},
             .gravity = {0, -70},
             .drag = 3,
             .spin = {-200, 200},

@@ -20,6 +20,8 @@ constexpr float floorSquash = 0.472f;
 /// Over everything but the signs.
 void Play(Object& parent, Vec2 position, std::vector<ParticleStyle> styles);
 ParticleStyle Flash(float size, Color color, float delay = 0);
+/// A soft light that lingers. In a strong colour it gives a flash something to show against.
+ParticleStyle Bloom(float size, Color color, float seconds, float delay = 0);
 ParticleStyle Sparks(std::string picture, int count, float speed, std::vector<Color> colors, float delay = 0);
 ParticleStyle Puffs(int count, Color color);
 /// A ring that spreads over the floor.

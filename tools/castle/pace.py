@@ -71,7 +71,7 @@ def table(games):
     yield "| room | keys | mana | " + " | ".join(f"{player}: levels won | day" for player in games) + " |"
     yield "|---" * (3 + 2 * len(games)) + "|"
     for room in (room for room in ROOMS if room.number in TABLE_ROOMS):
-        cells = [f"{room.number}, {room.name}", room.keys, room.score]
+        cells = [room.number, room.keys, room.score]
         for played in games.values():
             cells += [median(game[room.number]["level"] for game in played),
                       int(median(game[room.number]["day"] for game in played)) + 1]

@@ -112,9 +112,10 @@ CAMPAIGN = [
          holds="3xWardrobe_02 3xBookCase_02 3xTable_01 3xCandelabra_02 3xPlank_02 1xRuins_02 2xMage01_Egg_01"),
     Room(7, "guest room", Box(56, 15, 7, 10), "parquet", "gables clay", 6, 6, 200, rug="red",
          holds="5xBed_02 3xWardrobe_02 3xArmchair_02 3xVase_02 3xCandelabra_02 2xRuins_01 1xChest_02"),
-    Room(8, "haunted gallery", Box(63, 12, 8, 9), "marble", "spires plum", 7, 8, 260, cuts=((0, 0, 1, 2), (-2, 0, 2, 1)),
+    # Its door curses all the player has, and its own furniture is the way out, so its crystal asks little.
+    Room(8, "haunted gallery", Box(63, 12, 8, 9), "marble", "spires plum", 7, 8, 120, cuts=((0, 0, 1, 2), (-2, 0, 2, 1)),
          holds="3xSofa_02 3xVase_03 3xCandelabra_03 3xArmchair_02 3xEssenceDark_01 3xChair_02 1xRandom_Egg"),
-    Room(9, "dining hall", Box(63, 21, 8, 10), "walnut", "manor navy", 8, 9, 340, rug="red",
+    Room(9, "dining hall", Box(63, 21, 8, 10), "walnut", "manor navy", 8, 9, 300, rug="red",
          holds="3xTable_03 6xChair_03 3xCandelabra_02 3xVase_02 3xSofa_02 2xRuins_02 1xPrison_Brown"),
     Room(10, "potting shed", Box(71, 16, 8, 9), "terracotta", "roof_garden clay", 9, 10, 450, cuts=((-2, 0, 2, 3),),
          holds="5xFlowerpot_02 3xFlowerpot_03 3xVase_03 3xTable_02 3xPot_02 1xRuins_02 2xGriffin_Egg_01"),

@@ -152,14 +152,14 @@ bool CampaignBot::KeepCreaturesBusy() {
     return true;
 }
 
-/// Once a day, as the daily quests ask.
 void CampaignBot::RunErrands() {
+    if (castle.StartCoinLevel()) {
+        Settle();
+        game.Wait(2);  // for the payout
+        Settle();
+    }
     const int today = game.clock().Now().Parts().day;
-    if (std::exchange(lastErrandsDay, today) == today) return;
-    castle.StartCoinLevel();
-    Settle();
-    game.Wait(2);  // for the payout
-    Settle();
+    if (std::exchange(lastShoppingDay, today) == today) return;
     constexpr int kMostEggsADay = 3;
     for (const std::string egg : {"Random_Egg", "Mage01_Egg_01"}) {
         for (int bought = 0; bought < kMostEggsADay && castle.BuyFromShop(egg); ++bought) Settle();

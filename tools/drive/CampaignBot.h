@@ -78,7 +78,7 @@ private:
     Random chance;
     std::function<bool()> isDone;
     DateTime began;
-    int lastErrandsDay = -1;
+    int lastShoppingDay = -1;
     std::vector<int> roomStates;  ///< as last seen
     std::map<int, RoomOpening::Moment> doorsOpened;
     std::vector<RoomOpening> diary;

@@ -118,6 +118,17 @@ TEST(Tutorial, APlayerWhoSpentTheGemsIsNotLockedInTheQuestsOrTheShop) {
     game.bot.PlayToTheEnd();
 }
 
+TEST(Tutorial, AListThatWasScrolledAwayComesBackToItsLesson) {
+    StoryGame game;
+    game.bot.PlayUntilStep(step::moreQuests);
+    game.Wait(2);
+    const Vec2 middle = game.engine().ScreenSize() * 0.5f, stroke{0, 250};
+    for (int flings = 0; flings < 2; ++flings) game.Drag(middle - stroke, middle + stroke);
+    ASSERT_FALSE(game.tutorial().localArrow->ShownTarget());
+
+    EXPECT_TRUE(game.WaitUntil([&] { return game.tutorial().localArrow->ShownTarget() != nullptr; }, 3));
+}
+
 TEST(Tutorial, TheShopLessonSellsOnlyItsEggAndCannotBeLeft) {
     StoryGame game;
     game.bot.PlayUntilStep(step::shop);

@@ -3,6 +3,7 @@
 #include "castle/views/Signs.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Sprite.h"
 #include "platform/kit/Kit.h"
 
@@ -75,11 +76,16 @@ TutorialArrow& TutorialArrow::AddTo(Object& canvas, std::string name) {
 }
 
 void TutorialArrow::PointAt(Object* button, Side from) {
+    constexpr double patience = 1.5;
     side = from;
-    if (button != target) {
-        picture->Hide();
-        target = button;
+    const bool isNew = button != target;
+    if (isNew) picture->Hide();
+    target = button;
+
+    const double now = engine().Time();
+    if (isNew || (now - waitingSince > patience && !engine().input().PointerHeld())) {
         if (button && !IsTargetInReach()) ScrollIntoView(*button);
+        waitingSince = now;
     }
     Follow();
 }
@@ -94,6 +100,7 @@ bool TutorialArrow::IsTargetInReach() const {
 
 void TutorialArrow::Follow() {
     picture->SetActive(IsTargetInReach());
+    if (picture->IsActiveSelf()) waitingSince = engine().Time();
     if (!picture->IsActiveSelf()) return;
 
     constexpr float overlap = 6;

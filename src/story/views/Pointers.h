@@ -37,7 +37,7 @@ public:
 
     static TutorialArrow& AddTo(Object& canvas, std::string name);
 
-    /// None hides the arrow.
+    /// None hides the arrow. A list scrolls to the button, and comes back to it for a caller that keeps on pointing.
     void PointAt(Object* button, Side from = Side::above);
     void Hide() { PointAt(nullptr); }
     bool HasTarget() const { return target != nullptr; }
@@ -51,6 +51,7 @@ private:
 
     Ref<Object> picture, target;
     Side side = Side::above;
+    double waitingSince = 0;  ///< for the button to come back in reach
 };
 
 /// How the arrow stands at a button in a panel.

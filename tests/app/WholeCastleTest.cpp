@@ -22,6 +22,9 @@ TEST(WholeCastle, APlayerWhoNeverPaysOpensTheLastRoomNearTheEndOfTheCampaign) {
         EXPECT_FALSE(Contains(board.families.prisonTags, tag)) << tag << " was never opened";
     }
 
+    game.Tap("Play");
+    EXPECT_TRUE(game.Shows("Your keys")) << "there is no next door to promise";
+
     EXPECT_THAT(bot.Diary().back().crystal.level, AllOf(Ge(165), Le(205))) << "docs/pace.md tells how to mend the pace";
     RoomOpening::Moment before;
     for (const RoomOpening& room : bot.Diary()) {

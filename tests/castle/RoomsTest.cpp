@@ -40,6 +40,19 @@ TEST_F(Rooms, ScoreClearsTheFogAndThenAKeyLiftsTheNextRoof) {
     EXPECT_EQ(save().levelKeys, 0);
 }
 
+TEST_F(Rooms, TheSignOfTheNextRoomCanBeFoundAndTappedFromAfar) {
+    save().scoreCastle = 1000;
+    Begin({});
+    PanTo(game, board().TilePosition(firstCrystal));
+    for (int pinches = 0; pinches < 12; ++pinches) game.Pinch({360, 640}, -300);
+    game.Wait(1);
+
+    constexpr Vec2 nearItsEdge{60, 0};
+    game.Tap(game.ToScreen(board().FindActiveCrystal()->view.statusBar->Position()) + nearItsEdge);
+    game.Wait(3);
+    EXPECT_EQ(save().roomStates[45], RoomState::open);
+}
+
 TEST_F(Rooms, ACrystalIsPaidOnceHoweverOftenItIsTapped) {
     save().scoreCastle = 1000;
     Begin({});

@@ -78,6 +78,12 @@ BuildingView BeginView(Object& root, ClickableObjectType kind, const Scenery& sc
     return view;
 }
 
+/// The next door or crystal is what a player zooms out to look for.
+void MarkAsTheWayOn(const BuildingView& view) {
+    KeepVisibleFromAfar(*view.hitPointBar.root);
+    KeepVisibleFromAfar(*view.statusBar);
+}
+
 void BuildMoneyTree(BuildingView& view, Object& root, Stack& stack) {
     stack.Add("tree_bare");
     view.treeActive = stack.AddHidden("tree_leaves");
@@ -117,6 +123,7 @@ BuildingView BuildBuildingView(Object& root, ClickableObjectType kind, int order
             view.darkCrystal = stack.Add("crystal_dark");
             view.hitPointBar = AddValueBar(root, view.overhead, BarColor::blue, "icons/mana");
             view.statusBar = AddCallButton(root, view.overhead, root.engine().Tr("ACTIVATE"), "icons/mana");
+            MarkAsTheWayOn(view);
             break;
         case furnitureGenerator:
             stack.Add("generator_pad");
@@ -164,6 +171,7 @@ BuildingView BuildDoorView(Object& root, std::string_view picture, int order, co
     view.body->Add<Collider>(Collider::Shape::box, bounds.Size(), bounds.Centre());
     view.hitPointBar = AddValueBar(root, view.overhead, BarColor::green, "icons/key");
     view.statusBar = AddCallButton(root, view.overhead + Vec2(0, 6), root.engine().Tr("OPEN"), "icons/key");
+    MarkAsTheWayOn(view);
     return view;
 }
 

@@ -1,6 +1,8 @@
 #include "castle/views/Signs.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/Engine.h"
 #include "platform/kit/Kit.h"
 
 namespace brisk {
@@ -29,6 +31,16 @@ Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion) 
 }
 
 Object& FaceOf(const Object& sign) { return *sign.FindChild("face"); }
+
+class Beacon final : public Component {
+    void OnFrame() override {
+        constexpr float cameraSizeOfLeastSign = 400;
+        const Camera* camera = engine().MainCamera();
+        if (!camera) return;
+        const Vec2 scale(worldUnitsPerWidgetUnit * std::max(camera->orthographicSize / cameraSizeOfLeastSign, 1.0f));
+        if (scale != object().Scale()) object().SetScale(scale);
+    }
+};
 
 }  // namespace
 
@@ -84,5 +96,7 @@ Object& AddFloatingIcon(Object& parent, Vec2 position, std::string_view icon) {
     root.Hide();
     return root;
 }
+
+void KeepVisibleFromAfar(Object& sign) { sign.Add<Beacon>(); }
 
 }  // namespace brisk

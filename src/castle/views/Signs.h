@@ -38,4 +38,7 @@ Object& AddBubble(Object& parent, Vec2 position, const std::string& text);
 /// An icon that bobs for attention. It starts hidden.
 Object& AddFloatingIcon(Object& parent, Vec2 position, std::string_view icon);
 
+/// Stops a sign from shrinking once the camera is far out, so that it can be found from across the castle.
+void KeepVisibleFromAfar(Object& sign);
+
 }  // namespace brisk

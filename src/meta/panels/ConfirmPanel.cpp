@@ -88,6 +88,7 @@ void ConfirmPanel::LoadData() {
 void ConfirmPanel::UpdateDoorCounter() {
     const int keys = gameData->saveData.levelKeys;
     const int needed = FindAny<BoardCastle>()->GetNextDoorKeys();
+    view.doorCaption->SetText(Tr(needed > 0 ? "prelevel_next_door" : "prelevel_keys"));
     if (needed > 0) return view.doorCounter.Set(keys, needed);
     log().Info("door not found");
     view.doorCounter.fill->fillAmount = 1;

@@ -25,7 +25,7 @@ ConfirmView AddConfirmView(Object& parent) {
 
     Object& door = kit::AddImage(body, "ui/inset", FromTop(0, 176, {innerWidth, 164})).object();
     kit::AddImage(door, "icons/door", {{-74, 0}, Vec2(124), anchor::right});
-    kit::AddLabel(door, Translated(body, "prelevel_next_door"), {{-62, 40}, {340, 44}}, kit::Brown(25));
+    view.doorCaption = kit::AddLabel(door, "", {{-62, 40}, {340, 44}}, kit::Brown(25));
     view.doorCounter = kit::AddBar(door, "doorCounter", {{-44, -24}, {290, 48}});
     kit::AddImage(*view.doorCounter.root, "icons/key", {{-8, 2}, Vec2(78), anchor::left});
 

@@ -9,6 +9,7 @@ namespace brisk {
 
 /// The last stop before a level.
 struct ConfirmView : kit::Popup {
+    Ref<Text> doorCaption;
     kit::Bar doorCounter;
     Ref<Text> powerUpsText;
     Ref<Object> slots;  ///< the row that holds the power-ups

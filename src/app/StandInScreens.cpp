@@ -25,7 +25,7 @@ private:
     void OnCreate() override {
         popup = AddPopup(object(), "Checkout", Tr("checkout_header"), {640, 780}, Closing::byOwnButtons);
         Object& body = *popup.body;
-        Object& well = AddImage(body, "ui/inset", {{0, 110}, {550, 370}}).object();
+        Object& well = AddImage(body, "ui/stage_pale", {{0, 110}, {550, 370}}).object();
         picture = AddImage(well, "", {{0, 62}, {320, 210}});
         title = AddLabel(well, "", {{0, -76}, {510, 54}}, Brown(32));
         price = AddLabel(well, "", {{0, -136}, {400, 64}}, Outlined(44, Hue::green));

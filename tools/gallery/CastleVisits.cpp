@@ -38,8 +38,8 @@ void TapBuilding(Tour& tour, const ClickableInCastle& building) {
     tour.Rest();
 }
 
-void SelectNewItem(Tour& tour, const std::string& tag) {
-    const TileCastle tile = Castle(tour).CreateNewMoveableNear(kCourtyard, tag)->tile;
+void SelectNewItem(Tour& tour, const std::string& tag, TileCastle near) {
+    const TileCastle tile = Castle(tour).CreateNewMoveableNear(near, tag)->tile;
     tour.Wait(1.2);
     TapTile(tour, tile);
     tour.Rest();
@@ -107,21 +107,20 @@ void PreLevel(Tour& tour) {
 
 void Items(Tour& tour) {
     Arrive(tour);
-    SelectNewItem(tour, "Castle_BookCase_04");
+    SelectNewItem(tour, "Castle_BookCase_02", kCourtyard);
     tour.Show("selected");
     tour.Use({"ItemCollection"});
     tour.Show("collection");
-    tour.Use({"Back"});
-    SelectNewItem(tour, "Castle_Match3_Scroll_V");
+    tour.Use({"Back", "ItemClose"});
+    SelectNewItem(tour, "Castle_Match3_Scroll_V", {29, 38});
     tour.Show("scroll");
     tour.Use({"ItemMinimize"});
     tour.Show("minimised");
-    SelectNewItem(tour, "Castle_Royale_01");
+    SelectNewItem(tour, "Castle_Royale_01", kCourtyard);
     tour.Show("royal-chest");
 }
 
 void Creatures(Tour& tour) {
-    tour.save().isFirstLoad = false;
     std::vector<SavedCreature> roster;
     for (const char* tag : {"Mage01_01", "Mage01_01", "Mage01_01", "Dragon01_02", "Griffin_03", "Centaur02_04"}) {
         const int place = static_cast<int>(roster.size());
@@ -159,7 +158,7 @@ void Shop(Tour& tour) {
     tour.Show("items");
     tour.Use({"ShopBankTab"});
     tour.Show("bank");
-    tour.Scroll("BankList", 1);
+    tour.Scroll("BankList", 2);
     tour.Show("bank-middle");
     tour.Scroll("BankList", 3);
     tour.Show("bank-end");
@@ -206,10 +205,13 @@ void Offers(Tour& tour) {
     Arrive(tour, 24);
     tour.Use({"OfferBanner"});
     tour.Show("starter");
-    tour.Use({"OfferPopupClose"});
-    tour.Away(2 * kDay);
-    tour.Await("OfferBuy");
-    tour.Show("fireball");
+    for (const char* offer : {"fireball", "gemsPack"}) {
+        tour.Restart();
+        tour.save().specialOfferTag = offer;
+        Arrive(tour, 24);
+        tour.Use({"OfferBanner"});
+        tour.Show(offer);
+    }
 }
 
 void Event(Tour& tour) {

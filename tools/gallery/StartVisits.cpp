@@ -17,6 +17,7 @@ void FirstRun(Tour& tour) {
     std::ofstream(tour.DataDirectory() + "/playerData.dat") << "junk";
     tour.Launch();
     tour.Await("DamagedSaveOK");
+    tour.TakeErrors();  // the junk is rightly logged
     tour.Show("damaged-save");
 }
 

@@ -35,6 +35,10 @@ void Tour::Scroll(std::string_view name, int screens) {
     Rest();
 }
 
+std::vector<std::string> Tour::TakeErrors() {
+    return {Errors().begin() + std::exchange(errorsTaken, std::ssize(Errors())), Errors().end()};
+}
+
 void Tour::BeSeasoned(int shownLevel) {
     SaveData& record = save();
     record.tutorialStep = 51;
@@ -44,6 +48,8 @@ void Tour::BeSeasoned(int shownLevel) {
     record.rateConcent = SaveData::consentGiven;
     record.dialogs.assign(record.dialogs.size(), true);
     for (int room : {45, 1, 2, 4, 5, 6}) record.roomStates[room] = 1;
+    record.roomStates[7] = -1;
+    record.levelKeys = 2;
 }
 
 std::vector<Visit> AllVisits() {

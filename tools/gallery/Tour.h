@@ -28,11 +28,15 @@ public:
     /// Drags the list of that name up by about a screen, that many times.
     void Scroll(std::string_view list, int screens);
 
+    /// The errors logged since the last call.
+    std::vector<std::string> TakeErrors();
+
     /// Sets the record up as that of a player past the tutorial and its first rooms, about to play that level.
     void BeSeasoned(int shownLevel);
 
 private:
     Onlooker onlooker;
+    std::ptrdiff_t errorsTaken = 0;
 };
 
 /// A new game, played to a few sights that lie on one road.

@@ -18,12 +18,11 @@ int Photograph(const Visit& visit, const HarnessOptions& options, const std::fil
         ++faults;
     };
     try {
-        std::size_t errorsSeen = 0;
         Pay(visit, options, [&](Tour& tour, const std::string& sight) {
             const std::string name = fmt::format("{}-{}", visit.name, sight);
             tour.Shot(folder / (name + ".png"));
             for (const std::string& fault : FaultsOnScreen(tour)) report(name, fault);
-            while (errorsSeen < tour.Errors().size()) report(name, tour.Errors()[errorsSeen++]);
+            for (const std::string& error : tour.TakeErrors()) report(name, error);
         });
     } catch (const DriveError& error) {
         report(visit.name, error.what());

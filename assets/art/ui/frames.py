@@ -39,6 +39,13 @@ def inset(e):
     e.fill(slab(115, 111, 22.5, 0.5), e.linear("#e6bc84", (0.12, "#eecb96"), (1, "#f5d9a8")))
 
 
+def stage(e, top, floor, edge):
+    """A coloured well, on which gold and wood stand out as they do not on cream."""
+    e.fill(slab(118, 116, 24, 2), "#fffdf2", 0.9)
+    e.fill(slab(118, 116, 24, -1), edge)
+    e.fill(slab(113, 110, 21.5, -0.5), e.linear(mix(top, edge, 0.45), (0.1, top), (1, floor)))
+
+
 def card(e, face, lip, edge):
     e.fill(slab(138, 132, 25, 4), SHADOW, 0.22)
     e.fill(slab(133, 129, 23, -2.5), lip, edge=edge, width=5)
@@ -151,6 +158,12 @@ CARDS = {
     "card_violet": (("#f0e0ff", "#cbaaf4"), "#9468d4", "#4a2488"),
 }
 
+STAGES = {
+    "stage": ("#3486ec", "#7fd8ff", "#1a4a9e"),
+    "stage_pale": ("#a8defa", "#e2f8ff", "#6aa6d8"),
+    "stage_night": ("#453c94", "#6258c0", "#241650"),
+}
+
 # Each picture's width, height and borders.
 SLICES = {
     panel: (240, 240, (56, 56, 56, 60)),
@@ -176,6 +189,8 @@ def drawings():
         yield motif.__name__, paint(motif, width, height, slices=borders)
     for name, (face, lip, edge) in CARDS.items():
         yield name, paint(partial(card, face=face, lip=lip, edge=edge), 140, 140, slices=(30, 30, 30, 34))
+    for name, (top, floor, edge) in STAGES.items():
+        yield name, paint(partial(stage, top=top, floor=floor, edge=edge), 120, 120, slices=(28, 28, 28, 28))
     for name, material in (("green", GREEN), ("blue", BLUE), ("gold", GOLD), ("red", RED)):
         yield f"bar_{name}", paint(partial(bar_fill, material=material), 120, 36, slices=(18, 16, 18, 16))
     yield "bubble_tail", paint(bubble_tail, 48, 36, trim=False)

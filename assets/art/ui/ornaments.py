@@ -1,6 +1,6 @@
 """What stands behind and between the widgets."""
 
-from artkit import GOLD, GREEN, RED, circle, polygon, star
+from artkit import BLUE, GOLD, GREEN, ORANGE, RED, circle, polygon, star
 from motifs.easel import paint
 from motifs.outlines import LEAF, lobes, polar, rhombus, slab, twinkle
 from motifs.treasure import crown, gold_star
@@ -30,6 +30,18 @@ def page(e):
                 e.fill(twinkle(x, y, 16, 0.22), "#fff", 0.1)
             else:
                 e.fill(rhombus(x, y, 72, 92), "#fff", 0.035)
+
+
+def bunting(e):
+    """One swag of pennants. Its cord ends at the top corners, so that swags hang end to end."""
+    e.line("M-120 -34Q0 18 120 -34", GOLD.outline, 5)
+    e.line("M-120 -34Q0 18 120 -34", GOLD.base, 2.5)
+    for step, material in enumerate((BLUE, GOLD, GREEN, ORANGE, BLUE)):
+        x = 44 * (step - 2)
+        with e.at(x, -8 - 26 * (x / 120) ** 2, turn=-x / 5):
+            e.piece("M-17 0H17Q10 22 0 39Q-10 22 -17 0Z", material, 3.5, "s")
+    for side in (-1, 1):
+        e.bead(120 * side, -34, 5, GOLD)
 
 
 def rays(e):
@@ -73,5 +85,6 @@ def drawings():
     yield "sticker", paint(sticker, 116, 116)
     yield "divider", paint(divider, 320, 20, trim=False)
     yield "page", paint(page, 720, 1280, scale=0.6, trim=False)
+    yield "bunting", paint(bunting, 256, 84, trim=False)
     yield "rays", paint(rays, 512, 512, scale=0.8, trim=False)
     yield "curtain_cloud", paint(curtain_cloud, 700, 450, scale=0.8)

@@ -57,7 +57,7 @@ LosePanel AddLosePanel(Object& canvas) {
     panel.popup = AddPopup(canvas, "Lose", engine.Tr("level_out_of_moves"), {600, 820}, Closing::byOwnButtons);
     Object& body = *panel.popup.body;
 
-    Object& well = AddImage(body, "ui/inset", {{0, -190}, {500, 200}, anchor::top}).object();
+    Object& well = AddImage(body, "ui/stage_pale", {{0, -190}, {500, 200}, anchor::top}).object();
     AddLabel(well, engine.Tr("level_lose_stakes"), {{0, 58}, {460, 60}}, Brown(26));
     panel.stakes = AddBox(well, "Stakes", {{0, -30}, {460, 104}});
 
@@ -68,7 +68,7 @@ LosePanel AddLosePanel(Object& canvas) {
     panel.keepPlayingVideoButton =
         AddButton(*panel.offer, "LoseVideo", "", {{0, -168}, {440, 92}}, Hue::blue, "icons/video");
     panel.ok =
-        AddButton(body, "LoseOK", engine.Tr("level_give_up"), {{0, 88}, {300, 88}, anchor::bottom}, Hue::red).button;
+        AddButton(body, "LoseOK", engine.Tr("level_give_up"), {{0, 94}, {300, 88}, anchor::bottom}, Hue::red).button;
     return panel;
 }
 
@@ -87,8 +87,7 @@ CoinLevelPopup AddCoinLevelPopup(Object& canvas) {
     CoinLevelPopup panel;
     panel.popup = AddPopup(canvas, "CoinLevel", engine.Tr("level_coins_title"), {590, 760}, Closing::byOwnButtons);
     Object& body = *panel.popup.body;
-    AddRays(body, {{0, 210}, {280, 280}});
-    AddImage(body, "icons/coins", {{0, 210}, {170, 170}});
+    AddShowcase(body, "icons/coins", {{0, 204}, {490, 184}});
     panel.coinCollected = AddSumLine(body, "level_coins_collected", "icons/coin", 60, 36);
     panel.coinBonus = AddSumLine(body, "level_coins_bonus", "icons/crown", -36, 36);
     panel.coinTotal = AddSumLine(body, "level_coins_total", "icons/coins", -132, 46);
@@ -223,7 +222,7 @@ void LosePanel::ShowStakes(int keys, std::string_view eventPicture) const {
 void LosePanel::Show(bool canContinue, bool hasVideo) const {
     offer->SetActive(canContinue);
     keepPlayingVideoButton.root->SetActive(hasVideo);
-    popup.body->SetSize({popup.body->Size().x, !canContinue ? 460 : hasVideo ? 790 : 690});
+    popup.body->SetSize({popup.body->Size().x, !canContinue ? 466 : hasVideo ? 806 : 700});
     popup.root->Show();
 }
 

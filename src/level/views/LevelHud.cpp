@@ -14,8 +14,7 @@ constexpr float flightSeconds = 0.5f;
 
 /// In the order in which they unlock.
 constexpr SpellNumber shelfOrder[]{lightningSpell, dragonBreathSpell, shootingStarSpell, shuffleSpell, fireballSpell};
-constexpr std::string_view spellKnobs[]{"ui/round_teal", "ui/round_violet", "ui/round_green", "ui/round_blue",
-                                        "ui/round_red"};
+constexpr std::string_view spellKnobs[]{"ui/round_green", "ui/round_blue", "ui/round_red", "ui/round_violet", "ui/round_teal"};
 
 Clip SlideAway(float distance) {
     return Clip(0.45f).Y("", {{0, 0}, {0.3f, -distance * 0.06f}, {1, distance, Ease::in}});
@@ -122,22 +121,22 @@ std::vector<GoalPanel> AddGoalCells(Object& container, std::span<const BlankGoal
     const float height = container.Size().y;
     const float step = std::min(container.Size().x / count, height * 2.7f);
     const bool isRoomy = step > height * 1.5f;
-    const Vec2 picturePlace = isRoomy ? Vec2(-step * 0.23f, 0) : Vec2(-step * 0.08f, height * 0.05f);
+    const Vec2 picturePlace = isRoomy ? Vec2(-step * 0.23f, 0) : Vec2(-step * 0.08f, height * 0.09f);
     const Place numberPlace = isRoomy ? Place{{step * 0.2f, 0}, {step * 0.45f, height * 0.8f}}
                                       : Place{{step * 0.17f, -height * 0.24f}, {step * 0.6f, height * 0.55f}};
 
     std::vector<GoalPanel> cells;
     float x = -step * (count - 1) / 2;
     for (const BlankGoal& goal : goals) {
-        Object& well = AddImage(container, "ui/inset", {{x, 0}, {step - gap, height}}).object();
+        Object& well = AddImage(container, "ui/stage_night", {{x, 0}, {step - gap, height}}).object();
         GoalPanel& cell = cells.emplace_back();
-        cell.thisImage = AddImage(well, goal.goalSprite, {picturePlace, Vec2(height * 0.78f)});
+        cell.thisImage = AddImage(well, goal.goalSprite, {picturePlace, Vec2(height * (isRoomy ? 0.78f : 0.7f))});
         cell.animator = cell.thisImage->object().Add<Animator>(
             Animations()
                 .State("rest", Clip(0))
                 .State("catch", Clip(1).Scale("", {{0.56f, 1}, {0.64f, 1.3f}, {0.72f, 1.12f}, {0.8f, 1.3f}, {1, 1}})));
         cell.thisText = AddLabel(well, std::to_string(goal.numberNeeded), numberPlace,
-                                 Outlined(height * (isRoomy ? 0.5f : 0.38f), Hue::violet));
+                                 Outlined(height * (isRoomy ? 0.5f : 0.38f), Hue::night));
         cell.checkMark =
             AddImage(well, "icons/check", {numberPlace.position, Vec2(numberPlace.size.y * 0.9f)}).object();
         cell.checkMark->Add<Animator>(

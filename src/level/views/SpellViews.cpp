@@ -16,37 +16,36 @@ SpellOffer AddSpellOffer(Object& canvas) {
     SpellOffer offer;
     offer.popup = AddPopup(canvas, "SpellOffer", "", {580, 640});
     Object& body = *offer.popup.body;
-    AddRays(body, {{0, 115}, {300, 300}});
-    offer.notEnoughIcon = AddImage(body, "", {{0, 115}, {190, 190}});
-    AddLabel(body, fmt::format("x{}", chargesPerPurchase), {{110, 50}, {110, 70}}, Outlined(48, Hue::violet));
-    offer.notEnoughDescription = AddLabel(body, "", {{0, -75}, {480, 120}}, Brown(28));
+    offer.notEnoughIcon = AddShowcase(body, "", {{0, 104}, {480, 250}});
+    AddLabel(body, fmt::format("x{}", chargesPerPurchase), {{156, 24}, {120, 72}}, Outlined(56));
+    offer.notEnoughDescription = AddLabel(body, "", {{0, -92}, {480, 120}}, Brown(28));
     offer.buy = AddButton(body, "SpellOfferBuy", "", lowButton, Hue::green, "icons/gem");
     return offer;
 }
 
 void AddBundleContents(Object& body, float y) {
-    Object& well = AddImage(body, "ui/inset", {{0, y}, {510, 250}}).object();
+    Object& well = AddStage(body, {{0, y}, {520, 360}});
     for (const auto& [picture, amount, x] :
          {std::tuple("icons/gem", GemOffer::gems, -125.0f), std::tuple("icons/coin", GemOffer::coins, 125.0f)}) {
-        AddImage(well, picture, {{x - 55, 58}, {92, 92}});
-        AddLabel(well, std::to_string(amount), {{x + 50, 58}, {115, 70}}, Outlined(42, Hue::violet));
+        AddImage(well, picture, {{x - 55, 116}, {92, 92}});
+        AddLabel(well, std::to_string(amount), {{x + 50, 116}, {115, 70}}, Outlined(44, Hue::blue));
     }
 
     std::vector<std::string_view> extras{"icons/powerup_row", "icons/powerup_column", "icons/powerup_area"};
     for (const Spell& spell : spellBook) extras.push_back(spell.picture);
-    for (float x = -210; std::string_view picture : extras) {
-        AddImage(well, picture, {{x, -36}, {56, 56}});
-        AddLabel(well, "x1", {{x, -86}, {56, 36}}, Brown(22));
-        x += 60;
+    Object& grid = AddBox(well, "extras", {{0, -56}, {480, 0}});
+    grid.Add<Grid>(Vec2(96), Vec2{24, 14}, 4);
+    for (std::string_view picture : extras) {
+        AddLabel(AddImage(grid, picture, {}).object(), "x1", {{34, -34}, {56, 36}}, Outlined(26, Hue::blue));
     }
 }
 
 GemOffer AddGemOffer(Object& canvas) {
     const Engine& engine = canvas.engine();
     GemOffer offer;
-    offer.popup = AddPopup(canvas, "LevelGems", engine.Tr("level_no_gems"), {620, 660});
-    AddLabel(*offer.popup.body, engine.Tr("level_no_gems_descr"), {{0, 190}, {510, 90}}, Brown(27));
-    AddBundleContents(*offer.popup.body, 0);
+    offer.popup = AddPopup(canvas, "LevelGems", engine.Tr("level_no_gems"), {620, 760});
+    AddLabel(*offer.popup.body, engine.Tr("level_no_gems_descr"), {{0, 244}, {510, 90}}, Brown(27));
+    AddBundleContents(*offer.popup.body, 2);
     offer.buy = AddButton(*offer.popup.body, "LevelGemsBuy", "", lowButton);
     return offer;
 }
@@ -54,8 +53,8 @@ GemOffer AddGemOffer(Object& canvas) {
 GemReceipt AddGemReceipt(Object& canvas) {
     const Engine& engine = canvas.engine();
     GemReceipt receipt;
-    receipt.popup = AddPopup(canvas, "LevelReceipt", engine.Tr("level_thanks"), {620, 540}, Closing::byOwnButtons);
-    AddBundleContents(*receipt.popup.body, 46);
+    receipt.popup = AddPopup(canvas, "LevelReceipt", engine.Tr("level_thanks"), {620, 650}, Closing::byOwnButtons);
+    AddBundleContents(*receipt.popup.body, 50);
     receipt.ok = AddButton(*receipt.popup.body, "LevelReceiptOK", engine.Tr("popup_ok"), lowButton).button;
     return receipt;
 }

@@ -16,6 +16,8 @@ void GameStartManager::ShowFloatingText(std::string text) {
 
 Routine GameStartManager::FloatText(std::string text) {
     floatingTextON = true;
+    // Under the side buttons, or else above the title of a popup.
+    hud.floatingTextObj->SetLocalPosition({0, isUIOpen ? 450 : 130});
     hud.floatingTextObj->Show();
     hud.floatingTextObj->Get<Animator>()->Play("FiveTurnsLeftStart");
     hud.floatingText->SetText(text);

@@ -171,6 +171,11 @@ void GameStartManager::ButtonRotateMoveable() {
 }
 
 void GameStartManager::ShowLuckyEggInfo() {
+    std::vector<std::string> pictures;
+    for (const std::string& tag : boardCastle->families.luckyEggDropTags) {
+        pictures.push_back(boardCastle->ChoseCreatureImageByTag(tag));
+    }
+    dropRatesPopup.ShowPictures(pictures);
     ShowDropRates(
         "lucky_descr_details", "Creatures",
         NamesOf(boardCastle->families.luckyEggDropTags, gameData->Tables().creatures, engine().localization()));
@@ -179,6 +184,9 @@ void GameStartManager::ShowLuckyEggInfo() {
 void GameStartManager::ShowBasketInfo(std::string tag) {
     const Families& families = boardCastle->families;
     const Tags& eggs = tag == itemTag::secondBasket ? families.basket02DropTags : families.basket01DropTags;
+    std::vector<std::string> pictures;
+    for (const std::string& egg : eggs) pictures.push_back(boardCastle->ChoseMoveableImageByTag(egg));
+    dropRatesPopup.ShowPictures(pictures);
     ShowDropRates("basket_descr_details", "Eggs", NamesOf(eggs, gameData->Tables().moveables, engine().localization()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "meta/rules/Products.h"
 #include "meta/rules/Rewards.h"
+#include "meta/views/Pieces.h"
 #include "platform/engine/Engine.h"
 
 namespace brisk {
@@ -9,69 +10,80 @@ namespace {
 
 using namespace kit;
 
-constexpr float textLeft = -140;
+constexpr float rowWidth = 668, rowGap = 12;
+constexpr float headHeight = 204;   ///< picture, name, currencies and price
+constexpr float shelfHeight = 100;  ///< what else a pack holds
+constexpr float wordsLeft = -100;
 
-/// Sets pictures and amounts side by side, from the left.
-struct Line {
-    void Picture(RewardKind kind, float size, float advance) {
-        AddImage(row, GetRewardSprite(kind), {{x + size / 2, y}, {size, size}});
-        x += advance;
-    }
-    void Amount(const std::string& text) {
-        const float width = 16 * static_cast<float>(text.size()) + 18;
-        AddLabel(row, text, {{x + width / 2, y}, {width, 44}}, Brown(24, Align::left));
-        x += width;
-    }
+Object& AddRow(Object& parent, bool isPack) {
+    const float top = parent.Children().empty() ? rowGap : parent.Size().y;
+    const float height = headHeight + (isPack ? shelfHeight + 6 : 0);
+    parent.SetHeight(top + height + rowGap);
+    return AddImage(parent, isPack ? "ui/card_gold" : "ui/card", FromTop(0, top + height / 2, {rowWidth, height}))
+        .object();
+}
 
-    Object& row;
-    float y;
-    float x = textLeft;
-};
+Text& AddWords(Object& row, std::string words, float indent, float down, Vec2 size, float letters) {
+    return AddLabel(row, std::move(words), AsRead(row, FromTop(wordsLeft + indent + size.x / 2, down, size)),
+                    Brown(letters, ReadingSide(row)));
+}
 
-void AddCurrencies(Line line, const Product& product) {
-    const RewardSet contents = Bundle(product.coins, product.gems, 0, 0, product.crowns);
-    for (RewardKind kind : {RewardKind::gems, RewardKind::coins, RewardKind::crowns}) {
-        if (contents[kind] == 0) continue;
-        line.Picture(kind, 46, 50);
-        line.Amount(std::to_string(contents[kind]));
+void AddCurrency(Object& row, RewardKind kind, int amount, float down, float size) {
+    AddImage(row, GetRewardSprite(kind), AsRead(row, FromTop(wordsLeft + size / 2, down, Vec2(size))));
+    AddWords(row, std::to_string(amount), size + 8, down, {224 - size, size}, size * 0.62f);
+}
+
+void AddPicture(Object& row, const Product& product) {
+    Object& stage = AddStage(row, AsRead(row, FromTop(-220, 100, {200, 172})));
+    AddImage(stage, product.Picture(), Fill(4));
+    if (product.crowns == 0) return;
+    Object& crown = AddImage(stage, "icons/crown", {{-28, 30}, Vec2(64), anchor::bottomRight}).object();
+    AddLabel(crown, "+" + std::to_string(product.crowns), {{0, -18}, {76, 36}}, Outlined(27, Hue::orange));
+}
+
+void AddShelf(Object& row, const std::vector<PackPart>& parts) {
+    Object& shelf = AddImage(row, "ui/stage_pale", FromBottom(0, 18 + shelfHeight / 2, {640, shelfHeight})).object();
+    const float pitch = std::min(624 / static_cast<float>(parts.size()), 200.0f);
+    const bool isRoomy = pitch > 150;
+    float x = -pitch * static_cast<float>(parts.size() - 1) / 2;
+    for (const PackPart& part : parts) {
+        const Place picture = isRoomy ? Place{{x - 32, 1}, Vec2(92)} : Place{{x, 10}, Vec2(68)};
+        const Place count = isRoomy ? Place{{x + 54, 0}, {76, 50}} : Place{{x, -29}, {pitch, 32}};
+        AddImage(shelf, GetRewardSprite(part.kind), picture);
+        AddLabel(shelf, "x" + std::to_string(part.count), count, Outlined(isRoomy ? 36 : 24, Hue::blue));
+        x += pitch;
     }
 }
 
-/// The count holds for each kind from `first` to `last`.
-void AddBoosters(Line line, RewardKind first, RewardKind last, int count) {
-    for (int kind = static_cast<int>(first); kind <= static_cast<int>(last); ++kind) {
-        line.Picture(static_cast<RewardKind>(kind), 40, 43);
+std::vector<PackPart> BoostersOf(const Product& bundle) {
+    std::vector<PackPart> parts;
+    for (RewardKind kind : {RewardKind::spell01, RewardKind::spell02, RewardKind::spell03, RewardKind::spell04,
+                            RewardKind::spell05, RewardKind::powerUpArea, RewardKind::powerUpRow,
+                            RewardKind::powerUpColumn}) {
+        parts.push_back({.kind = kind, .count = bundle.powerUps});
     }
-    line.Amount("x" + std::to_string(count));
-}
-
-void AddPackParts(Line line, int crowns) {
-    for (const PackPart& part : CreaturePackParts(crowns)) {
-        line.Picture(part.kind, 80, 80);
-        line.Amount("x" + std::to_string(part.count));
-    }
+    return parts;
 }
 
 }  // namespace
 
 Button& BuildBankRow(Object& parent, const Product& product, const std::string& price) {
-    Engine& engine = parent.engine();
     const bool isPack = product.kind == ProductKind::bundle || product.kind == ProductKind::creatures;
-    Object& row = AddImage(parent, isPack ? "ui/card_gold" : "ui/card", {{}, bankRowSize}).object();
-    AddImage(row, product.Picture(), {{-236, 3}, {180, 180}});
-    AddLabel(row, engine.Tr(product.NameTerm()), {{textLeft + 225, 76}, {450, 46}}, Brown(28, Align::left));
+    Object& row = AddRow(parent, isPack);
+    AddPicture(row, product);
+    AddWords(row, Translated(row, product.NameTerm()), 0, 42, {410, 50}, 31);
 
-    AddCurrencies({row, isPack ? 28.0f : 0.0f}, product);
-    if (product.kind == ProductKind::bundle) {
-        AddBoosters({row, -20}, RewardKind::spell01, RewardKind::spell05, product.powerUps);
-        AddBoosters({row, -64}, RewardKind::powerUpArea, RewardKind::powerUpColumn, product.powerUps);
-    }
-    if (product.kind == ProductKind::creatures) AddPackParts({row, -44}, product.crowns);
-    if (product.kind == ProductKind::room || product.kind == ProductKind::moneyTree) {
+    if (isPack) {
+        AddCurrency(row, RewardKind::gems, product.gems, 98, 54);
+        AddCurrency(row, RewardKind::coins, product.coins, 156, 54);
+        AddShelf(row, product.kind == ProductKind::bundle ? BoostersOf(product) : CreaturePackParts(product.crowns));
+    } else if (product.kind == ProductKind::gems) {
+        AddCurrency(row, RewardKind::gems, product.gems, 126, 70);
+    } else {
         const char* note = product.kind == ProductKind::room ? "bank_room_note" : "bank_tree_note";
-        AddLabel(row, engine.Tr(note), {{textLeft + 140, -12}, {280, 100}}, Brown(21, Align::left));
+        AddWords(row, Translated(row, note), 0, 124, {226, 108}, 22);
     }
-    return *AddButton(row, "Bank_" + product.suffix, price, {{236, -52}, {164, 72}}).button;
+    return *AddButton(row, "Bank_" + product.suffix, price, AsRead(row, FromTop(226, 130, {184, 92}))).button;
 }
 
 }  // namespace brisk

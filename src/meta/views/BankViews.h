@@ -8,9 +8,8 @@ namespace brisk {
 
 struct Product;
 
-constexpr Vec2 bankRowSize{668, 220};
-
-/// A product with its contents. Gives the row's price button, named "Bank_<suffix>".
+/// Adds a product with its contents below the parent's other rows, and makes the parent as tall as they all need.
+/// Gives the row's price button, named "Bank_<suffix>".
 Button& BuildBankRow(Object& parent, const Product& product, const std::string& price);
 
 }  // namespace brisk

@@ -18,7 +18,8 @@ enum class Day { ahead, available, collected };
 
 void Show(const BonusInstPanel& cell, Day day, Color color) {
     cell.backgroundColor->color = color;
-    cell.leaf->SetPicture(day == Day::collected ? "" : day == Day::available ? "ui/card_gold" : "ui/card");
+    cell.face->SetPicture(day == Day::collected ? "ui/card_green" : day == Day::available ? "ui/card_gold" : "ui/card");
+    cell.leaf->SetPicture(day == Day::collected ? "" : day == Day::available ? "ui/stage" : "ui/stage_pale");
     cell.itemImage->SetActive(day != Day::collected);
     cell.checkMark->SetActive(day == Day::collected);
     cell.sunRays->SetActive(day == Day::available);
@@ -50,17 +51,18 @@ BonusInstPanel BuildBonusCell(Object& grid, int dayNumber, std::string_view gift
     const std::string number = std::to_string(dayNumber);
     BonusInstPanel cell;
     Object& root = AddBox(grid, "Day" + number, {{}, cellSize});
-    cell.backgroundColor = AddImage(root, "ui/card", Fill());
-    cell.leaf = AddImage(root, "", Fill(3, 34, 3, 2));
+    cell.backgroundColor = AddImage(root, "ui/card", Fill(-3));
+    cell.face = AddImage(root, "", Fill());
+    cell.leaf = AddImage(root, "", Fill(7, 35, 7, 12));
     cell.sunRays = AddRays(root, {{0, -13}, {150, 150}}, Color::Hex(0xffffff, 0.8f)).object();
-    cell.itemImage = AddImage(root, giftPicture, {{0, -13}, {70, 70}}).object();
+    cell.itemImage = AddImage(root, giftPicture, {{0, -11}, {72, 72}}).object();
     cell.checkMark = AddImage(root, "icons/check", {{0, -14}, {70, 70}}).object();
     cell.checkMark->Add<Animator>(Animations().State("stamp", Clip(0.35f).Scale("", {{0, 1.8f}, {1, 1, Ease::out}})));
 
-    const Place heading{{0, 45}, {130, 34}};
+    const Place heading{{0, 43}, {130, 34}};
     const std::string day = engine.localization().IsRightToLeft() ? number : engine.Tr("Bonuses_Day") + " " + number;
-    cell.textDay = AddLabel(root, day, heading, Outlined(21, Hue::orange)).object();
-    cell.textDayNumber = AddLabel(root, number, heading, Outlined(21, Hue::orange)).object();
+    cell.textDay = AddLabel(root, day, heading, Brown(21)).object();
+    cell.textDayNumber = AddLabel(root, number, heading, Outlined(21, Hue::green)).object();
 
     // The pill is drawn small to leave the gift in sight; the whole cell takes the touch.
     cell.bottonCollect = AddPictureButton(root, "BonusCollect_" + number, "", Fill());

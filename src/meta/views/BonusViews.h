@@ -18,7 +18,7 @@ struct BonusInstPanel {
     void StateAvailabeToCollect() const;
     void StateCollected() const;
 
-    Ref<Image> backgroundColor;
+    Ref<Image> backgroundColor, face;  ///< the colour shows as a rim round the face
     Ref<Image> leaf;  ///< the page on which the gift lies, torn off once it is collected
     Ref<Object> itemImage, checkMark, sunRays;
     Ref<Object> textDay, textDayNumber;  ///< "Day 3", and the bare number that stays once it is collected

@@ -11,7 +11,7 @@ constexpr Vec2 wideButton{300, 96}, halfButton{244, 96};
 constexpr float buttonsUp = 98, besideCentre = 130;
 
 Image& AddPicture(const kit::Popup& popup, std::string_view picture, float height = 240) {
-    return AddShowcase(*popup.body, picture, FromTop(0, 92 + height / 2, {innerWidth, height}));
+    return kit::AddShowcase(*popup.body, picture, FromTop(0, 92 + height / 2, {innerWidth, height}));
 }
 
 Text& AddWords(const kit::Popup& popup, std::string_view term, float down) {
@@ -42,8 +42,8 @@ GemsOrVideo AddGemsOrVideo(const kit::Popup& popup, std::string_view videoTerm) 
 
 Text& AddGemsRow(const kit::Popup& popup, std::string_view term, float down, std::string_view card = "ui/card") {
     Object& row = kit::AddImage(*popup.body, card, FromTop(0, down, {innerWidth, 78})).object();
-    kit::AddLabel(row, Translated(row, term), {{-80, 3}, {296, 56}}, kit::Brown(25, ReadingSide(row)));
-    return AddAmount(row, "icons/gem", {{160, 3}, {150, 50}}, kit::Brown(30));
+    kit::AddLabel(row, Translated(row, term), kit::AsRead(row, {{-80, 3}, {296, 56}}), kit::Brown(25, kit::ReadingSide(row)));
+    return AddAmount(row, "icons/gem", kit::AsRead(row, {{160, 3}, {150, 50}}), kit::Brown(30));
 }
 
 }  // namespace
@@ -85,8 +85,8 @@ RewardPopup AddRewardPopup(Object& parent) {
     popup.itemImage = AddPicture(popup, "", 320);
     Object& well = *popup.itemImage->object().Parent();
     popup.itemImage->object().SetName("prize");
-    popup.itemImage->object().SetSize(Vec2(220));
-    popup.itemQuantity = kit::AddLabel(well, "", FromBottom(0, 46, {420, 80}), kit::Outlined(58));
+    popup.itemImage->object().SetSize(Vec2(236));
+    popup.itemQuantity = kit::AddLabel(well, "", FromBottom(0, 46, {420, 80}), kit::Outlined(64, Hue::blue));
     popup.itemName = kit::AddLabel(*popup.body, "", FromTop(0, 456, {innerWidth, 60}), kit::Brown(36));
     popup.collect = AddAction(popup, "Collect", Translated(parent, "Collect_lowcase")).button;
 
@@ -123,11 +123,23 @@ WakeUpPopup AddWakeUpPopup(Object& parent) {
 }
 
 DropRatesPopup AddDropRatesPopup(Object& parent) {
-    auto popup = Framed<DropRatesPopup>(parent, "DropRates", "drop_rates_header", 620);
+    auto popup = Framed<DropRatesPopup>(parent, "DropRates", "drop_rates_header", 800);
     popup.ratesText = kit::AddLabel(*popup.body, "", FromTop(0, 164, {innerWidth, 140}), kit::Brown(28));
-    Object& well = kit::AddImage(*popup.body, "ui/inset", FromBottom(0, 208, {innerWidth, 310})).object();
-    popup.itemsListText = kit::AddLabel(well, "", kit::Fill(24), kit::Brown(26));
+    popup.stage = kit::AddBox(kit::AddStage(*popup.body, FromTop(0, 408, {innerWidth, 340})), "drops", {});
+    popup.itemsListText = kit::AddLabel(*popup.body, "", FromBottom(0, 132, {innerWidth, 150}), kit::Brown(24));
     return popup;
+}
+
+void DropRatesPopup::ShowPictures(const std::vector<std::string>& pictures) const {
+    constexpr float pitch = 154;
+    stage->DestroyChildren();
+    const int count = static_cast<int>(pictures.size()), inUpperRow = (count + 1) / 2;
+    for (int index = 0; index < count; ++index) {
+        const bool isUpper = index < inUpperRow;
+        const int column = isUpper ? index : index - inUpperRow, columns = isUpper ? inUpperRow : count - inUpperRow;
+        const Vec2 place{static_cast<float>(2 * column + 1 - columns), isUpper ? 1 : -1};
+        kit::AddImage(*stage, pictures[index], {place * (pitch / 2), Vec2(pitch - 10)});
+    }
 }
 
 RoyaleChestPopup AddRoyaleChestPopup(Object& parent) {

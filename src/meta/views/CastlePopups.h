@@ -50,6 +50,10 @@ CrystalPopup AddCrystalPopup(Object& parent);
 
 struct DropRatesPopup : kit::Popup {
     Ref<Text> ratesText, itemsListText;
+    Ref<Object> stage;
+
+    /// In two rows; there is room for six.
+    void ShowPictures(const std::vector<std::string>& pictures) const;
 };
 DropRatesPopup AddDropRatesPopup(Object& parent);
 

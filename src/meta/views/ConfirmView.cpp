@@ -10,7 +10,7 @@ using kit::Hue;
 void AddPurchasePopup(PowerUpSlot& slot, Object& parent, const PowerUpOffer& offer) {
     slot.notEnough = Framed<kit::Popup>(parent, offer.name + "Popup", RewardNameTerm(offer.kind), 660);
     Object& body = *slot.notEnough.body;
-    AddShowcase(body, GetRewardSprite(offer.kind), FromTop(0, 222, {innerWidth, 260}));
+    kit::AddShowcase(body, GetRewardSprite(offer.kind), FromTop(0, 222, {innerWidth, 260}));
     kit::AddLabel(body, "x" + std::to_string(offer.amount), FromTop(150, 306, {140, 72}), kit::Outlined(56));
     kit::AddLabel(body, Translated(body, offer.descriptionTerm), FromTop(0, 428, {innerWidth, 124}), kit::Brown(28));
     slot.buy = kit::AddButton(body, offer.name + "Buy", std::to_string(offer.price), FromBottom(0, 98, {300, 96}),
@@ -43,8 +43,8 @@ PowerUpSlot AddPowerUpSlot(const ConfirmView& panel, const PowerUpOffer& offer, 
     slot.button = kit::AddPictureButton(*panel.slots, offer.name, "", {{172 * place, 0}, {150, 150}});
     Object& root = slot.button->object();
     slot.backGround = kit::AddImage(root, "ui/card", kit::Fill(-4));
-    kit::AddImage(root, "ui/inset", kit::Fill(9, 9, 9, 14));
-    slot.texture = kit::AddImage(root, "", {{0, 3}, Vec2(98)});
+    kit::AddImage(root, "ui/stage", kit::Fill(6, 6, 6, 11));
+    slot.texture = kit::AddImage(root, "", {{0, 3}, Vec2(108)});
     slot.number = kit::AddBadge(root, {-12, 16}, anchor::bottomRight);
 
     slot.add = kit::AddImage(root, "ui/badge_green", {{-12, 16}, Vec2(48), anchor::bottomRight}).object();

@@ -65,7 +65,7 @@ TimerRow AddTimerRow(const DeveloperView& view, const std::string& name) {
     row.panelAvailableRewards = Framed<kit::Popup>(popups, name + "Rewards", "reward_header", 480);
     row.rewardsGrid = AddGrid(row.panelAvailableRewards, 340, {160, 160}, 3);
     row.panelReward = Framed<kit::Popup>(popups, name + "Reward", "reward_header", 480);
-    row.imageRewardMessage = AddShowcase(*row.panelReward.body, "", FromTop(0, 212, {innerWidth, 240}));
+    row.imageRewardMessage = kit::AddShowcase(*row.panelReward.body, "", FromTop(0, 212, {innerWidth, 240}));
     row.textReward = kit::AddLabel(*row.panelReward.body, "", FromBottom(0, 96, {innerWidth, 70}), kit::Brown(32));
     return row;
 }

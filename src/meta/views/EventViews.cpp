@@ -13,7 +13,7 @@ EventTabView AddPhasePage(Object& well, std::string name, std::string descriptio
     Object& root = AddBox(well, std::move(name), Fill());
     root.Add<Animator>(FadeIn());
     page.root = root;
-    page.description = AddLabel(root, std::move(description), {{0, -92}, {540, 150}, anchor::top}, Brown(24));
+    page.description = AddLabel(root, std::move(description), {{0, -92}, {540, 150}, anchor::top}, Brown(26));
     page.stage = AddBox(root, "stage", {{0, -30}, {560, 220}});
     page.timeText = AddCounter(root, "time", "icons/clock", {{10, 52}, {480, 56}, anchor::bottom}).label;
     return page;
@@ -52,13 +52,13 @@ EventPanelView BuildPanel(Object& parent) {
     view.popup = AddPopup(parent, "EventPanel", "", {676, 1060});
     Object& body = *view.popup.body;
 
-    AddRays(body, {{0, 290}, {400, 400}});
+    AddStage(body, {{0, 300}, {600, 310}});
     for (float side : {-1.0f, 1.0f}) {
-        Image& egg = AddImage(body, "", {{side * 215, 235}, {110, 130}});
+        Image& egg = AddImage(body, "", {{side * 215, 240}, {110, 130}});
         egg.object().Add<Animator>(Animations().State("rock", Clip(1.8f).Turn("", Swing(-5 * side, 5 * side)).Loop()));
         view.eventEggImages.emplace_back(egg);
     }
-    view.eventCreatureImage = AddImage(body, "", {{0, 295}, {310, 300}});
+    view.eventCreatureImage = AddImage(body, "", {{0, 298}, {310, 280}});
     view.eventCreatureImage->object().Add<Animator>(Hover());
 
     view.tabs = AddTabs(body, {{0, 90}, {570, 84}},
@@ -79,9 +79,9 @@ EventOverView BuildOverPopup(Object& parent) {
     view.popup = AddPopup(parent, "EventOver", engine.Tr("event_over_header"), {600, 680}, Closing::byOwnButtons);
     Object& body = *view.popup.body;
     AddLabel(body, engine.Tr("event_over_descr"), {{0, 195}, {500, 100}}, Brown(26));
-    AddRays(body, {{0, 10}, {330, 330}});
-    AddImage(body, "icons/coins", {{0, 25}, {180, 180}}).object().Add<Animator>(Hover());
-    view.goldCompensationText = AddLabel(body, "", {{0, -105}, {400, 80}}, Outlined(56, Hue::orange));
+    Object& stage = AddStage(body, {{0, -10}, {500, 300}});
+    AddImage(stage, "icons/coins", {{0, 28}, {200, 200}}).object().Add<Animator>(Hover());
+    view.goldCompensationText = AddLabel(body, "", {{0, -105}, {400, 80}}, Outlined(60, Hue::blue));
     view.ok = AddButton(body, "EventOverOK", engine.Tr("quests_collect"), {{0, -235}, {300, 100}});
     return view;
 }
@@ -95,6 +95,7 @@ EventViews BuildEventViews(Object& popups, Object& sideColumn) {
 
 void ShowChain(Object& stage, const std::vector<std::string>& pictures) {
     stage.DestroyChildren();
+    AddImage(stage, "ui/stage_pale", Fill(-4, 8, -4, -12));
     const float step = stage.Size().x / static_cast<float>(pictures.size());
     Vec2 place{(step - stage.Size().x) / 2, 0};
     for (const std::string& picture : pictures) {
@@ -104,7 +105,7 @@ void ShowChain(Object& stage, const std::vector<std::string>& pictures) {
         if (isPrize) {
             image.object().Add<Animator>(Hover());
         } else {
-            AddLabel(stage, "x3", {place + Vec2{0, -88}, {80, 40}}, Outlined(26, Hue::orange));
+            AddLabel(stage, "x3", {place + Vec2{0, -84}, {80, 40}}, Outlined(28, Hue::blue));
             AddImage(stage, "icons/play", {place + Vec2{step / 2, 0}, {34, 34}}).color = Color::Hex(0xff9422);
         }
         place.x += step;

@@ -25,6 +25,7 @@ Animations Clickable(Animations animations = Animations().State("rest", Clip(0))
 
 HudCounter AddCounter(Object& bar, std::string name, std::string_view icon, Vec2 position, float width) {
     const kit::Counter counter = kit::AddCounter(bar, std::move(name), icon, {position, {width, counterHeight}});
+    counter.icon->object().SetSize(Vec2(66));
     counter.label->style.size = 25;
     counter.label->object().SetSize({width - 56, 42});
     counter.label->object().SetLocalPosition({16, 1});
@@ -36,8 +37,8 @@ void AddPlus(HudCounter& counter) {
     counter.button = counter.panel->Add<Button>();
     Object& knob = kit::AddImage(*counter.panel, "ui/badge_green", {{-15, 0}, Vec2(38), anchor::right}).object();
     kit::AddImage(knob, "icons/plus", {{}, Vec2(23)});
-    counter.text->object().SetSize({counter.panel->Size().x - 78, 42});
-    counter.text->object().SetLocalPosition({4, 1});
+    counter.text->object().SetSize({counter.panel->Size().x - 86, 42});
+    counter.text->object().SetLocalPosition({6, 1});
 }
 
 void AddGainLabel(HudCounter& counter) {
@@ -53,10 +54,10 @@ void AddGainLabel(HudCounter& counter) {
 void AddTopBar(Hud& hud, Object& canvas) {
     hud.panelTop = kit::AddBox(canvas, "PanelTop", FromTop(0, topBarHeight / 2, {barWidth, topBarHeight}));
     hud.panelTop->Add<Animator>(SlideFrom(2 * topBarHeight));
-    hud.lives = AddCounter(*hud.panelTop, "Lives", "icons/heart", {-243, 0}, 194);
-    hud.coins = AddCounter(*hud.panelTop, "Coins", "icons/coin", {-44, 0}, 150);
-    hud.gems = AddCounter(*hud.panelTop, "Gems", "icons/gem", {133, 0}, 150);
-    hud.mana = AddCounter(*hud.panelTop, "Mana", "icons/mana", {290, 0}, 120);
+    hud.lives = AddCounter(*hud.panelTop, "Lives", "icons/heart", {-238, 0}, 190);
+    hud.coins = AddCounter(*hud.panelTop, "Coins", "icons/coin", {-42, 0}, 152);
+    hud.gems = AddCounter(*hud.panelTop, "Gems", "icons/gem", {135, 0}, 152);
+    hud.mana = AddCounter(*hud.panelTop, "Mana", "icons/mana", {294, 0}, 116);
     for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems}) AddPlus(*counter);
     for (HudCounter* counter : {&hud.coins, &hud.gems, &hud.mana}) AddGainLabel(*counter);
     for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems, &hud.mana})
@@ -143,7 +144,7 @@ void AddBottomBar(Hud& hud) {
 }
 
 void AddBanner(Hud& hud, Object& canvas) {
-    hud.floatingTextObj = kit::AddImage(canvas, "ui/banner", {{0, 200}, {660, 96}}).object();
+    hud.floatingTextObj = kit::AddImage(canvas, "ui/banner", {{}, {660, 104}}).object();
     hud.floatingText = kit::AddLabel(*hud.floatingTextObj, "", kit::Fill(34, 8, 34, 8), kit::Outlined(30));
     const Clip show = Clip(2)
                           .Scale("", {{0, 0.6f}, {0.12f, 1, Ease::overshoot}})

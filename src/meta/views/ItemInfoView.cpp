@@ -16,7 +16,7 @@ ItemInfoPanel AddItemInfoPanel(Object& panelBottom) {
             .State("rise", Clip(0.2f).Y("", {{0, -40}, {1, 0, Ease::out}}).Alpha("", {{0, 0}, {0.7f, 1}}))
             .Exit(Clip(0.12f).Y("", {{0, 0}, {1, -30}}).Alpha("", {{0, 1}, {1, 0}})));
 
-    Object& well = kit::AddImage(card, "ui/inset", {{-284, 3}, Vec2(100)}).object();
+    Object& well = kit::AddImage(card, "ui/stage_pale", {{-284, 3}, Vec2(100)}).object();
     panel.picture = kit::AddImage(well, "", kit::Fill(8));
     panel.name = kit::AddLabel(card, "", {{-118, 19}, {212, 62}}, kit::Brown(26, Align::left));
     panel.level = kit::AddLabel(card, "", {{-118, -28}, {212, 32}}, kit::Brown(21, Align::left));

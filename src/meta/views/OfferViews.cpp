@@ -21,14 +21,14 @@ constexpr RewardKind cellOrder[] = {RewardKind::superEgg,    RewardKind::spell01
 /// What the cell holds grows with it.
 void AddCell(Object& grid, RewardKind kind, int amount, float width) {
     const bool isCurrency = kind == RewardKind::coins || kind == RewardKind::gems;
-    Object& cell = AddImage(grid, isCurrency ? "ui/card_gold" : "ui/card", {{}, Vec2(width)}).object();
+    Object& cell = AddImage(grid, "ui/card_gold", {{}, Vec2(width)}).object();
+    AddStage(cell, Fill(8, 8, 8, 13));
     const Vec2 middle{0, 0.09f * width};
-    AddRays(cell, {middle, Vec2(0.8f * width)});
     const bool isHoard = kind == RewardKind::gems && width > gridWidth / 3;
     const std::string_view picture = isHoard ? "store/gems_010" : GetRewardSprite(kind);
-    AddImage(cell, picture, {middle, Vec2(0.58f * width)}).object().Add<Animator>(Hover());
+    AddImage(cell, picture, {middle, Vec2(0.64f * width)}).object().Add<Animator>(Hover());
     AddLabel(cell, (isCurrency ? "" : "x") + std::to_string(amount), {{0, -0.31f * width}, {width, 0.3f * width}},
-             Outlined(12 + 0.12f * width, Hue::orange));
+             Outlined(14 + 0.12f * width, Hue::blue));
 }
 
 }  // namespace

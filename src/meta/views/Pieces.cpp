@@ -1,27 +1,10 @@
 #include "meta/views/Pieces.h"
 
-#include "meta/views/Cheer.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Localization.h"
 
 namespace brisk {
 
 const std::string& Translated(const Object& anyObject, std::string_view term) { return anyObject.engine().Tr(term); }
-
-Align ReadingSide(const Object& anyObject) {
-    return anyObject.engine().localization().IsRightToLeft() ? Align::right : Align::left;
-}
-
-Image& AddShowcase(Object& parent, std::string_view picture, const kit::Place& place) {
-    Object& well = kit::AddImage(parent, "ui/inset", place).object();
-    Object& window = kit::AddBox(well, "window", kit::Fill(8));
-    window.Add<ClipBox>();
-    kit::AddRays(window, {{}, Vec2(place.size.x * 1.2f)});
-
-    Image& image = kit::AddImage(well, picture, kit::Fill(place.size.y * 0.1f));
-    image.object().Add<Animator>(Hover());
-    return image;
-}
 
 Text& AddAmount(Object& parent, std::string_view icon, const kit::Place& place, const TextStyle& style) {
     const float side = place.size.y;

@@ -12,9 +12,6 @@ namespace brisk {
 /// A term in the player's language.
 const std::string& Translated(const Object& anyObject, std::string_view term);
 
-/// Where the lines of a text begin in the player's language.
-Align ReadingSide(const Object& anyObject);
-
 /// A place that counts down from the middle of the parent's top edge, or up from that of its bottom edge.
 inline kit::Place FromTop(float x, float down, Vec2 size) { return {{x, -down}, size, anchor::top}; }
 inline kit::Place FromBottom(float x, float up, Vec2 size) { return {{x, up}, size, anchor::bottom}; }
@@ -31,9 +28,6 @@ Parts Framed(Object& parent, const std::string& name, std::string_view titleTerm
         kit::AddPopup(parent, name, Translated(parent, titleTerm), {popupWidth, height}, closing);
     return parts;
 }
-
-/// A sunken well in which a picture floats before turning rays. Gives the picture.
-Image& AddShowcase(Object& parent, std::string_view picture, const kit::Place& place);
 
 /// An icon with a number to its right. Gives the number's label.
 Text& AddAmount(Object& parent, std::string_view icon, const kit::Place& place, const TextStyle& style);

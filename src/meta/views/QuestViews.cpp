@@ -68,10 +68,11 @@ QuestCardView BuildQuestCard(Object& parent, const std::string& tag, QuestAction
     Object& root = AddBox(parent, "Quest_" + tag, {{}, cardSize});
     card.root = root;
     AddImage(root, isDone ? "ui/card_gold" : "ui/card", Fill());
-    card.icon = AddImage(root, "", {{-226, 4}, {100, 104}});
+    AddImage(root, "ui/stage_pale", {{-225, 3}, {114, 116}});
+    card.icon = AddImage(root, "", {{-225, 4}, {94, 98}});
     card.icon->object().SetName("icon");
-    card.description = AddLabel(root, "", {{-22, 30}, {290, 66}}, Brown(22));
-    card.progress = AddBar(root, "progress", {{-22, -30}, {280, 36}}, isDone ? Hue::green : Hue::blue);
+    card.description = AddLabel(root, "", {{-18, 30}, {286, 66}}, Brown(22));
+    card.progress = AddBar(root, "progress", {{-18, -30}, {276, 38}}, isDone ? Hue::green : Hue::blue);
 
     const float rewardY = action == QuestAction::none ? 4 : 40;
     card.rewardImage = AddImage(root, "", {{180, rewardY}, {44, 44}});

@@ -1,6 +1,5 @@
 #include "meta/views/ShopViews.h"
 
-#include "meta/views/BankViews.h"
 #include "meta/views/Cheer.h"
 #include "platform/engine/Engine.h"
 
@@ -46,7 +45,7 @@ ShopView BuildShopView(Object& parent, float topMargin) {
     Object& well = AddWell(view.page, tabsHeight);
     view.bankPanel = AddBox(well, "BankPanel", Fill(wellRim));
     view.bankPanel->Add<Animator>(FadeIn());
-    view.bankList = AddList(*view.bankPanel, "BankList", Fill(), bankRowSize, 1);
+    view.bankList = AddBox(*view.bankPanel, "BankList", Fill()).Add<ScrollList>();
     view.shopWaitingText = AddBox(*view.bankPanel, "waiting", {});
     AddImage(*view.shopWaitingText, "icons/hourglass", {{0, 90}, {130, 130}}).object().Add<Animator>(Hover());
     AddLabel(*view.shopWaitingText, engine.Tr("shop_waiting"), {{0, -30}, {560, 90}}, Brown(32));
@@ -73,8 +72,9 @@ ShopCardView BuildShopCard(Object& parent, const std::string& tag, CardUse use) 
     card.face = AddImage(root, "ui/card_violet", Fill());
 
     // Without a price below it, the picture has more room.
-    const Place picture = isSelling ? Place{{0, 42}, {190, 160}} : Place{{0, 8}, {230, 220}};
-    const float detailsY = isSelling ? -66 : -136;
+    const Place picture = isSelling ? Place{{0, 44}, {190, 154}} : Place{{0, 8}, {230, 220}};
+    const float detailsY = isSelling ? -68 : -136;
+    card.backdrop = AddImage(root, "", {picture.position, {270, picture.size.y + 10}});
     card.sunRays = AddRays(root, {picture.position, {270, 270}}).object();
     card.itemInstanceImage = AddImage(root, "icons/secret", {picture.position, {150, 150}});
     card.itemInstanceImage->object().SetName("picture");
@@ -86,8 +86,8 @@ ShopCardView BuildShopCard(Object& parent, const std::string& tag, CardUse use) 
     card.itemInstanceLevel = AddLabel(root, "", {{-62, detailsY}, {136, 44}}, Brown(22));
     card.score = AddCounter(root, "score", "icons/mana", {{76, detailsY}, {112, 44}});
 
-    card.buyButton = AddButton(root, "ShopBuy_" + tag, "", {{0, -135}, {220, 72}}, Hue::green, "icons/gem");
-    card.infoButton = AddRoundButton(root, "ShopInfo_" + tag, "icons/info", {{-108, 84}, {52, 52}});
+    card.buyButton = AddButton(root, "ShopBuy_" + tag, "", {{0, -137}, {240, 74}}, Hue::green, "icons/gem");
+    card.infoButton = AddRoundButton(root, "ShopInfo_" + tag, "icons/info", {{-102, 92}, {56, 56}});
     card.discountText = AddSticker(root, {{98, 72}, {96, 96}});
     card.discountImage = card.discountText->object().Parent();
     card.badge = AddNewsBadge(root);
@@ -101,6 +101,7 @@ ShopCardView BuildShopCard(Object& parent, const std::string& tag, CardUse use) 
 
 void ShopCardView::Reveal(const std::string& name, std::string_view picture, bool isNew) const {
     face->SetPicture(isNew ? "ui/card_gold" : "ui/card");
+    backdrop->SetPicture("ui/stage_pale");
     itemInstanceImage->SetPicture(picture);
     itemInstanceImage->object().SetSize(pictureSize);
     itemInstanceName->style = Brown(26);

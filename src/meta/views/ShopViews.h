@@ -31,6 +31,7 @@ struct ShopCardView {
     Ref<Object> root;
     Ref<Animator> animator;  ///< with the states "bought" and "touched"
     Ref<Button> cardButton;  ///< the whole card
+    Ref<Image> backdrop;
     Ref<Image> face, itemInstanceImage;
     Ref<Text> itemInstanceName, itemInstanceLevel, description;
     kit::Counter score;

@@ -37,9 +37,9 @@ void AddDailyLevelCard(TreasuryPanel& panel, Object& content) {
     Object& card = kit::AddImage(content, "ui/card_gold", FromBottom(0, 118, {contentWidth, 236})).object();
     kit::AddImage(card, "icons/coins", {{92, 42}, Vec2(120), anchor::left});
     kit::AddLabel(card, Translated(card, "treasury_daily"), FromTop(64, 44, {470, 48}),
-                  kit::Brown(32, ReadingSide(card)));
+                  kit::Brown(32, kit::ReadingSide(card)));
     kit::AddLabel(card, Translated(card, "treasury_daily_descr"), FromTop(64, 96, {470, 62}),
-                  kit::Brown(21, ReadingSide(card)));
+                  kit::Brown(21, kit::ReadingSide(card)));
     panel.dailyCoinsLevelText = kit::AddCounter(card, "timer", "icons/clock", FromBottom(-150, 62, {240, 56})).label;
     panel.dailyCoinsButton =
         kit::AddButton(card, "DailyCoins", Translated(card, "treasury_play"), FromBottom(160, 62, {280, 88})).button;
@@ -47,7 +47,7 @@ void AddDailyLevelCard(TreasuryPanel& panel, Object& content) {
 
 Object& AddPayoutCard(Object& body, float x, std::string_view card, std::string_view picture) {
     Object& root = kit::AddImage(body, card, FromTop(x, 378, {250, 340})).object();
-    kit::AddImage(root, picture, FromTop(0, 104, Vec2(170)));
+    kit::AddShowcase(root, picture, FromTop(0, 102, {226, 180}));
     return root;
 }
 
@@ -87,11 +87,11 @@ TreasuryPanel AddTreasuryPanel(Object& parent, float topMargin) {
 
 TreasuryUpgradePopup AddTreasuryUpgradePopup(Object& parent) {
     auto popup = Framed<TreasuryUpgradePopup>(parent, "TreasuryUpgradePopup", "treasury_upgrade_header", 660);
-    popup.image = AddShowcase(*popup.body, "", FromTop(0, 232, {innerWidth, 280}));
+    popup.image = kit::AddShowcase(*popup.body, "", FromTop(0, 232, {innerWidth, 280}));
     popup.image->object().SetSize({240, 210});
     Object& row = kit::AddImage(*popup.body, "ui/card_gold", FromTop(0, 436, {innerWidth, 84})).object();
-    kit::AddLabel(row, Translated(row, "treasury_bonus"), {{-80, 3}, {296, 56}}, kit::Brown(30, ReadingSide(row)));
-    popup.bonusText = AddAmount(row, "icons/coin", {{160, 3}, {140, 54}}, kit::Brown(34));
+    kit::AddLabel(row, Translated(row, "treasury_bonus"), kit::AsRead(row, {{-80, 3}, {296, 56}}), kit::Brown(30, kit::ReadingSide(row)));
+    popup.bonusText = AddAmount(row, "icons/coin", kit::AsRead(row, {{160, 3}, {140, 54}}), kit::Brown(34));
     popup.buy =
         kit::AddButton(*popup.body, "TreasuryUpgradeBuy", "", FromBottom(0, 98, {300, 96}), Hue::green, "icons/crown");
     return popup;

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Localization.h"
+#include "platform/engine/Particles.h"
 
 namespace brisk::kit {
 namespace {
@@ -29,10 +31,45 @@ Place Across(float fromTop, float height, float sideMargin = 0) {
     return {{0, -fromTop - height / 2}, {-2 * sideMargin, height}, anchor::top, Stretch::width};
 }
 
+/// Shows its object just left of a label's words, however long they are. The label must be drawn first.
+class BesideWords final : public Component {
+public:
+    explicit BesideWords(Text& label) : label(label) {}
+
+private:
+    void OnPose() override {
+        constexpr float kGap = 10;
+        const float wordsLeft = label->object().LocalPosition().x + label->DrawnExtent().min.x;
+        object().DrawnPose().offset.x += wordsLeft - kGap - object().Size().x / 2;
+    }
+
+    Ref<Text> label;
+};
+
+void AddBunting(Object& header, float fromTop) {
+    constexpr float kSwag = 240;
+    const int eachSide = static_cast<int>(std::ceil(header.Size().x / 2 / kSwag));
+    for (int swag = -eachSide; swag < eachSide; ++swag) {
+        AddImage(header, "ui/bunting", {{(static_cast<float>(swag) + 0.5f) * kSwag, -fromTop}, {256, 84}, anchor::top});
+    }
+}
+
 }  // namespace
 
 Place Fill(float left, float top, float right, float bottom) {
     return {{(left - right) / 2, (bottom - top) / 2}, {-left - right, -top - bottom}, anchor::centre, Stretch::both};
+}
+
+Place AsRead(const Object& anyObject, Place place) {
+    if (ReadingSide(anyObject) == Align::right) {
+        place.position.x = -place.position.x;
+        place.from.x = -place.from.x;
+    }
+    return place;
+}
+
+Align ReadingSide(const Object& anyObject) {
+    return anyObject.engine().localization().IsRightToLeft() ? Align::right : Align::left;
 }
 
 TextStyle Outlined(float size, Hue hue, Align align) { return {size, {}, Color::Hex(LookOf(hue).outline), align}; }
@@ -76,6 +113,30 @@ Image& AddRays(Object& parent, const Place& place, Color color) {
     return rays;
 }
 
+Object& AddStage(Object& parent, const Place& place) {
+    Object& stage = AddImage(parent, "ui/stage", place).object();
+    Object& window = AddBox(stage, "window", Fill(7));
+    window.Add<ClipBox>();
+    const Vec2 size = stage.Size();
+    AddRays(window, {{}, Vec2(1.25f * std::max(size.x, size.y))}, Color::Hex(0xf0fcff, 0.8f));
+    const ParticleStyle twinkles{.rate = size.x / 90,
+                                 .life = {0.9f, 1.6f},
+                                 .size = {16, 38},
+                                 .area = size,
+                                 .gravity = {0, 14},
+                                 .colors = {Color::Hex(0xfff3a0), Color{}},
+                                 .fadeIn = 0.4f};
+    window.AddChild("twinkles").Add<Particles>(std::vector{twinkles});
+    return stage;
+}
+
+Image& AddShowcase(Object& parent, std::string_view picture, const Place& place) {
+    static const Animations kHover = Animations().State("hover", Clip(2.4f).Y("", Swing(-5, 5)).Loop());
+    Image& image = AddImage(AddStage(parent, place), picture, Fill(place.size.y * 0.08f));
+    image.object().Add<Animator>(kHover);
+    return image;
+}
+
 Button& AddPictureButton(Object& parent, std::string name, std::string_view picture, const Place& place) {
     Object& button = AddBox(parent, std::move(name), place);
     button.Add<Image>(picture);
@@ -100,9 +161,12 @@ TextButton AddButton(Object& parent, std::string name, std::string label, const 
     const float height = root.Size().y, iconSize = icon.empty() ? 0 : height * 0.56f;
     constexpr float kSide = 16, kLip = 5;
     TextButton made{root, button, root.Get<Image>()};
-    if (!icon.empty()) made.icon = AddImage(root, icon, {{kSide + iconSize / 2, kLip}, Vec2(iconSize), anchor::left});
-    made.label = AddLabel(root, std::move(label), Fill(kSide + iconSize, 8, kSide, 8 + 2 * kLip),
+    made.label = AddLabel(root, std::move(label), Fill(kSide + iconSize * 1.15f, 8, kSide, 8 + 2 * kLip),
                           Outlined(std::min(height * 0.38f, 44.0f), hue));
+    if (!icon.empty()) {
+        made.icon = AddImage(root, icon, {{0, kLip}, Vec2(iconSize)});
+        made.icon->object().Add<BesideWords>(*made.label);
+    }
     return made;
 }
 
@@ -152,7 +216,9 @@ Page AddPage(Object& parent, std::string name, std::string title, float topMargi
     Object& body = AddBox(root, "body", Fill(0, headerHeight, 0, 0));
     Object& header = AddBox(root, "header", Across(0, headerHeight));
     AddImage(header, "ui/header", Fill(-20, -20, -20, -10));
-    Text& label = AddLabel(header, std::move(title), Across(topMargin + 14, 80, 130), Outlined(48));
+    AddBunting(header, topMargin + 36);
+    Object& ribbon = AddImage(header, "ui/ribbon", {{0, -topMargin - 58}, {500, 110}, anchor::top}).object();
+    Text& label = AddLabel(ribbon, std::move(title), Fill(66, 12, 66, 32), Outlined(44, Hue::red));
     root.Add<Animator>(kPage);
     return {root, body, header, label};
 }

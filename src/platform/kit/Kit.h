@@ -26,6 +26,11 @@ struct Place {
 Place Fill(float left, float top, float right, float bottom);
 inline Place Fill(float margin = 0) { return Fill(margin, margin, margin, margin); }
 
+/// A place in a row that reads from the left, turned round when the player's language reads from the right.
+Place AsRead(const Object& anyObject, Place place);
+/// Where the lines of a text begin in the player's language.
+Align ReadingSide(const Object& anyObject);
+
 /// Green goes ahead, orange is the other choice, red closes or counts.
 enum class Hue { green, orange, red, blue, violet, night };
 
@@ -47,6 +52,10 @@ Text& AddLabel(Object& parent, std::string text, const Place& place, const TextS
 Object& AddBlocker(Object& parent, std::string name, Color color = {0, 0, 0, 0});
 /// A slowly turning sunburst, to stand behind a prize.
 Image& AddRays(Object& parent, const Place& place, Color color = Color::Hex(0xffc52e, 0.7f));
+/// A sky-blue well with turning rays and twinkles, for prizes to stand in.
+Object& AddStage(Object& parent, const Place& place);
+/// A stage in which one picture floats. Gives the picture.
+Image& AddShowcase(Object& parent, std::string_view picture, const Place& place);
 
 /// A button whose face is any picture, or none.
 Button& AddPictureButton(Object& parent, std::string name, std::string_view picture, const Place& place);

@@ -21,7 +21,7 @@ void PaintButton(Object& button, Color face, Color contents) {
 }
 
 void SaturateButton(Object& button) { PaintButton(button, Color{}, Color{}); }
-void DesaturateButton(Object& button) { PaintButton(button, {0.5f, 0.5f, 0.5f, 0.5f}, {0.62f, 0.62f, 0.66f}); }
+void DesaturateButton(Object& button) { PaintButton(button, {0.55f, 0.52f, 0.64f}, {0.62f, 0.62f, 0.66f}); }
 
 }  // namespace
 

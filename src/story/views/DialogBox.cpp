@@ -83,9 +83,8 @@ DialogBox::DialogBox(Object& parent, Scene scene)
     merlinTextPanel = AddSpeechBox("merlinTextPanel", -1);
     morganaTextPanel = AddSpeechBox("morganaTextPanel", 1);
 
-    Object& continueText = kit::AddLabel(stage, Translated(parent, "story_tap_to_continue"),
-                                         FromBottom(0, -12, {400, 34}), kit::Outlined(21, kit::Hue::violet))
-                               .object();
+    Object& continueText = kit::AddImage(stage, "ui/pill_dark", FromBottom(0, 8, {250, 52})).object();
+    kit::AddLabel(continueText, Translated(parent, "story_tap_to_continue"), kit::Fill(20, 6, 20, 6), kit::Outlined(21));
     continueText.Add<Animator>(Animations().State("blink", Clip(1.4f).Scale("", Swing(1, 1.06f)).Loop()));
 }
 
@@ -99,9 +98,11 @@ DialogBox::SpeechBox DialogBox::AddSpeechBox(std::string name, float side) const
     Object& tag = kit::AddBox(root, "nameTag", FromTop(0, 2, {230, 64}));
     tag.Add<Image>(side < 0 ? "ui/button_blue" : "ui/button_violet");
 
+    // Right-to-left lines come already broken: long in the castle, and in a level so short that they are kept central.
     const Align align = root.engine().localization().IsRightToLeft() ? Align::right : Align::centre;
     const bool fillsTheBox = align == Align::right && lineLength == castleLineLength;
-    Text& line = kit::AddLabel(root, "", kit::Fill(38, 38, 38, 34), kit::Brown(fillsTheBox ? 24 : 28, align));
+    const float margin = align == Align::right && !fillsTheBox ? 170 : 38;
+    Text& line = kit::AddLabel(root, "", kit::Fill(margin, 38, margin, 38), kit::Brown(fillsTheBox ? 24 : 28, align));
     line.object().SetName("line");
     const TextStyle nameStyle = kit::Outlined(26, side < 0 ? kit::Hue::blue : kit::Hue::violet);
     return {root, tag, kit::AddLabel(tag, "", kit::Fill(16, 4, 16, 14), nameStyle), line};

@@ -30,13 +30,13 @@ constexpr std::array<Topic, 10> topics{{
 void AddTopic(Object& list, const Topic& topic) {
     const std::string term = std::string("help_") + topic.name;
     Object& card = kit::AddImage(list, "ui/card", {}).object();
-    Object& well = kit::AddImage(card, "ui/inset", {{94, 3}, Vec2(136), anchor::left}).object();
+    Object& well = kit::AddImage(card, "ui/stage_pale", kit::AsRead(card, {{94, 3}, Vec2(152), anchor::left})).object();
     kit::AddImage(well, topic.picture, kit::Fill(14)).look = topic.look;
 
-    const Align side = ReadingSide(list);
-    kit::AddLabel(card, Translated(list, term + "_title"), kit::Fill(180, 14, 28, 136),
-                  kit::Outlined(29, kit::Hue::violet, side));
-    kit::AddLabel(card, Translated(list, term + "_text"), kit::Fill(180, 60, 28, 22), kit::Brown(22, side));
+    const Align side = kit::ReadingSide(list);
+    kit::AddLabel(card, Translated(list, term + "_title"), kit::AsRead(card, kit::Fill(188, 14, 28, 136)),
+                  {.size = 30, .color = Color::Hex(0x6526b8), .align = side});
+    kit::AddLabel(card, Translated(list, term + "_text"), kit::AsRead(card, kit::Fill(188, 60, 28, 22)), kit::Brown(22, side));
 }
 
 }  // namespace

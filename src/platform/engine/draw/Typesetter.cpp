@@ -23,7 +23,7 @@ constexpr std::array kFontScales = {1.0f, 1.12f};
 // Words are shaped once, large, and measured in sizes.
 constexpr float kShapingSize = 256;
 constexpr float kSpace = 0.27f, kLinePitch = 1.32f, kSingleLine = 1.05f, kBaselineDrop = 0.33f;
-constexpr float kShrinkStep = 0.95f, kSmallestShare = 0.3f;
+constexpr float kShrinkStep = 0.95f, kSmallestShare = 0.3f, kSnugShare = 0.84f, kSmallestSnugSize = 20;
 
 bool IsArabic(char32_t c) {
     return (c >= 0x600 && c <= 0x6ff) || (c >= 0xfb50 && c <= 0xfeff) || c == 0x200c || c == 0x200d;
@@ -90,6 +90,19 @@ std::vector<Line> Wrap(const std::vector<Word>& words, float width) {
     }
     return lines;
 }
+
+/// As many lines as `Wrap` gives, but of about equal length, so that no word is left alone on the last.
+std::vector<Line> WrapEvenly(const std::vector<Word>& words, float width) {
+    const std::size_t count = Wrap(words, width).size();
+    float tooNarrow = 0;
+    while (count > 1 && width - tooNarrow > kSpace) {
+        const float middle = (tooNarrow + width) / 2;
+        (Wrap(words, middle).size() > count ? tooNarrow : width) = middle;
+    }
+    return Wrap(words, width);
+}
+
+float WidthOf(const std::vector<Line>& lines) { return std::ranges::max(lines, {}, &Line::width).width; }
 
 /// Turns each right-to-left run round; the runs themselves stay in the order in which they were joined.
 void PutInScreenOrder(std::vector<const Word*>& words) {
@@ -178,7 +191,13 @@ TextLayout Typesetter::Set(std::string_view text, const TextRequest& request) {
 
     const auto limit = [](float side) { return side > 0 ? side : 1e9f; };
     const Vec2 room{limit(request.box.x), limit(request.box.y)};
-    std::vector<Line> lines;
+    // In a low box, or among lines broken by hand, one that is a little too long looks better smaller than wrapped.
+    std::vector<Line> lines = Wrap(words, 1e9f);
+    const float unbrokenSize = room.x / (WidthOf(lines) + 0.01f);
+    const bool shunsWrapping = lines.size() > 1 || room.y < HeightOf(3) * request.size;
+    if (shunsWrapping && unbrokenSize >= std::max(request.size * kSnugShare, kSmallestSnugSize)) {
+        layout.size = std::min(request.size, unbrokenSize);
+    }
     for (;; layout.size *= kShrinkStep) {
         lines = Wrap(words, room.x / layout.size);
         const bool fits = HeightOf(lines.size()) * layout.size <= room.y &&
@@ -187,9 +206,11 @@ TextLayout Typesetter::Set(std::string_view text, const TextRequest& request) {
         if (fits || layout.size < request.size * kSmallestShare) break;
     }
 
+    lines = WrapEvenly(words, room.x / layout.size);
+
     layout.lines = static_cast<int>(lines.size());
     const float side = request.align == Align::left ? -0.5f : request.align == Align::right ? 0.5f : 0;
-    const float width = std::ranges::max(lines, {}, &Line::width).width * layout.size;
+    const float width = WidthOf(lines) * layout.size;
     layout.extent = Rect::Around({side * (request.box.x - width), 0}, {width, HeightOf(lines.size()) * layout.size});
     float baseline = kLinePitch * static_cast<float>(lines.size() - 1) / 2 - kBaselineDrop;
     for (Line& line : lines) {

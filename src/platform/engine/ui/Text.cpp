@@ -11,6 +11,8 @@ void Text::SetText(std::string_view newText) {
     layout.reset();
 }
 
+Rect Text::DrawnExtent() const { return layout ? layout->extent : Rect{}; }
+
 void Text::OnDraw(Painter& painter) {
     if (text.empty()) return;
     const TextRequest request{object().Size(), style.size, style.align};

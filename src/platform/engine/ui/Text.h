@@ -28,6 +28,9 @@ public:
     void SetNumber(int number) { SetText(std::to_string(number)); }
     const std::string& GetText() const { return text; }
 
+    /// What the words covered of the box when they were last drawn.
+    Rect DrawnExtent() const;
+
     TextStyle style;
 
 private:

@@ -1,0 +1,133 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "drive/LevelBot.h"
+#include "level/Board.h"
+#include "meta/GameStartManager.h"
+#include "state/SaveData.h"
+#include "story/dialogs/DialogCastleManager.h"
+#include "gallery/Faults.h"
+#include "gallery/Tour.h"
+#include "platform/engine/Localization.h"
+#include "platform/engine/Pictures.h"
+#include "platform/services/Json.h"
+#include "platform/services/Services.h"
+
+namespace brisk {
+namespace {
+
+using namespace testing;
+
+struct EveryScreen : TestWithParam<std::tuple<std::pair<int, int>, const char*>> {};
+
+TEST_P(EveryScreen, CanBeReadAndTouched) {
+    const auto& [pixels, language] = GetParam();
+    const HarnessOptions options{.language = language, .pixelWidth = pixels.first, .pixelHeight = pixels.second};
+    for (const Visit& visit : AllVisits()) {
+        const auto inspect = [&](Tour& tour, const std::string& sight) {
+            EXPECT_THAT(FaultsOnScreen(tour), IsEmpty()) << visit.name << "-" << sight;
+            EXPECT_THAT(tour.TakeErrors(), IsEmpty()) << visit.name << "-" << sight;
+        };
+        EXPECT_NO_THROW(Pay(visit, options, inspect)) << visit.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TabletPhoneAndTallPhone, EveryScreen,
+                         Combine(Values(std::pair(768, 1024), std::pair(720, 1280), std::pair(1080, 2520)),
+                                 Values("English", "Persian")),
+                         [](const auto& info) {
+                             const auto& pixels = std::get<0>(info.param);
+                             return fmt::format("{}{}x{}", std::get<1>(info.param), pixels.first, pixels.second);
+                         });
+
+TEST(Texts, EveryDialogLineAndGuidedMoveFitsItsBox) {
+    constexpr int kCastleDialogs = 150, kLastLessonLevel = 240;
+    for (const char* language : {"English", "Persian"}) {
+        Tour tour({.language = language}, {});
+        int lines = 0;
+        const auto readToTheEnd = [&] {
+            for (tour.Frame(); tour.CanTap("DialogButton"); ++lines) {
+                EXPECT_THAT(FaultsOnScreen(tour), IsEmpty());
+                tour.Use({"DialogButton"});
+            }
+        };
+        tour.BeSeasoned(1);
+        tour.EnterCastle();
+        tour.Get<GameStartManager>().hud.mainUI->Hide();
+        for (int dialog = 0; dialog < kCastleDialogs; ++dialog) {
+            tour.Get<DialogCastleManager>().StartDialog(dialog);
+            readToTheEnd();
+        }
+        EXPECT_GT(lines, 50);
+
+        for (int level = SaveData::firstCampaignLevel; level <= kLastLessonLevel; ++level) {
+            tour.Launch();
+            tour.BeSeasoned(level - SaveData::firstCampaignLevel + 1);
+            tour.save().dialogs[level] = false;
+            EnterLevel(tour, level);
+            tour.WaitUntil([&] { return tour.CanTap("DialogButton") || tour.Get<Board>().AcceptsMove(); });
+            readToTheEnd();
+            tour.Wait(2);
+            EXPECT_THAT(FaultsOnScreen(tour), IsEmpty()) << level;
+        }
+        EXPECT_THAT(tour.Errors(), IsEmpty());
+    }
+}
+
+std::set<std::string> TermsOf(const Harness& game, const std::string& language) {
+    std::set<std::string> terms;
+    for (const auto& [term, text] : Json::Load(game.engine().services().assets, "text/" + language + ".json").Members()) {
+        if (!text.Text().empty()) terms.insert(term);
+    }
+    return terms;
+}
+
+/// The first group of each match in the game's code and data.
+std::set<std::string> Mentions(const std::string& pattern) {
+    const std::regex mention(pattern);
+    std::set<std::string> found;
+    for (const char* folder : {"src", "assets/castle", "assets/economy", "assets/levels", "assets/meta", "assets/story"}) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::filesystem::path(BRISKLOWE_SOURCE_DIR) / folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
+            std::ifstream file(entry.path());
+            for (std::string line; std::getline(file, line);) {
+                for (std::sregex_iterator match(line.begin(), line.end(), mention), end; match != end; ++match) {
+                    found.insert((*match)[1]);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+TEST(Texts, BothLanguagesHaveEveryTermThatIsNamed) {
+    const Harness game;
+    const std::set<std::string> terms = TermsOf(game, "English");
+    EXPECT_THAT(TermsOf(game, "Persian"), ContainerEq(terms));
+
+    const auto named =
+        Mentions(R"re((?:\bTr\(|Translated\([^,()]*, |Term\(|"dialogText": |"eventName": |^say )"?([^"()]+)(?:"[,)}]|$))re");
+    EXPECT_THAT(named, SizeIs(Gt(100u)));
+    for (const std::string& term : named) EXPECT_TRUE(terms.contains(term)) << term;
+}
+
+TEST(Pictures, EveryOneThatIsNamedInFullExists) {
+    const Harness game;
+    const auto named = Mentions(R"re((?:"|^show )((?:ui|icons|fx|title|board|backdrops|store|treasury|castle|buildings|)re"
+                                R"re(world|items|creatures|people|portraits)/\w*[^\W_])(?:"(?! \+)|$))re");
+    EXPECT_THAT(named, SizeIs(Gt(100u)));
+    // The castle's clips are named as its pictures are.
+    const std::string clips = game.engine().services().assets.Read("sound/index.txt").value();
+    for (const std::string& name : named) {
+        EXPECT_TRUE(game.engine().pictures().Has(name) || clips.find(name + " ") != clips.npos) << name;
+    }
+}
+
+}  // namespace
+}  // namespace brisk

@@ -7,16 +7,17 @@
 #include <set>
 
 #include "drive/LevelBot.h"
-#include "level/Board.h"
-#include "meta/GameStartManager.h"
-#include "state/SaveData.h"
-#include "story/dialogs/DialogCastleManager.h"
 #include "gallery/Faults.h"
 #include "gallery/Tour.h"
+#include "level/Board.h"
+#include "meta/GameStartManager.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/Pictures.h"
+#include "platform/services/Assets.h"
 #include "platform/services/Json.h"
 #include "platform/services/Services.h"
+#include "state/SaveData.h"
+#include "story/dialogs/DialogCastleManager.h"
 
 namespace brisk {
 namespace {
@@ -81,7 +82,8 @@ TEST(Texts, EveryDialogLineAndGuidedMoveFitsItsBox) {
 
 std::set<std::string> TermsOf(const Harness& game, const std::string& language) {
     std::set<std::string> terms;
-    for (const auto& [term, text] : Json::Load(game.engine().services().assets, "text/" + language + ".json").Members()) {
+    for (const auto& [term, text] :
+         Json::Load(game.engine().services().assets, "text/" + language + ".json").Members()) {
         if (!text.Text().empty()) terms.insert(term);
     }
     return terms;
@@ -91,7 +93,8 @@ std::set<std::string> TermsOf(const Harness& game, const std::string& language) 
 std::set<std::string> Mentions(const std::string& pattern) {
     const std::regex mention(pattern);
     std::set<std::string> found;
-    for (const char* folder : {"src", "assets/castle", "assets/economy", "assets/levels", "assets/meta", "assets/story"}) {
+    for (const char* folder :
+         {"src", "assets/castle", "assets/economy", "assets/levels", "assets/meta", "assets/story"}) {
         for (const auto& entry :
              std::filesystem::recursive_directory_iterator(std::filesystem::path(BRISKLOWE_SOURCE_DIR) / folder)) {
             if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
@@ -111,16 +114,17 @@ TEST(Texts, BothLanguagesHaveEveryTermThatIsNamed) {
     const std::set<std::string> terms = TermsOf(game, "English");
     EXPECT_THAT(TermsOf(game, "Persian"), ContainerEq(terms));
 
-    const auto named =
-        Mentions(R"re((?:\bTr\(|Translated\([^,()]*, |Term\(|"dialogText": |"eventName": |^say )"?([^"()]+)(?:"[,)}]|$))re");
+    const auto named = Mentions(
+        R"re((?:\bTr\(|Translated\([^,()]*, |Term\(|"dialogText": |"eventName": |^say )"?([^"()]+)(?:"[,)}]|$))re");
     EXPECT_THAT(named, SizeIs(Gt(100u)));
     for (const std::string& term : named) EXPECT_TRUE(terms.contains(term)) << term;
 }
 
 TEST(Pictures, EveryOneThatIsNamedInFullExists) {
     const Harness game;
-    const auto named = Mentions(R"re((?:"|^show )((?:ui|icons|fx|title|board|backdrops|store|treasury|castle|buildings|)re"
-                                R"re(world|items|creatures|people|portraits)/\w*[^\W_])(?:"(?! \+)|$))re");
+    const auto named =
+        Mentions(R"re((?:"|^show )((?:ui|icons|fx|title|board|backdrops|store|treasury|castle|buildings|)re"
+                 R"re(world|items|creatures|people|portraits)/\w*[^\W_])(?:"(?! \+)|$))re");
     EXPECT_THAT(named, SizeIs(Gt(100u)));
     // The castle's clips are named as its pictures are.
     const std::string clips = game.engine().services().assets.Read("sound/index.txt").value();

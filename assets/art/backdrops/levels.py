@@ -3,6 +3,8 @@
 The board hides their middle and the panels their ends: what matters lies from y = -490 to -330 and from 340 to 510.
 """
 
+import math
+
 from artkit import BLUE, GREEN, RED, WHITE, circle, ellipse, mix, path, rect, smooth, taper
 from motifs import scenery as s
 from motifs import treasure as riches
@@ -77,7 +79,8 @@ def forest(e):
     s.hill(e, (-372, -352, -335, -350, -370), "#9cdc64", "#1e7850")
     s.tufts(e, -300, "#d0f890", 130)
     brook = smooth([(-70, -350), (-70, -350), (70, -350), (70, -350), (130, -280), (60, -80), (190, 180), (150, 440),
-                    (300, 860), (300, 860), (-280, 860), (-280, 860), (-160, 440), (-60, 180), (-110, -80), (-130, -290)])
+                    (300, 860), (300, 860), (-280, 860), (-280, 860), (-160, 440), (-60, 180), (-110, -80),
+                    (-130, -290)])
     e.fill(brook, e.linear("#a8f0f0", "#48b8e0", "#2478b8"), edge="#d8d098", width=22)
     with e.clipped(brook):
         for x, y, share in s.scatter(2, 90, -320, s.BOTTOM, -260, 280):
@@ -164,6 +167,12 @@ def peaks(e):
     s.pines(e, -310, 100, "#4878ac", 160, "#f0f6ff")
     e.put(s.castle, 0, -338, 0.56, wall=(WHITE, "#d0e4fc", "#849cdc"), roof=("#9cf0ff", "#48b4f0", "#3868c8"))
     s.hill(e, (-280, -312, -342, -312, -285), WHITE, "#b4c4f0", 420)
+    for step in range(30):
+        x = 70 * math.sin(step / 4) + (4 + step / 4) * (-1) ** step
+        e.fill(ellipse(x, -325 + step * (7 + step / 4), 3 + step / 5, 2 + step / 7), "#a0b0e8")
+    for x, y, share in s.scatter(13, 26, -250, 60):
+        if abs(x) > 110:
+            s.pine(e, x, y, 70 + share * 30 + (y + 250) / 4, "#4080a4", "#f4f8ff")
     s.hill(e, (60, 130, 150, 90, 40), "#f0f4ff", "#a8b8ec", 420)
     s.hill(e, (520, 570, 600, 560, 510), "#f4f8ff", "#94a4e4")
     e.fill(ellipse(30, 450, 250, 62), e.linear("#88c4f4", "#d0f0ff", **SLANT), edge=WHITE, width=16)

@@ -60,16 +60,16 @@ def fog(e):
 
 
 def ivy(e):
-    """Woody stems and dark leaves with pale edges, so that it stands off a green crystal too."""
+    """Woody stems and blue-green leaves with pale edges, so that it stands off a green crystal too."""
     leaf = polygon([(0, -15), (6, -6), (14, -6), (10, 4), (11, 10), (0, 8), (-11, 10), (-10, 4), (-14, -6), (-6, -6)],
                    3)
-    e.tube("M-38 42C-50 14 -30 -4 -39 -34C-14 -50 10 -32 38 -40C48 -10 32 10 40 38C14 48 -10 32 -38 42", WOOD, 6, 4.5)
-    e.tube("M-39 10C-26 28 -4 18 10 39M39 -10C28 -24 6 -20 -8 -40", WOOD, 4, 4)
-    for index, (x, y, turn) in enumerate(((-34, -33, -40), (-3, -39, 20), (33, -33, 50), (39, 4, 110), (33, 34, 140),
-                                          (4, 39, 200), (-33, 34, 230), (-39, -2, 280))):
-        with e.at(x, y, 0.8 if index % 2 else 1.15, turn):
+    # Leaves keep to the corners, where they hide none of the tips that tell the crystals apart.
+    e.tube("M-40 42C-54 14 -38 -4 -41 -38C-14 -54 10 -38 40 -42C52 -10 38 10 42 40C14 52 -10 38 -40 42", WOOD.shifted(0.4), 7.5, 4)
+    for x, y, scale, turn in ((-19, -43, 0.7, 20), (43, -20, 0.7, 110), (20, 43, 0.7, 200), (-43, 20, 0.7, 280),
+                              (-36, -36, 1.2, -40), (36, -36, 1.2, 50), (35, 35, 1.3, 140), (-35, 35, 1.3, 230)):
+        with e.at(x, y, scale, turn):
             e.piece(leaf, FOREST, 3.5, "flat", "#f0f8c0")
-            e.fill(leaf.at(scale=0.78), FOREST.shifted(-0.7).blended(TEAL.shifted(-1), 0.35))
+            e.fill(leaf.at(scale=0.78), FOREST.blended(TEAL, 0.45))
             e.line("M0 6V-7M0 3L-5 -1M0 3L5 -1", FOREST.light, 1.1, 0.9)
 
 

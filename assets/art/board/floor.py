@@ -12,13 +12,14 @@ from motifs.outlines import lobes, rhombus, slab
 # The rail's section is the same on both sides of its middle, so it can be turned without turning the light.
 RAIL = ((16, GOLD.outline), (11.5, GOLD.shade), (8, GOLD.base), (3, GOLD.light))
 STEPS = range(-48, 49, 16)
+WAVE = path("M-48 0" + "q6 -8 12 0t12 0" * 4 + "v6" + "q-6 8 -12 0t-12 0" * 4 + "Z")
 # The tone and the pattern of each coloured paper: spots, gingham, waves, rays and slanting stripes.
 PRINTS = {
-    "red": (0.3, lobes((x + y % 32 / 2, y, 4) for x in STEPS for y in STEPS)),
-    "green": (0.7, sum(rect(x, y, 16, 16) for x in STEPS for y in STEPS if (x + y) % 32)),
-    "blue": (0.45, sum(path(f"M-48 {y}" + "q6 -8 12 0t12 0" * 4 + "v6" + "q-6 8 -12 0t-12 0" * 4 + "Z") for y in STEPS)),
+    "red": (-0.1, lobes((x + y % 32 / 2, y, 4) for x in STEPS for y in STEPS)),
+    "green": (0.15, sum(rect(x, y, 16, 16) for x in STEPS for y in STEPS if (x + y) % 32)),
+    "blue": (0.55, sum(WAVE.at(0, y) for y in STEPS)),
     "yellow": (1, sum(polygon([(0, 0), (70, -6), (70, 6)]).at(turn=turn) for turn in range(0, 360, 30))),
-    "violet": (-0.5, sum(rect(-70, 1.3 * y - 3, 140, 6).at(turn=-45) for y in STEPS)),
+    "violet": (0.4, sum(rect(-70, 1.3 * y - 3, 140, 6).at(turn=-45) for y in STEPS)),
 }
 
 
@@ -68,14 +69,14 @@ def paper(e):
 def coloured_paper(e, colour):
     """Each colour has a lightness and a print of its own, and its crystal's shape where the piece leaves room."""
     ink, (tone, marks) = CUTS[colour].paint, PRINTS[colour]
-    ground = mix(ink.tone(tone), WHITE, 0.25) if tone > 0.5 else ink.tone(tone)
+    is_pale = tone > 0.5
+    ground = mix(ink.tone(tone), WHITE, 0.25) if is_pale else ink.tone(tone)
     with e.clipped(e.piece(slab(92, 92, 5), ink, 3, "flat", ground)):
-        e.fill(marks, ink.shade if tone > 0.5 else WHITE, 0.42)
+        e.fill(marks, ink.shade if is_pale else WHITE, 0.3)
         e.line(slab(88, 88, 4), WHITE, 2.4, 0.6)
     shape = polygon(CUTS[colour].corners)
     for x, y in ring_points(0, 0, 47, 47, 4, 45):
-        e.fill(circle(x, y, 12.5), WHITE, edge=ink.outline, width=2.4)
-        e.fill(shape.at(x, y, 0.23), ink.tone(-0.9))
+        e.fill(shape.at(x, y, 0.23), ink.shade if is_pale else WHITE, edge=WHITE if is_pale else ink.shade, width=2.5)
 
 
 def grass(e, turf, blossom):
@@ -115,5 +116,5 @@ def drawings():
     yield "paper", cell(paper)
     for colour in CUTS:
         yield f"paper_{colour}", cell(coloured_paper, colour=colour)
-    yield "grass_green", cell(grass, turf=GREEN.shifted(-0.6), blossom=daisy)
+    yield "grass_green", cell(grass, turf=GREEN.shifted(-0.8), blossom=daisy)
     yield "grass_violet", cell(grass, turf=VIOLET.blended(RED, 0.3).shifted(0.8), blossom=glowworm)

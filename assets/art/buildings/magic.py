@@ -107,8 +107,8 @@ def tree_bare():
             d.fill(limb, BARK.tone(0.15))
     d.line("M-8 -48C0 -70 -4 -84 -8 -98M8 -130q4 -20 -2 -40", BARK.shade, 2.4)
     d.piece(ellipse(2, -108, 8, 12), BARK.shifted(-1), 2.4)
-    for x, y, size in ((-56, -300, 44), (52, -308, 46), (-4, -330, 42), (-96, -252, 50), (94, -262, 50), (-122, -200, 36),
-                       (122, -212, 36)):
+    for x, y, size in ((-56, -300, 44), (52, -308, 46), (-4, -330, 42), (-96, -252, 50), (94, -262, 50),
+                       (-122, -200, 36), (122, -212, 36)):
         crown_of_leaves(d, x, y, size, size * 0.74, FOLIAGE, rng)
         for dx, dy in ((-0.42, 0), (0.1, -0.3), (0.4, 0.2)):
             blossom(d, x + dx * size, y + dy * size, rng.uniform(7, 10), PINK)

@@ -44,10 +44,10 @@ def terracotta(d, dark, variant, rng):
     d.fill(BED, "#c8a48c")
     for x in (-49, 1):
         for y in (-49, 1):
-            tones = ("#e2a07c", "#d8906e") if dark else ("#f8d2a8", "#f2c298")
+            tones = ("#f0b694", "#e8a888") if dark else ("#ffe6c4", "#fad8b4")
             slab(d, rect(x, y, 48, 48, 6), mix(*tones, rng.random()))
     if variant == 3:
-        d.fill(polygon([(0, -13), (13, 0), (0, 13), (-13, 0)], 2), "#7cb8b4", stroke="#fbe8c4", width=2)
+        d.fill(star(0, 0, 17, 0.62, 8, 1), "#7cb8b4", stroke="#fbe8c4", width=2)
 
 
 def mosaic(d, dark, variant, rng):

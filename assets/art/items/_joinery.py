@@ -117,7 +117,7 @@ def panel(d, shape, material, edge=None):
 
 
 def side_panel(d, u, shape, material, shade, edge=None):
-    """A panel in the side at `u`, which is darker by `shade` unless the piece is turned and the side is in the light."""
+    """A panel in the side at `u`: darker by `shade`, unless turning the piece has brought it into the light."""
     is_turned = d.matrix.a < 0
     with d.mapped(iso.right_face(u)):
         panel(d, shape, material.shifted(0.15 if is_turned else -shade), edge)

@@ -99,7 +99,8 @@ def wagon(d):
         d.tube(f"M{-u} {-bed - 38}H{u}", IRON.shifted(-0.5), 4.5, 3.4)
         for x in (-u, u - 9):
             d.piece(rect(x, -top, 9, top - bed, 2), WALNUT.shifted(0.3), 3.4, "flat")
-    iso.board(d, "M-36 0Q-30 -28 0 -28Q30 -28 36 0Z", right_face(u + 8, z=top - 4), 2 * u + 16, WOOD, edge=RED.shifted(0.2))
+    iso.board(d, "M-36 0Q-30 -28 0 -28Q30 -28 36 0Z", right_face(u + 8, z=top - 4), 2 * u + 16, WOOD,
+              edge=RED.shifted(0.2))
     with d.mapped(left_face(v + 12, z=top - 4)):
         for index, x in enumerate(range(-u - 8, u, 16)):
             d.piece(f"M{x} 0h16c0 15 -16 15 -16 0Z", CREAM if index % 2 else GOLD, 3, "flat")

@@ -14,6 +14,7 @@ SCALLOPED = "Q-34 -60 -24 -40Q-12 -56 0 -36Q12 -56 24 -40Q34 -60 42 -44"
 BATTLEMENTED = "V-54H-27V-38H-10V-52H9V-37H26V-54H42V-44"
 CLEAN = "Q0 -24 42 -44"
 CLEFT = "L-34 -70 -20 -52 -16 -36 -4 -30 0 -14 8 -32 18 -38 22 -54 34 -68 42 -44"
+LID = path("M-37 -64C-30 -86 -16 -104 0 -104C16 -104 30 -86 37 -64L24 -56 14 -66 0 -54 -12 -66 -24 -55Z")
 
 
 def _cup(d, egg, edge, contents=None):
@@ -29,7 +30,7 @@ def _cup(d, egg, edge, contents=None):
 def _lid(d, egg, x, y, turn, scale=0.8):
     """The upper half, with its middle at x, y."""
     with d.at(x, y, scale, turn), d.at(0, 80):
-        egg.shell(d, path("M-37 -64C-30 -86 -16 -104 0 -104C16 -104 30 -86 37 -64L24 -56 14 -66 0 -54 -12 -66 -24 -55Z"))
+        egg.shell(d, LID)
 
 
 def mage(d, egg):

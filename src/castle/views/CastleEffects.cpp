@@ -89,7 +89,8 @@ void PlayRubbleFX(Object& parent, Vec2 position) {
 }
 
 void PlayCurseFX(Object& parent, Vec2 position) {
-    Play(parent, position + itemHeart, {Puffs(5, violet.WithAlpha(0.8f))});
+    Play(parent, position + itemHeart,
+         {Bloom(100, violet, 0.6f), Puffs(7, violet.WithAlpha(0.8f)), Sparks("fx/shard", 6, 110, {lilac, violet})});
 }
 
 void PlayUngreyFX(Object& parent, Vec2 position) {

@@ -125,7 +125,7 @@ CAMPAIGN = [
          holds="3xWardrobe_03 3xTable_03 3xChair_03 3xBox_03 3xTreasure_02 1xRuins_03 1xPrison_Blue"),
     Room(13, "nursery", Box(71, 32, 8, 8), "planks", "keep copper", 12, 12, 900, cuts=((0, -1, 1, 1),), rug="rose",
          holds="3xBed_03 3xSofa_03 3xFlowerpot_03 3xArmchair_03 3xDragon01_Egg_01 1xRuins_01"),
-    Room(14, "music room", Box(41, 38, 8, 8), "walnut", "manor plum", 1, 12, 1100, rug="blue",
+    Room(14, "music room", Box(41, 38, 8, 8), "walnut", "manor plum", 1, 12, 1100, door=(42, 38), rug="blue",
          holds="3xSofa_03 3xArmchair_03 3xCandelabra_04 3xChair_03 3xVase_03 1xChest_03"),
     Room(15, "bathhouse", Box(49, 38, 7, 9), "mosaic", "observatory copper", 14, 13, 1300,
          holds="5xVase_03 3xFlowerpot_04 3xSofa_03 3xWardrobe_03 3xEssenceBlue_02 1xRuins_02 1xNaiad_Egg_01"),

@@ -33,16 +33,25 @@ if(DEFINED ENV{BRISKLOWE_BAKE_CACHE})
 endif()
 set(BRISKLOWE_BAKE_CACHE ${cache} CACHE PATH "Where rendered pictures and sounds are kept between builds")
 
+# A source that is deleted leaves nothing newer behind, so a step also depends on a file that lists its sources.
+function(add_source_list sources)
+    set(listing ${PROJECT_BINARY_DIR}/${sources}.txt)
+    file(CONFIGURE OUTPUT ${listing} CONTENT "${${sources}}")
+    set(${sources} ${${sources}} ${listing} PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS ${source}/art/*.svg ${source}/art/*.py ${PROJECT_SOURCE_DIR}/tools/art/*.py)
+add_source_list(art_sources)
 add_custom_command(
     OUTPUT ${baked}/art/index.txt
     COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/art/paint.py ${PROJECT_BINARY_DIR}/svg
     COMMAND brisklowe-bake ${PROJECT_BINARY_DIR}/svg ${baked}/art ${BRISKLOWE_BAKE_CACHE}
-    DEPENDS ${art_sources} ${source}/tables/dataLayoutMoveables.csv brisklowe-bake
+    DEPENDS ${art_sources} ${source}/tables/dataLayoutMoveables.csv ${source}/castle/families.json brisklowe-bake
     COMMENT "Baking pictures")
 
 find_file(SOUND_FONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)
 file(GLOB_RECURSE scores CONFIGURE_DEPENDS ${source}/sound/*.abc)
+add_source_list(scores)
 set(sound_baker ${PROJECT_SOURCE_DIR}/tools/sound/bake.py)
 add_custom_command(
     OUTPUT ${baked}/sound/index.txt

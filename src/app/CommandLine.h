@@ -29,7 +29,9 @@ inline void AddDisplayOptions(CLI::App& program, EngineOptions& options) {
 
 /// The options that the game and its driver share.
 inline void AddGameOptions(CLI::App& program, std::string& dataDirectory, EngineOptions& options) {
-    program.add_option("--data-dir", dataDirectory, "Where the save and the preferences are kept")->type_name("DIR");
+    program.add_option("--data-dir", dataDirectory, "Where the save and the preferences are kept")
+        ->type_name("DIR")
+        ->check([](const std::string& path) { return path.empty() ? "the folder needs a name" : ""; });
     AddDisplayOptions(program, options);
 }
 

@@ -52,7 +52,12 @@ void GameData::Load() {
 }
 
 void GameData::RepairLoadedSave() {
-    if (wasLoaded && RepairSave(saveData, Tables(), log())) SaveData();
+    if (!wasLoaded) return;
+    // The fault may lie with a table that has lost rows, and then the player will want the old record back.
+    const brisk::SaveData asLoaded = saveData;
+    if (!RepairSave(saveData, Tables(), log())) return;
+    file->KeepCopy(asLoaded);
+    SaveData();
 }
 
 void GameData::SetupSaveDataLimits() {

@@ -30,7 +30,12 @@ void GameData::StartMainRutines() {
 }
 
 void GameData::OnFocus(bool focused) {
-    if (focused) RefreshNotifications();
+    if (focused) {
+        RefreshNotifications();
+    } else if (saveToFileScheduled || moveablesGuard.isOwed || creaturesGuard.isOwed) {
+        // No frame runs in the background, so a write that waits for its turn might never be made.
+        SaveNow();
+    }
 }
 
 void GameData::RefreshNotifications() {

@@ -56,7 +56,10 @@ const Damage damages[] = {
     {"roomStates, 8", [](SaveData& s) { s.roomStates[6] = 8; }, Nothing},
     {"saveTime", [](SaveData& s) { s.saveTime.ticks = DateTime::maxTicks + 1; }, [](SaveData& s) { s.saveTime = {}; }},
     {"\"Teapot\"", [](SaveData& s) { s.moveableTag[3] = "Teapot"; }, [](SaveData& s) { s.moveableTag[3].reset(); }},
-    {"\"Kettle\"", [](SaveData& s) { s.itemsInReserve = {"Kettle", "Super_Egg"}; },
+    {"\"Kettle\"",
+     [](SaveData& s) {
+         s.itemsInReserve = {"Kettle", "Super_Egg"};
+     },
      [](SaveData& s) { s.itemsInReserve = {"Super_Egg"}; }},
     {"\"Yeti\"", [](SaveData& s) { s.creatureTag[5] = "Yeti"; }, [](SaveData& s) { s.creatureTag[5].reset(); }},
     {"off the board", [](SaveData& s) { s.creatureColumn[0] = 4000; },
@@ -78,6 +81,7 @@ TEST_F(NonsenseSave, EachDamageIsNamedAndCostsNothingElse) {
         damage.loss(expected);
         LaunchWith(spoilt);
         EXPECT_TRUE(game.Logged(damage.said)) << damage.said;
+        EXPECT_TRUE(game.Logged("playerData.dat.before-repair"));
         EXPECT_TRUE(game.save() == expected) << damage.said;
     }
 }
@@ -86,7 +90,7 @@ TEST_F(NonsenseSave, TheCastleOpensWithEveryNumberAtItsLimit) {
     for (const int limit : {INT_MIN, INT_MAX}) {
         SaveData spoilt = sound;
         for (const SaveField& field : saveFields) {
-            if (const auto* number = std::get_if<int SaveData::*>(&field.member)) spoilt.**number = limit;
+            if (const auto* number = std::get_if<int SaveData::*>(&field.member)) spoilt.** number = limit;
             if (const auto* numbers = std::get_if<std::vector<int> SaveData::*>(&field.member)) {
                 (spoilt.**numbers).front() = limit;
             }

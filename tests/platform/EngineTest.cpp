@@ -168,6 +168,56 @@ TEST_F(EngineTest, WhatRestsIsNotStepped) {
     EXPECT_THAT(events, ElementsAre("step", "step"));
 }
 
+TEST_F(EngineTest, WhatWasHiddenGetsItsOldTurnBack) {
+    Probe &older = AddProbe(), &younger = AddProbe();
+    older.frame = Note("older");
+    younger.frame = Note("younger");
+    game.Frame();
+    older.object().Hide();
+    game.Frame();
+    older.object().Show();
+    events.clear();
+    game.Frame();
+    EXPECT_THAT(events, ElementsAre("older", "younger"));
+}
+
+TEST_F(EngineTest, HooksMayRearrangeTheTreeThatIsBeingShownOrDestroyed) {
+    struct Climber : Component {
+        void OnEnable() override { object().MakeLastSibling(); }
+    };
+    Object &parent = engine.Create("Parent"), &shelter = engine.Create("Shelter");
+    parent.Hide();
+    parent.AddChild("Climber").Add<Climber>();
+    const Ref<Object> saved = parent.AddChild("Saved"), middle = parent.AddChild("Middle");
+    parent.Show();
+    EXPECT_TRUE(saved->IsActive());
+
+    const Ref<Object> last = parent.AddChild("Last");
+    middle->Add<Probe>().destroy = [&] {
+        saved->SetParent(shelter);
+        parent.Add<Probe>();
+    };
+    saved->MakeLastSibling();
+    parent.Destroy();
+    EXPECT_TRUE(saved && saved->IsActive());
+    EXPECT_FALSE(last);
+    EXPECT_EQ(engine.FindAny<Probe>(), nullptr);
+}
+
+TEST_F(EngineTest, TheWheelNeitherWaitsForAHoveringMouseNorSwallowsAClick) {
+    Input& input = engine.input();
+    input.Move(0, {5, 5});
+    input.TurnWheel({5, 5}, 60);
+    game.Frame();
+    EXPECT_EQ(input.Wheel(), 60);
+    input.Press(0, {5, 5});
+    EXPECT_TRUE(game.WaitUntil([&] { return input.PointerDown(); }, 0.2));
+
+    input.TurnWheel({5, 5}, 60);
+    game.Release();
+    EXPECT_FALSE(game.WaitUntil([&] { return input.Wheel() != 0; }, 0.2));
+}
+
 TEST_F(EngineTest, OverlapFollowsMovesShapesAndLayers) {
     Object& carrier = engine.Create("Carrier");
     Object& tile = carrier.AddChild("Tile");

@@ -50,6 +50,9 @@ TEST_F(InterfaceTest, AButtonActsOnlyWhenUncoveredAndLeftInside) {
     game.Tap(middle + Vec2{40, 0});
     EXPECT_EQ(clicks, 1);
     game.Drag(middle, middle + Vec2{200, 0});
+    game.Press(middle);
+    game.Away(1);
+    game.Release();
 
     const kit::Popup popup = kit::AddPopup(canvas, "Notice", "Notice", {500, 400});
     popup.root->Show();

@@ -29,7 +29,8 @@ struct RecordingAudio final : Audio {
 /// An engine without any of the game's scenes, on a data folder of its own.
 struct EngineRun : testing::Test {
     EngineRun() {
-        assets.files = {{"art/index.txt", ""},
+        assets.files = {{"art/index.txt", "folder none"},
+                        {"sound/index.txt", "silence 1"},
                         {"text/English.json", BytesOf(BRISKLOWE_SOURCE_DIR "/assets/text/English.json")}};
     }
 

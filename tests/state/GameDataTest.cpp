@@ -140,6 +140,14 @@ TEST_F(GameDataTest, ACastleThatIsNotBuiltYetErasesNothing) {
     EXPECT_TRUE(OnDisk() == before);
 }
 
+TEST_F(GameDataTest, AWaitingWriteIsMadeBeforeTheGameGoesToTheBackground) {
+    Start();
+    SaveCoins(1);
+    SaveCoins(2);
+    engine->SetFocused(false);
+    EXPECT_EQ(OnDisk().coins, 2);
+}
+
 TEST_F(GameDataTest, AFailedWriteLeavesTheOldSaveAndTheNextRequestTriesAgain) {
     Start();
     std::filesystem::create_directory(savePath + ".new");

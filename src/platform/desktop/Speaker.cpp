@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/services/Assets.h"
 #include "platform/services/Log.h"
@@ -15,7 +16,25 @@ namespace {
 
 constexpr int kChannels = 32, kSampleRate = 44100, kBufferSamples = 1024;
 
-int Loudness(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+/// The mixer cuts off what adds up to too much, so it is fed this many times too softly and `Limit` makes up for it.
+constexpr float kHeadroom = 2;
+/// The same sound started again within this time is heard as one, only louder.
+constexpr Uint64 kSameMomentMilliseconds = 10;
+
+int Loudness(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME / kHeadroom)); }
+
+/// Runs on the mixer's thread: turns the gain down at once for a peak, and slowly back up after it.
+void Limit(void* limiterGain, Uint8* bytes, int length) {
+    constexpr float kCeiling = 31000, kRecoveryPerSample = 4.0f / kSampleRate;
+    float& gain = *static_cast<float*>(limiterGain);
+    for (Sint16& sample : std::span(reinterpret_cast<Sint16*>(bytes), length / sizeof(Sint16))) {
+        const float wanted = sample * kHeadroom;
+        gain += (1 - gain) * kRecoveryPerSample;
+        if (std::abs(wanted) * gain > kCeiling) gain = kCeiling / std::abs(wanted);
+        sample = static_cast<Sint16>(wanted * gain);
+    }
+}
+
 SDL_RWops* Open(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
 
 }  // namespace
@@ -27,10 +46,12 @@ Speaker::Speaker(Assets& assets, Log& log) : assets(assets), log(log) {
         return;
     }
     channels.resize(Mix_AllocateChannels(kChannels));
+    Mix_SetPostMix(Limit, &limiterGain);
 }
 
 Speaker::~Speaker() {
     if (!isOpen) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_FreeMusic(music);
     for (const auto& [name, chunk] : effects) Mix_FreeChunk(chunk);
@@ -69,11 +90,15 @@ void Speaker::PlayEffect(int voice, std::string_view clip, float volume, bool lo
         known = effects.emplace(clip, Mix_LoadWAV_RW(Open(bytes), true)).first;
         if (!known->second) log.Error(fmt::format("sound/{}.ogg is missing or damaged", clip));
     }
+    const Uint64 now = SDL_GetTicks64();
+    if (const int last = ChannelOf(voice);
+        last >= 0 && !channels[last].isPaused && now - channels[last].startedAt < kSameMomentMilliseconds)
+        return;
     // A sound that is cut off clicks, so the one that this replaces fades out on its old channel.
     Stop(voice);
     const int channel = Mix_GroupAvailable(-1);
     if (!known->second || channel < 0) return;
-    channels[channel] = {voice};
+    channels[channel] = {.voice = voice, .startedAt = now};
     Mix_Volume(channel, Loudness(volume));
     Mix_PlayChannel(channel, known->second, loop ? -1 : 0);
 }

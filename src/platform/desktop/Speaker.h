@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,6 +33,7 @@ private:
     struct Use {
         int voice = 0;
         bool isPaused = false;
+        std::uint64_t startedAt = 0;  ///< in milliseconds
     };
     std::string ReadClip(std::string_view clip);
     void PlayStream(int voice, std::string_view clip, bool loop);
@@ -42,6 +44,7 @@ private:
     Assets& assets;
     Log& log;
     bool isOpen = false, isSuspended = false;
+    float limiterGain = 1;  ///< belongs to the mixer's thread
     std::map<std::string, Mix_Chunk*, std::less<>> effects;
     std::vector<Use> channels;
     Use stream;

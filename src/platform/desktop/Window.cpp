@@ -20,7 +20,8 @@ namespace {
 constexpr int kMouseFinger = 0;
 constexpr float kPinchPerNotch = 60;
 // The layouts hold from 3:4 to 9:21.
-constexpr float kSquattest = 4.0f / 3, kTallest = 21.0f / 9;
+constexpr double kSquattest = 4.0 / 3, kTallest = 21.0 / 9;
+constexpr Color kMarginColor = Color::Hex(0x1b0b2e);
 
 using OwnedSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -29,6 +30,15 @@ OwnedSurface ViewOf(const Bitmap& bitmap) {
     return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32, bitmap.width * 4,
                                                SDL_PIXELFORMAT_ABGR8888),
             SDL_FreeSurface};
+}
+
+Vec2 ToScreen(Vec2 pixel, const Engine& engine) {
+    return Vec2(pixel.x, engine.PixelSize().y - pixel.y) / engine.PixelSize() * engine.ScreenSize();
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255); };
+    SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
 }
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
@@ -75,38 +85,49 @@ Window::~Window() {
 bool Window::Pump(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event, engine);
-
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    if (Vec2(width, height) != engine.PixelSize()) engine.Resize(width, height);
+    FitStage(engine);
     return !isClosed;
 }
 
-Vec2 Window::FromWindow(int x, int y, const Engine& engine) const {
-    int width = 1, height = 1;
-    SDL_GetWindowSize(window, &width, &height);
-    return Vec2(x, height - y) / Vec2(width, height) * engine.ScreenSize();
+// A window manager has the last word on the window's shape (maximised, tiled, full screen), so the game takes the
+// largest upright part in the middle. SDL then reports the mouse and fingers within that part, too.
+void Window::FitStage(Engine& engine) {
+    glm::ivec2 whole, present;
+    SDL_GetRendererOutputSize(renderer, &whole.x, &whole.y);
+    SDL_RenderGetLogicalSize(renderer, &present.x, &present.y);
+    const glm::ivec2 most(std::ceil(whole.y / kSquattest), std::ceil(whole.x * kTallest));
+    const glm::ivec2 stage(std::min(whole.x, most.x), std::min(whole.y, most.y));
+    hasMargins = stage != whole;
+    if (stage == present) return;
+    SDL_RenderSetLogicalSize(renderer, stage.x, stage.y);
+    engine.Resize(stage.x, stage.y);
 }
 
 void Window::Handle(const SDL_Event& event, Engine& engine) {
     Input& input = engine.input();
     const auto finger = [&] { return 1 + static_cast<int>(event.tfinger.fingerId & 0xff); };
     const auto fingerPoint = [&] { return Vec2(event.tfinger.x, 1 - event.tfinger.y) * engine.ScreenSize(); };
-    const auto buttonPoint = [&] { return FromWindow(event.button.x, event.button.y, engine); };
+    const auto buttonPoint = [&] { return ToScreen({event.button.x, event.button.y}, engine); };
+    const auto isOnStage = [&](Vec2 point) { return Rect{{}, engine.ScreenSize()}.Contains(point); };
     switch (event.type) {
         case SDL_QUIT: isClosed = true; break;
         case SDL_WINDOWEVENT: HandleWindow(event, engine); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input.Press(kMouseFinger, buttonPoint());
+            if (event.button.button == SDL_BUTTON_LEFT && isOnStage(buttonPoint())) {
+                input.Press(kMouseFinger, buttonPoint());
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) input.Release(kMouseFinger, buttonPoint());
             break;
-        case SDL_MOUSEMOTION: input.Move(kMouseFinger, FromWindow(event.motion.x, event.motion.y, engine)); break;
+        case SDL_MOUSEMOTION: input.Move(kMouseFinger, ToScreen({event.motion.x, event.motion.y}, engine)); break;
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            input.TurnWheel(FromWindow(x, y, engine), event.wheel.preciseY * kPinchPerNotch);
+            Vec2 pixel{};
+            SDL_RenderWindowToLogical(renderer, x, y, &pixel.x, &pixel.y);
+            const Vec2 point = ToScreen(pixel, engine);
+            if (isOnStage(point)) input.TurnWheel(point, event.wheel.preciseY * kPinchPerNotch);
             break;
         }
         case SDL_FINGERDOWN: input.Press(finger(), fingerPoint()); break;
@@ -116,7 +137,7 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) input.PressBack();
             if (event.key.keysym.sym == SDLK_BACKSPACE) input.Type("\b");
-            if (event.key.keysym.sym == SDLK_RETURN) input.Type("\n");
+            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) input.Type("\n");
             break;
         default: break;
     }
@@ -135,15 +156,6 @@ void Window::HandleWindow(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_SHOWN:
             if (std::exchange(isMinimized, false)) engine.SetPaused(false);
             break;
-        case SDL_WINDOWEVENT_RESIZED: {
-            const auto height = static_cast<float>(event.window.data2);
-            const int width = std::clamp(event.window.data1, static_cast<int>(height / kTallest),
-                                         static_cast<int>(std::ceil(height / kSquattest)));
-            if (width == event.window.data1) break;
-            SDL_RestoreWindow(window);
-            SDL_SetWindowSize(window, width, event.window.data2);
-            break;
-        }
         default: break;
     }
 }
@@ -185,7 +197,9 @@ void Window::SavePng(const std::string& path) {
 }
 
 std::optional<Bitmap> Window::Decode(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
+    // The decoder would fill what a cut file lacks with its last pixel, and say nothing.
+    constexpr std::string_view kQoiEnd("\0\0\0\0\0\0\0\1", 8);
+    if (!bytes.ends_with(kQoiEnd)) return std::nullopt;
     OwnedSurface image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                        SDL_FreeSurface);
     if (!image) return std::nullopt;
@@ -219,9 +233,11 @@ void Window::ReleaseTexture(TextureId texture) {
 }
 
 void Window::Clear(Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255); };
-    SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
+    SetDrawColor(renderer, hasMargins ? kMarginColor : color);
     SDL_RenderClear(renderer);
+    if (!hasMargins) return;
+    SetDrawColor(renderer, color);
+    SDL_RenderFillRect(renderer, nullptr);
 }
 
 void Window::SetClip(const Rect& pixels) {

@@ -47,13 +47,13 @@ public:
 private:
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindow(const SDL_Event& event, Engine& engine);
-    Vec2 FromWindow(int x, int y, const Engine& engine) const;
+    void FitStage(Engine& engine);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::vector<SDL_Texture*> textures{nullptr};  ///< by id
     std::vector<int> quadIndices;
-    bool isMinimized = false, isClosed = false;
+    bool isMinimized = false, isClosed = false, hasMargins = false;
 };
 
 /// "English" or "Persian", whichever the system prefers.

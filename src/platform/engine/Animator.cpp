@@ -137,7 +137,6 @@ void Animator::Rebind() {
     leftAt.reset();
 }
 
-const std::string& Animator::StateName() const { return set->states[Followed(current).state].name; }
 float Animator::StateLength() const { return set->states[Followed(current).state].clip.length; }
 
 float Animator::NormalizedTime() const {
@@ -145,7 +144,7 @@ float Animator::NormalizedTime() const {
     return length > 0 ? static_cast<float>(engine().Time() - Followed(current).since) / length : 1;
 }
 
-bool Animator::IsLeaving() const { return leftAt && engine().Time() < *leftAt + set->exit->length; }
+bool Animator::IsLeaving() const { return wasSeen && leftAt && engine().Time() < *leftAt + set->exit->length; }
 
 void Animator::OnEnable() {
     // Hidden and shown again before anybody saw it go: it just stays.
@@ -157,7 +156,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    if (set->exit && wasSeen && !object().IsActiveSelf()) leftAt = engine().Time();
+    if (set->exit && !object().IsActiveSelf()) leftAt = engine().Time();
 }
 
 Animator::Playing Animator::Followed(Playing playing) const {
@@ -171,7 +170,6 @@ Animator::Playing Animator::Followed(Playing playing) const {
 }
 
 void Animator::OnPose() {
-    if (!isEnabled) return;
     wasSeen = true;
     const double now = engine().Time();
     const auto blendSince = [now](double moment) { return Clamp01(static_cast<float>(now - moment) / kBlendSeconds); };

@@ -92,11 +92,7 @@ public:
     bool Flag(std::string_view flag) const;
     /// Back to the first state, with every flag cleared.
     void Rebind();
-    /// A disabled animator leaves its parts at rest.
-    void SetEnabled(bool on) { isEnabled = on; }
-    bool IsEnabled() const { return isEnabled; }
 
-    const std::string& StateName() const;
     float StateLength() const;
     /// Lengths of the state played so far; it goes on counting past 1.
     float NormalizedTime() const;
@@ -124,7 +120,7 @@ private:
     std::optional<double> changedAt, leftAt;
     std::vector<FlagState> flags;
     std::vector<std::pair<const std::string*, Ref<Object>>> parts;
-    bool isEnabled = true, wasSeen = false;
+    bool wasSeen = false;
     bool wasPlayed = false;  ///< while switched off, so that state comes first
 };
 

@@ -19,6 +19,7 @@ Sounds::Sounds(Assets& assets, Log& log, Audio& audio) : log(log), speaker(audio
     std::istringstream index(assets.Read("sound/index.txt").value_or(""));
     std::string clip;
     for (double seconds = 0; index >> clip >> seconds;) lengths[clip] = seconds;
+    if (lengths.empty() || !index.eof()) log.Error("sound/index.txt is missing or damaged; delete it and build again");
 }
 
 double Sounds::LengthOf(std::string_view clip) {

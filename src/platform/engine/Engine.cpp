@@ -185,6 +185,10 @@ void Engine::ListForSteps(Component& component) {
 void Engine::Step(std::vector<Ref<Component>>& list, bool Component::*wanted, bool Component::*listed,
                   void (Component::*hook)()) {
     const auto isDue = [wanted](const Component* component) { return component->*wanted && component->enabled; };
+    // What was hidden or at rest has rejoined at the end, and gets its old turn back.
+    std::erase(list, nullptr);
+    const auto isOlder = [](const Component* a, const Component* b) { return a->serial < b->serial; };
+    if (!std::is_sorted(list.begin(), list.end(), isOlder)) std::sort(list.begin(), list.end(), isOlder);
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (Component* component = list[i]; component && isDue(component)) Call(*component, hook);
     }
@@ -223,7 +227,10 @@ void Engine::Broadcast(Hook hook) {
 }
 
 void Engine::SetFocused(bool focused) {
-    if (!focused) state->input.ReleaseAll();
+    if (!focused) {
+        state->input.ReleaseAll();
+        state->interface.CancelPress();
+    }
     Broadcast([focused](Component& component) { component.OnFocus(focused); });
 }
 

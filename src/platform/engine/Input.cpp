@@ -10,6 +10,8 @@ constexpr int kPinchFingers[] = {1001, 1002};
 }  // namespace
 
 void Input::TurnWheel(Vec2 point, float distance) {
+    // Kept for later, it would zoom by surprise when the drag ends.
+    if (PointerHeld()) return;
     pinchCentre = point;
     pinchDistance += distance;
 }
@@ -44,6 +46,8 @@ void Input::BeginFrame() {
     back = std::exchange(nextBack, false);
     typed = std::exchange(nextTyped, {});
 
+    // A mouse that only hovers must not keep the wheel waiting.
+    while (touches.empty() && !events.empty() && events.front().phase != TouchPhase::began) events.pop_front();
     if (pinchDistance != 0 && touches.empty() && events.empty()) PlayPinch();
     while (!events.empty() && Apply(events.front())) events.pop_front();
 }
@@ -55,7 +59,8 @@ bool Input::Apply(const Event& event) {
     const bool isKnown = touch != touches.end();
 
     if (event.phase == TouchPhase::began) {
-        if (pointerUp || (isKnown && touch->phase == TouchPhase::ended)) return false;
+        const auto isLifted = [](const Touch& known) { return known.phase == TouchPhase::ended; };
+        if (std::any_of(touches.begin(), touches.end(), isLifted)) return false;
         if (isKnown) return true;
         if (event.drivesPointer && touches.empty()) {
             pointerFinger = event.finger;

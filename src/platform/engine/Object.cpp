@@ -17,7 +17,7 @@ Object::Object(Engine& engine, Object* parent, std::string name, std::uint64_t s
     if (!parent) return;
     layer = parent->layer;
     active = parent->active;
-    if (!parent->IsAlive()) MarkDestroyed();
+    if (!parent->IsAlive() || parent->dismantling) MarkDestroyed();
 }
 
 Object::~Object() = default;
@@ -34,7 +34,7 @@ Object* Object::Parent() const { return parent && parent->parent ? parent : null
 
 void Object::SetParent(Object& newParent) {
     if (!IsAlive()) return;
-    if (!newParent.IsAlive()) return Destroy();
+    if (!newParent.IsAlive() || newParent.dismantling) return Destroy();
     const auto slot = SlotOf(parent->children, this);
     auto self = std::move(*slot);
     parent->children.erase(slot);
@@ -77,7 +77,7 @@ void Object::MakeFirstSibling() {
 void Object::Attach(std::unique_ptr<Component> component) {
     component->host = this;
     components.push_back(std::move(component));
-    if (IsAlive()) {
+    if (IsAlive() && !dismantling) {
         owner->Enlist(*components.back());
     } else {
         components.back()->MarkDestroyed();
@@ -89,13 +89,13 @@ void Object::SetActive(bool on) {
     RefreshActive();
 }
 
-// Hooks may add to the lists that these loops walk, so they go by index.
+// Hooks may add components, and add, reorder or take away children: hence the index and the copy.
 void Object::RefreshActive() {
     const bool now = activeSelf && !dismantling && IsAlive() && parent->active;
     if (now == active) return;
     active = now;
     // Children first, so that a hook can start routines on what lies below it.
-    for (std::size_t i = 0; i < children.size(); ++i) children[i]->RefreshActive();
+    for (Object* child : Children()) child->RefreshActive();
     for (std::size_t i = 0; i < components.size(); ++i) owner->RefreshEnabled(*components[i]);
 }
 
@@ -110,8 +110,8 @@ void Object::Destroy() {
 void Object::Dismantle() {
     dismantling = true;
     for (std::size_t i = 0; i < components.size(); ++i) owner->Delist(*components[i]);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (children[i]->IsAlive()) children[i]->Dismantle();
+    for (Object* child : Children()) {
+        if (child->IsAlive() && child->parent == this) child->Dismantle();
     }
     MarkDestroyed();
     owner->Retag(*this, tag);

@@ -21,10 +21,11 @@ std::istream& operator>>(std::istream& in, Rect& box) { return in >> box.min >> 
 //   picture NAME PAGE TEXELS BOUNDS BORDER OPAQUE
 //   part PICTURE NAME PARENT-OR-DASH PIVOT
 Pictures::Pictures(Assets& assets, Log& log) : log(log) {
-    std::istringstream index(assets.Read(kIndex).value_or("unreadable"));
+    std::istringstream index(assets.Read(kIndex).value_or(""));
     int firstPage = 0;
+    bool isSound = false;
     for (std::string record; index >> record;) {
-        bool isSound = false;
+        isSound = false;
         if (record == "folder") {
             isSound = static_cast<bool>(index >> record);
             firstPage = static_cast<int>(pages.size());
@@ -46,11 +47,9 @@ Pictures::Pictures(Assets& assets, Log& log) : log(log) {
             part.picture = Find(whole + "#" + part.name);
             if (isSound && part.picture) pictures[whole].parts.push_back(part);
         }
-        if (!isSound) {
-            log.Error(std::string(kIndex) + " is missing or damaged; building the game again makes it anew");
-            return;
-        }
+        if (!isSound) break;
     }
+    if (!isSound) log.Error(std::string(kIndex) + " is missing or damaged; delete build/assets/art and build again");
 }
 
 const Picture* Pictures::Find(std::string_view name) {

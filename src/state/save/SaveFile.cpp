@@ -34,9 +34,24 @@ std::optional<SaveData> SaveFile::LoadDataFromPath(const std::string& path) {
     return std::move(decoded.save);
 }
 
+std::string SaveFile::FreePath(const std::string& wanted) const {
+    std::string path = wanted;
+    for (int copy = 2; files.Exists(path); ++copy) path = fmt::format("{}{}", wanted, copy);
+    return path;
+}
+
+void SaveFile::KeepCopy(const SaveData& save) {
+    const std::string keptPath = FreePath(SaveFilePathAndroid() + ".before-repair");
+    EncodeSave(save, stream);
+    if (const FileResult written = files.Write(keptPath, stream)) {
+        log.Warning("The save as it was is kept as " + keptPath);
+    } else {
+        log.Error("The save as it was could not be kept: " + written.error);
+    }
+}
+
 bool SaveFile::SetAside(const std::string& path) {
-    std::string keptPath = path + ".damaged";
-    for (int copy = 2; files.Exists(keptPath); ++copy) keptPath = fmt::format("{}.damaged{}", path, copy);
+    const std::string keptPath = FreePath(path + ".damaged");
     const FileResult moved = files.Rename(path, keptPath);
     if (moved) {
         log.Warning("The unreadable save is kept as " + keptPath);

@@ -27,10 +27,13 @@ public:
 
     /// True once the record is on the disk. After a failure the old file is still whole.
     bool Write(const SaveData& save);
+    /// Keeps a record that is about to lose something in a file of its own beside the save.
+    void KeepCopy(const SaveData& save);
     void Delete();
 
 private:
     std::optional<SaveData> LoadDataFromPath(const std::string& path);
+    std::string FreePath(const std::string& wanted) const;
     bool SetAside(const std::string& path);
 
     Files& files;

@@ -31,7 +31,7 @@ public:
     enum class Blend { over, add, replace };
 
     virtual ~Surface() = default;
-    /// Nothing when the bytes are no image file.
+    /// Nothing when the bytes are not a whole atlas page.
     virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
     virtual TextureId CreateTexture(const Bitmap& bitmap) = 0;
     virtual void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) = 0;

@@ -46,7 +46,7 @@ Surface::TextureId TextureCache::Page(int page, int halvings, bool grey) {
     std::optional<Bitmap> bitmap = surface.Decode(assets.Read(path).value_or(""));
     loaded.isBroken = !bitmap;
     if (!bitmap) {
-        log.Error(path + " is missing or damaged; building the game again makes it anew");
+        log.Error(path + " is missing or damaged; delete build/assets/art and build again");
         return Surface::kNoTexture;
     }
     if (grey) std::transform(bitmap->pixels.begin(), bitmap->pixels.end(), bitmap->pixels.begin(), Greyed);

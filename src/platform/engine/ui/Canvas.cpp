@@ -124,6 +124,10 @@ void Interface::Drag(Vec2 point) {
     pressed->OnDrag(point);
 }
 
+void Interface::CancelPress() {
+    if (Touchable* target = std::exchange(pressed, nullptr)) target->OnRelease(false);
+}
+
 void Interface::Release(Vec2 point) {
     if (Touchable* target = std::exchange(pressed, nullptr)) target->OnRelease(HitTest(point) == target);
     Collider* collider = std::exchange(pressedCollider, nullptr);

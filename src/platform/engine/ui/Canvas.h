@@ -65,6 +65,8 @@ private:
     void Press(Vec2 point);
     void Drag(Vec2 point);
     void Release(Vec2 point);
+    /// Lets go of what is pressed without working it.
+    void CancelPress();
 
     Engine& engine;
     std::vector<Ref<Canvas>> canvases;

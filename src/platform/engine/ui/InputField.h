@@ -15,7 +15,6 @@ public:
 
     const std::string& GetText() const { return text; }
     void SetText(std::string newText) { text = std::move(newText); }
-    bool IsFocused() const { return isFocused; }
 
     std::function<void()> onSubmit;
     int maxLength = 24;  ///< in characters

@@ -1,0 +1,45 @@
+#include "app/ContentCheck.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/Folders.h"
+#include "platform/services/Json.h"
+
+namespace brisk {
+namespace {
+
+/// The game's assets, with one file cut down to a share of its lines.
+class CutAssets final : public Assets {
+public:
+    CutAssets(std::string_view victim, double share) : victim(victim), share(share) {}
+
+    std::optional<std::string> Read(std::string_view path) override {
+        std::optional<std::string> bytes = whole.Read(path);
+        if (path == victim) bytes->resize(bytes->rfind('\n', static_cast<std::size_t>(bytes->size() * share)) + 1);
+        return bytes;
+    }
+    bool Exists(std::string_view path) override { return whole.Exists(path); }
+
+private:
+    DiskAssets whole{AssetsFolder()};
+    std::string_view victim;
+    double share;
+};
+
+TEST(ContentCheck, RefusesToStartOnDamagedDataAndNamesTheFile) {
+    const std::pair<const char*, double> cuts[] = {
+        {"tables/dataMoveables.csv", 0.5},   {"tables/dataLayoutMoveables.csv", 0},
+        {"tables/dataLayoutRooms.csv", 0.5}, {"tables/dataShopItems.csv", 0},
+        {"castle/castle.json", 0.5},         {"economy/offers.json", 0.5},
+        {"meta/timers.json", 0.5},           {"text/Persian.json", 0.5},
+    };
+    for (const auto& [path, share] : cuts) {
+        CutAssets assets(path, share);
+        EXPECT_THAT([&] { CheckContent(assets, "Persian"); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(path)));
+    }
+}
+
+}  // namespace
+}  // namespace brisk

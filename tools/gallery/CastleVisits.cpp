@@ -45,6 +45,13 @@ void SelectNewItem(Tour& tour, const std::string& tag, TileCastle near) {
     tour.Rest();
 }
 
+void UseFirst(Tour& tour, std::string_view nameStart) {
+    for (const std::string& button : tour.Buttons()) {
+        if (button.starts_with(nameStart)) return tour.Use({button});
+    }
+    throw DriveError("no button's name begins with " + std::string(nameStart));
+}
+
 void Home(Tour& tour) {
     tour.save().lives = 3;
     tour.save().levelChestWinStreak = 2;
@@ -122,7 +129,7 @@ void Items(Tour& tour) {
 
 void Creatures(Tour& tour) {
     std::vector<SavedCreature> roster;
-    for (const char* tag : {"Mage01_01", "Mage01_01", "Mage01_01", "Dragon01_02", "Griffin_03", "Centaur02_04"}) {
+    for (const char* tag : {"Dragon01_03", "Dragon01_03", "Dragon01_03", "Mage01_02", "Griffin_03", "Centaur02_04"}) {
         const int place = static_cast<int>(roster.size());
         roster.push_back({tag, place % 2 == 0, kCourtyard.column + place % 3, kCourtyard.row + place / 3, 3});
     }
@@ -132,12 +139,15 @@ void Creatures(Tour& tour) {
     Arrive(tour);
     tour.Use({"Creatures"});
     tour.Show("page");
-    for (const std::string& button : tour.Buttons()) {
-        if (!button.starts_with("CreatureWake")) continue;
-        tour.Use({button});
-        return tour.Show("wake-up");
+    UseFirst(tour, "CreatureWake");
+    tour.Show("wake-up");
+    tour.Use({"WakeUpPopupClose"});
+    UseFirst(tour, "CreatureMerge");
+    if (!tour.WaitUntil([&] { return tour.Shows(tour.engine().Tr("Dragon01_04")); })) {
+        throw DriveError("no new creature was named");
     }
-    throw DriveError("no creature can be woken");
+    tour.Wait(1.2);
+    tour.Show("celebration");
 }
 
 void Quests(Tour& tour) {
@@ -203,9 +213,9 @@ void Buildings(Tour& tour) {
 
 void Offers(Tour& tour) {
     Arrive(tour, 24);
-    tour.Use({"OfferBanner"});
-    tour.Show("starter");
-    for (const char* offer : {"fireball", "gemsPack"}) {
+    tour.Restart();  // a new game's offers begin afresh at its second start
+    Arrive(tour, 24);
+    for (const char* offer : {"starterpack", "fireball", "gemsPack"}) {
         tour.Restart();
         tour.save().specialOfferTag = offer;
         Arrive(tour, 24);

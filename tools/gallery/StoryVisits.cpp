@@ -5,7 +5,6 @@
 #include "drive/TutorialBot.h"
 #include "gallery/Tour.h"
 #include "state/SaveData.h"
-#include "story/CinematicManager.h"
 #include "story/TutorialManager.h"
 #include "story/rules/TutorialSteps.h"
 
@@ -49,17 +48,7 @@ void Help(Tour& tour) {
     tour.Show("page");
 }
 
-void Celebration(Tour& tour) {
-    tour.BeSeasoned(12);
-    tour.EnterCastle();
-    auto& director = tour.Get<CinematicManager>();
-    director.PlayEpicEffect(3, {}, CinematicManager::keepSize);
-    director.ShowNewCreatureName(tour.engine().Tr("Dragon01_04"));
-    tour.Wait(1.4);
-    tour.Show("rainbow");
-}
-
-constexpr Visit kVisits[] = {{"tutorial", Tutorial}, {"help", Help}, {"celebration", Celebration}};
+constexpr Visit kVisits[] = {{"tutorial", Tutorial}, {"help", Help}};
 
 }  // namespace
 

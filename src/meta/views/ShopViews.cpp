@@ -47,7 +47,7 @@ ShopView BuildShopView(Object& parent, float topMargin) {
     view.bankPanel->Add<Animator>(FadeIn());
     view.bankList = AddBox(*view.bankPanel, "BankList", Fill()).Add<ScrollList>();
     view.shopWaitingText = AddBox(*view.bankPanel, "waiting", {});
-    AddImage(*view.shopWaitingText, "icons/hourglass", {{0, 90}, {130, 130}}).object().Add<Animator>(Hover());
+    AddShowcase(*view.shopWaitingText, "icons/hourglass", {{0, 130}, {320, 220}});
     AddLabel(*view.shopWaitingText, engine.Tr("shop_waiting"), {{0, -30}, {560, 90}}, Brown(32));
     view.itemList = AddList(well, "ShopItemList", Fill(wellRim), cardSize);
     view.creatureList = AddList(well, "ShopCreatureList", Fill(wellRim), cardSize);

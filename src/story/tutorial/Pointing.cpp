@@ -78,12 +78,12 @@ void TutorialManager::OnLateFrame() {
     PlaceBottomPanel();
 }
 
-// The top card makes way for the key counter, and over the quests it takes the place of their heading.
+// The top card makes way for the key counter, and stands below the quests so as not to hide their heading.
 void TutorialManager::PlaceTopPanel() {
-    constexpr float underTheKeys = -80;
+    constexpr float underTheKeys = -80, belowTheQuests = -552;
     Object& card = *tutorialHintPanel.root;
     if (card.IsActive() && record().tutorialStep < step::shop && questManager->questsPanel->IsActiveSelf()) {
-        return card.SetPosition({card.Position().x, QuestsCloseButton()->Position().y});
+        return card.SetPosition({card.Position().x, engine().ScreenSize().y / 2 + belowTheQuests});
     }
     const float shift = topPanelShift + (gameStartManager->hud.keys.panel->IsActiveSelf() ? underTheKeys : 0);
     MoveCard(card, topPanelRest + Vec2(0, shift), DeltaTime());

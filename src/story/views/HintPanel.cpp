@@ -14,9 +14,6 @@ constexpr int hintLineLength = 30;
 /// The top card fits between the two columns of side buttons.
 constexpr Vec2 topSize{492, 164}, bottomSize{680, 156};
 
-/// From the middle of the screen. In its usual place the top card would cover a popup's title.
-constexpr float belowPopup = 552;
-
 Animations CardAnimations() {
     return Animations()
         .State("open", Clip(0.32f).Scale("", {{0, 0.7f}, {1, 1, Ease::overshoot}}).Alpha("", {{0, 0}, {0.5f, 1}}))
@@ -77,7 +74,6 @@ void HintPanel::Open(std::string_view term, Over over) {
     root->Hide();
     root->SetParent(over == Over::castle ? *layers.overCastle : *layers.overPanels);
     root->MakeFirstSibling();
-    if (mergeRow) KeepClearOfPopup(over == Over::panels);
     text->SetText(term.empty() ? ""
                                : root->engine().localization().SplitLines(Translated(*root, term), hintLineLength));
     closeButton->object().Hide();
@@ -85,12 +81,6 @@ void HintPanel::Open(std::string_view term, Over over) {
     if (speaker) speaker->Show();
     if (shortImage) shortImage->SetPicture("");
     root->Show();
-}
-
-void HintPanel::KeepClearOfPopup(bool isOpen) {
-    const float homeY = root->Position().y + drop;
-    drop = isOpen ? homeY - root->engine().ScreenSize().y / 2 + belowPopup : 0;
-    root->SetPosition({root->Position().x, homeY - drop});
 }
 
 void HintPanel::Show(std::string_view term, Over over) {

@@ -41,9 +41,7 @@ public:
 
 private:
     void Open(std::string_view term, Over over);
-    void KeepClearOfPopup(bool isOpen);
 
-    float drop = 0;  ///< below its usual place
     GuidanceLayers layers;
     std::string shownTerm;
     Ref<Text> text;

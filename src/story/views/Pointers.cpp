@@ -103,16 +103,19 @@ void TutorialArrow::Follow() {
     if (picture->IsActiveSelf()) waitingSince = engine().Time();
     if (!picture->IsActiveSelf()) return;
 
-    constexpr float overlap = 6;
+    constexpr float overlap = 6, length = 120;
     const Rect box = target->World()(target->Box()).Grown(-overlap);
     const Vec2 centre = box.Centre();
-    switch (side) {
+    // A row that reads from the right has its button at the left edge.
+    const Side from = side == Side::left && box.min.x < length ? Side::right : side;
+    switch (from) {
         case Side::above: object().SetPosition({centre.x, box.max.y}); break;
         case Side::left: object().SetPosition({box.min.x, centre.y}); break;
+        case Side::right: object().SetPosition({box.max.x, centre.y}); break;
         case Side::belowLeft:
         case Side::below: object().SetPosition({centre.x, box.min.y}); break;
     }
-    object().SetRotation(static_cast<float>(side));
+    object().SetRotation(static_cast<float>(from));
 }
 
 }  // namespace brisk

@@ -33,7 +33,7 @@ private:
 class TutorialArrow final : public Component {
 public:
     /// Where it stands, as the degrees by which it is turned.
-    enum class Side { above = 0, left = 90, belowLeft = 135, below = 180 };
+    enum class Side { above = 0, left = 90, belowLeft = 135, below = 180, right = 270 };
 
     static TutorialArrow& AddTo(Object& canvas, std::string name);
 

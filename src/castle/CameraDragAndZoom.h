@@ -23,8 +23,8 @@ public:
     Vec2 CalculateClosestSoftCamPosition(Vec2 position) const;
 
     // A finger can pull the camera as far as the hard limits; let go, it settles back inside the soft ones.
-    float cameraZoomInLimit = 130, cameraZoomOutLimit = 980;
-    float cameraZoomInSoftLimit = 155, cameraZoomOutSoftLimit = 900;
+    float cameraZoomInLimit = 180, cameraZoomOutLimit = 980;
+    float cameraZoomInSoftLimit = 200, cameraZoomOutSoftLimit = 900;
     Rect cameraBox;
     float softBoxMargin = 60;
     float cameraZoomInertia = 0.25f, cameraCoordinatesInertia = 0.25f;  ///< share of the way back, a frame

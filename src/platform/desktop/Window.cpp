@@ -65,6 +65,8 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
         !SDL_getenv("SDL_VIDEODRIVER")) {
         throw std::runtime_error("Cannot reach a display. To play without one, use brisklowe-drive.");
     }
+    // The video driver stays loaded for the rest of the process: it does not free what it has when it is unloaded.
+    SDL_GL_LoadLibrary(nullptr);
     const Uint32 flags = kind == Kind::onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               flags | SDL_WINDOW_OPENGL);
@@ -79,7 +81,6 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
 Window::~Window() {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::Pump(Engine& engine) {

@@ -13,6 +13,7 @@
 #include "meta/GameStartManager.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/Pictures.h"
+#include "platform/kit/Kit.h"
 #include "platform/services/Assets.h"
 #include "platform/services/Json.h"
 #include "platform/services/Services.h"
@@ -23,6 +24,20 @@ namespace brisk {
 namespace {
 
 using namespace testing;
+
+TEST(FaultsOnScreen, AreFoundInABadLayout) {
+    const auto build = [](Engine& engine) {
+        Object& canvas = kit::AddCanvas(engine.Create("Root"), "Canvas", 0);
+        kit::AddLabel(canvas, "123456789", {{0, 300}, {60, 40}}, kit::Brown(30));
+        kit::AddLabel(canvas, "Hello", {{0, 200}, {200, 40}}, kit::Brown(30));
+        kit::AddPictureButton(canvas, "Crowded", "", {{}, Vec2(60)});
+        kit::AddPictureButton(canvas, "Neighbour", "", {{64, 0}, Vec2(60)});
+        kit::AddPictureButton(canvas, "Astray", "", {{0, 620}, Vec2(200)});
+    };
+    EXPECT_THAT(FaultsOnScreen(Harness({.language = "Persian", .start = build})),
+                ElementsAre(HasSubstr("units high"), HasSubstr("not translated"), StartsWith("Crowded can be touched"),
+                            "Astray leaves the screen"));
+}
 
 struct EveryScreen : TestWithParam<std::tuple<std::pair<int, int>, const char*>> {};
 

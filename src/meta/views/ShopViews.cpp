@@ -10,6 +10,7 @@ using namespace kit;
 
 constexpr Vec2 cardSize{300, 372};
 constexpr float tabsHeight = 96;
+constexpr Color secretInk = Color::Hex(0x4a2488);
 
 const Animations& CardAnimations() {
     static const Animations animations =
@@ -74,14 +75,15 @@ ShopCardView BuildShopCard(Object& parent, const std::string& tag, CardUse use) 
     // Without a price below it, the picture has more room.
     const Place picture = isSelling ? Place{{0, 44}, {190, 154}} : Place{{0, 8}, {230, 220}};
     const float detailsY = isSelling ? -68 : -136;
-    card.backdrop = AddImage(root, "", {picture.position, {270, picture.size.y + 10}});
+    card.backdrop = AddImage(root, "ui/stage_night", {picture.position, {270, picture.size.y + 10}});
     card.sunRays = AddRays(root, {picture.position, {270, 270}}).object();
-    card.itemInstanceImage = AddImage(root, "icons/secret", {picture.position, {150, 150}});
+    card.itemInstanceImage = AddImage(root, "icons/secret", {picture.position, {136, 136}});
     card.itemInstanceImage->object().SetName("picture");
     card.pictureSize = picture.size;
-    card.itemInstanceName = AddLabel(root, engine.Tr("SECRET"), {{0, 148}, {264, 48}}, Outlined(26, Hue::violet));
-    card.description =
-        AddLabel(root, engine.Tr("play_more"), {{0, -126}, {260, 62}}, {.size = 21, .color = Color::Hex(0x6526b8)});
+    card.itemInstanceName =
+        AddLabel(root, engine.Tr("SECRET"), {{0, 148}, {264, 48}}, {.size = 28, .color = secretInk});
+    card.description = AddLabel(root, engine.Tr("play_more"), {{0, isSelling ? -106 : -138}, {260, 60}},
+                                {.size = 22, .color = secretInk});
     card.detailsY = detailsY;
     card.itemInstanceLevel = AddLabel(root, "", {{-62, detailsY}, {136, 44}}, Brown(22));
     card.score = AddCounter(root, "score", "icons/mana", {{76, detailsY}, {112, 44}});

@@ -453,7 +453,7 @@ private:
     NPCInCastle* SetUpNPC(TileCastle tile, std::string_view tag);
 };
 
-/// Builds the board, its camera and its helpers into the scene, unless they have outlived a level.
+/// Builds the board, its camera and its managers into the scene, unless they have outlived a level.
 void BuildCastle(Engine& engine);
 
 }  // namespace brisk

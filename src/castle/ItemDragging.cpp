@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "castle/BoardCastle.h"
 #include "castle/MoveableInCastle.h"

@@ -1,7 +1,6 @@
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
 #include "castle/creatures/CreatureInCastle.h"
-#include "castle/views/CastleEffects.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Random.h"

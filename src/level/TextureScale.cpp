@@ -29,7 +29,7 @@ public:
     void Run(ThreadData slice) {
         for (int y = slice.start; y < slice.end; ++y)
             for (int x = 0; x < result.width; ++x)
-                result.pixels[static_cast<std::size_t>(y * result.width + x)] =
+                result.pixels[static_cast<std::size_t>(y) * result.width + x] =
                     Sample(static_cast<float>(x) * ratioX, static_cast<float>(y) * ratioY);
         const std::scoped_lock lock(mutex);
         ++finishCount;
@@ -47,8 +47,8 @@ private:
 
     /// Clamped, because a picture one pixel wide or high has no neighbour to blend with.
     Color At(int x, int y) const {
-        return source.pixels[static_cast<std::size_t>(std::min(y, source.height - 1) * source.width +
-                                                      std::min(x, source.width - 1))];
+        const std::size_t row = std::min(y, source.height - 1), column = std::min(x, source.width - 1);
+        return source.pixels[row * source.width + column];
     }
 
     Color Sample(float x, float y) const {
@@ -75,6 +75,7 @@ std::vector<ThreadData> Slices(int rows, int cores) {
     const int count = std::max(1, std::min(cores, rows));
     const int each = rows / count;
     std::vector<ThreadData> slices;
+    slices.reserve(count);
     for (int i = 0; i < count; ++i) slices.push_back({i * each, i == count - 1 ? rows : (i + 1) * each});
     return slices;
 }
@@ -85,7 +86,7 @@ void ThreadedScale(Texture& texture, int newWidth, int newHeight, bool useBiline
         texture.SetPixels(0, 0, {});
         return;
     }
-    Pixels result{newWidth, newHeight, std::vector<Color>(static_cast<std::size_t>(newWidth * newHeight))};
+    Pixels result{newWidth, newHeight, std::vector<Color>(static_cast<std::size_t>(newWidth) * newHeight)};
     Resize resize(source, result, useBilinear);
     const auto slices = Slices(newHeight, static_cast<int>(std::thread::hardware_concurrency()));
     std::vector<std::jthread> workers;

@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 
 #include "level/Board.h"
 #include "level/EndGameControler.h"

@@ -7,6 +7,7 @@
 #include "drive/FullCastle.h"
 #include "drive/Harness.h"
 #include "state/SaveData.h"
+#include "story/rules/TutorialSteps.h"
 
 namespace brisk {
 
@@ -33,7 +34,7 @@ inline void BeginRound(Harness& game, int round) {
     }
     if (round % 3 == 1) {
         SaveData& save = game.save();
-        save.tutorialStep = 51;
+        save.tutorialStep = step::finished;
         save.level = 110 + round % 100;
         save.levelKeys = 12;
         save.scoreCastle = 400;

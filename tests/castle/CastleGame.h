@@ -7,8 +7,8 @@
 #include "castle/BoardCastle.h"
 #include "castle/MoveableInCastle.h"
 #include "drive/CastleTouches.h"
-#include "drive/Harness.h"
 #include "state/SaveData.h"
+#include "support/CheckedGame.h"
 
 namespace brisk {
 
@@ -22,8 +22,6 @@ struct CastleGame : testing::Test {
         game.EnterCastle();
         game.Restart();
     }
-
-    void TearDown() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
 
     void Begin(const std::vector<SavedItem>& items) {
         StoreItems(save(), items);
@@ -58,10 +56,10 @@ struct CastleGame : testing::Test {
     }
 
     SaveData& save() const { return game.save(); }
-    BoardCastle& board() const { return game.Get<BoardCastle>(); }
+    BoardCastle& board() const { return game.board(); }
     MoveableInCastle& ItemAt(TileCastle tile) const { return *board().allBoardItems[tile]; }
     std::string TagAt(TileCastle tile) const { return board().allBoardItems[tile] ? ItemAt(tile).Tag() : ""; }
-    bool Shows(std::string_view term) const { return game.Shows(game.engine().Tr(term)); }
+    bool Shows(std::string_view term) const { return game.ShowsTerm(term); }
 
     /// The items whose tags begin so.
     int Count(std::string_view prefix = "") const {
@@ -85,7 +83,7 @@ struct CastleGame : testing::Test {
         }
     }
 
-    Harness game;
+    CheckedGame game;
 };
 
 }  // namespace brisk

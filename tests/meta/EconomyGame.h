@@ -7,25 +7,24 @@
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
-#include "drive/Harness.h"
 #include "meta/GameStartManager.h"
 #include "platform/engine/Camera.h"
 #include "state/SaveData.h"
+#include "story/rules/TutorialSteps.h"
+#include "support/CheckedGame.h"
 
 namespace brisk {
 
 /// A player past the tutorial, with the first rooms open and no prompt or story left to interrupt.
-struct EconomyGame : Harness {
-    explicit EconomyGame(HarnessOptions options = {}) : Harness(std::move(options)) {
-        save().tutorialStep = 51;
+struct EconomyGame : CheckedGame {
+    explicit EconomyGame(HarnessOptions options = {}) : CheckedGame(std::move(options)) {
+        save().tutorialStep = step::finished;
         save().rateConcent = SaveData::consentGiven;
         save().dialogs.assign(save().dialogs.size(), true);
         for (int room : {45, 1, 2, 4, 5, 6}) save().roomStates[room] = 1;
     }
-    ~EconomyGame() { EXPECT_THAT(Errors(), testing::IsEmpty()); }
 
     GameStartManager& controller() const { return Get<GameStartManager>(); }
-    BoardCastle& board() const { return Get<BoardCastle>(); }
 
     /// Taps a button, and lets what it opens or closes come to rest.
     void Use(std::string_view button) {

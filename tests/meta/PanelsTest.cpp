@@ -91,16 +91,16 @@ TEST_F(Panels, TheTutorialsStepDecidesWhichButtonsWork) {
     const std::pair<const char*, std::vector<int>> gates[] = {
         {"Play", {7, 12}}, {"Creatures", {6, 12}}, {"Quests", {9, 10, 12}}, {"Coins", {12}}};
     for (const auto& [button, openSteps] : gates) {
-        for (int step = 5; step <= 12; ++step) {
+        for (int reached = 5; reached <= 12; ++reached) {
             game.Launch();
-            game.save().tutorialStep = 51;
+            game.save().tutorialStep = step::finished;
             game.EnterCastle();
-            game.save().tutorialStep = step;
+            game.save().tutorialStep = reached;
             game.Tap(button);
-            const bool isOpen = std::ranges::count(openSteps, step) > 0;
-            EXPECT_EQ(game.controller().isUIOpen, isOpen) << button << " at " << step;
-            EXPECT_EQ(game.Shows("Locked") && !game.controller().isUIOpen, !isOpen) << button << " at " << step;
-            game.save().tutorialStep = 51;
+            const bool isOpen = std::ranges::count(openSteps, reached) > 0;
+            EXPECT_EQ(game.controller().isUIOpen, isOpen) << button << " at " << reached;
+            EXPECT_EQ(game.Shows("Locked") && !game.controller().isUIOpen, !isOpen) << button << " at " << reached;
+            game.save().tutorialStep = step::finished;
         }
     }
 }
@@ -114,7 +114,7 @@ TEST_F(Panels, ThePowerUpLessonsHoldBackWhatTheyDoNotTeach) {
     game.save().tutorialStep = 25;
     Use({"PowerUpRow", "PowerUpArea", "ConfirmPlay"});
     ASSERT_FALSE(game.controller().IsLeaving());
-    game.save().tutorialStep = 51;
+    game.save().tutorialStep = step::finished;
     game.Tap("ConfirmPlay");
     EXPECT_EQ(std::pair(game.save().powerUpRow, game.save().powerUpArea), std::pair(4, 5));
 }

@@ -1,5 +1,4 @@
 #include "meta/EconomyGame.h"
-#include "meta/collection/CollectionManager.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/quests/QuestPanelManager.h"
 #include "meta/shop/ShopInstPanel.h"
@@ -99,7 +98,7 @@ TEST_F(Quests, TheTutorialKeepsThePlayerInThePopupAndOutOfTheBank) {
     game.Use("QuestsDailyTab");
     game.Use("QuestsPopupClose");
     game.Use("QuestGo_LevelDaily");
-    EXPECT_TRUE(game.Shows(game.engine().Tr("LOCKED")));
+    EXPECT_TRUE(game.ShowsTerm("LOCKED"));
     EXPECT_TRUE(quests().questsPanel->IsActive());
 
     game.save().tutorialStep = 11;

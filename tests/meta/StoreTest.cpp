@@ -1,4 +1,3 @@
-#include <map>
 
 #include "meta/EconomyGame.h"
 #include "meta/store/BuyingConsumables.h"
@@ -153,7 +152,7 @@ TEST(Store, AKillBetweenTheGrantAndTheAcknowledgementGrantsNothingTwice) {
 
 TEST(Store, APurchaseIsAcknowledgedOnlyOnceItsGrantIsOnDisk) {
     Harness game;
-    game.save().tutorialStep = 51;
+    game.save().tutorialStep = step::finished;
     game.EnterCastle();
     const std::string savePath = game.DataDirectory() + "/playerData.dat";
     std::filesystem::remove(savePath);

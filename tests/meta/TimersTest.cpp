@@ -193,7 +193,7 @@ std::string Reply(const std::string& status, const std::string& body) {
 struct NetworkGame : Harness {
     explicit NetworkGame(const LoopbackServer& server)
         : Harness({.settings = R"({"worldClockUrl": ")" + server.url + "\"}"}) {
-        save().tutorialStep = 51;
+        save().tutorialStep = step::finished;
     }
 
     void AwaitClock() {

@@ -116,12 +116,12 @@ TEST(MoneyTree, ItPaysAtOnceAndThenOnEachOfThirtyDays) {
     for (const char* button : {"TreeMoneyBuy", "CheckoutConfirm", "RewardCollect"}) game.Use(button);
     game.TapBuilding(*game.board().treeMoney);
     game.TapBuilding(*game.board().treeMoney);
-    EXPECT_TRUE(game.Shows(game.engine().Tr("floating_later_gems")));
+    EXPECT_TRUE(game.ShowsTerm("floating_later_gems"));
     for (int day = 1; day < 30; ++day) {
         game.Away(24 * 3600);
         game.TapBuilding(*game.board().treeMoney);
     }
-    EXPECT_TRUE(game.Shows(game.engine().Tr("floating_collected")));
+    EXPECT_TRUE(game.ShowsTerm("floating_collected"));
     EXPECT_EQ(std::pair(game.save().hardCurrency, game.save().treeMoneyDaysLeft), std::pair(35 + 7000, 0));
 }
 

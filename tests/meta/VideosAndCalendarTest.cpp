@@ -83,7 +83,7 @@ TEST(VideosThatNeverLoad, HideTheirButtonsAndLeaveTheDailyGiftFree) {
     EXPECT_FALSE(game.CanTap("LivesPopupVideo"));
     game.Get<RewardedAds>().ShowAd(RewardedAdsType::Hearts);
     game.Wait(0.5);
-    EXPECT_TRUE(game.Shows(game.engine().Tr("floating_failed_ads")));
+    EXPECT_TRUE(game.ShowsTerm("floating_failed_ads"));
     EXPECT_EQ(game.save().lives, 4);
 
     game.TapBuilding(*game.board().ballVideos);

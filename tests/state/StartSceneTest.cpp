@@ -5,6 +5,7 @@
 #include "drive/Harness.h"
 #include "platform/desktop/LocalServices.h"
 #include "state/GameData.h"
+#include "story/rules/TutorialSteps.h"
 #include "support/Fixtures.h"
 
 namespace brisk {
@@ -74,7 +75,7 @@ TEST(StartScene, APlayerIsToldOfADamagedSaveOnce) {
 
 TEST(StartScene, TheDevelopersRestartKeepsTheSaveAndNothingElse) {
     Harness game(FirstSceneOnly());
-    game.save().tutorialStep = 51;
+    game.save().tutorialStep = step::finished;
     ASSERT_TRUE(ReachesCastle(game));
     game.save().coins = 123;
     game.Get<GameData>().RestartGame();

@@ -9,18 +9,16 @@
 #include "story/CinematicManager.h"
 #include "story/TutorialManager.h"
 #include "story/rules/TutorialSteps.h"
+#include "support/CheckedGame.h"
 
 namespace brisk {
 
 /// A new game, with a bot to play it.
-struct StoryGame : Harness {
-    explicit StoryGame(HarnessOptions options = {}) : Harness(std::move(options)) {}
-    ~StoryGame() { EXPECT_THAT(Errors(), testing::IsEmpty()); }
+struct StoryGame : CheckedGame {
+    using CheckedGame::CheckedGame;
 
-    BoardCastle& board() const { return Get<BoardCastle>(); }
     TutorialManager& tutorial() const { return Get<TutorialManager>(); }
     CinematicManager& cinematics() const { return Get<CinematicManager>(); }
-    bool ShowsTerm(std::string_view term) const { return Shows(engine().Tr(term)); }
 
     /// Sets up a player who has finished the tutorial, owns a mage and has opened these rooms.
     void Graduate(std::initializer_list<int> openRooms) {

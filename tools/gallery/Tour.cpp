@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "state/SaveData.h"
+#include "story/rules/TutorialSteps.h"
 
 namespace brisk {
 
@@ -41,7 +42,7 @@ std::vector<std::string> Tour::TakeErrors() {
 
 void Tour::BeSeasoned(int shownLevel) {
     SaveData& record = save();
-    record.tutorialStep = 51;
+    record.tutorialStep = step::finished;
     record.level = SaveData::firstCampaignLevel - 1 + shownLevel;
     record.coins = 12450;
     record.hardCurrency = 860;

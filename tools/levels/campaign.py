@@ -10,7 +10,6 @@ from pathlib import Path
 from typing import NamedTuple
 
 ROOT = Path(__file__).resolve().parents[2]
-COIN_LEVELS = range(10)
 CAMPAIGN = range(101, 301)
 FIRST_LEVELS = range(101, 111)
 LAST_GENTLE = 120  # after it, moving at random must not be enough

@@ -28,10 +28,6 @@ def glow(e):
     e.light(0, 0, 32, WHITE)
 
 
-def dot(e):
-    e.fill(circle(0, 0, 30), e.radial((0.75, WHITE), (1, WHITE, 0)))
-
-
 def puff(e):
     outline = ring_of_lobes(17, 15, 7, 11.5)
     e.fill(outline, "#d8d4ec")
@@ -116,12 +112,6 @@ def link(e):
         e.line(slab(20, 36, 10), WHITE, 4)
 
 
-def snowflake(e):
-    for step in range(6):
-        with e.at(turn=step * 60):
-            e.line("M0 0V-21M-6 -17L0 -11L6 -17", WHITE, 3)
-
-
 def ring(e):
     e.line(circle(0, 0, 55), WHITE, 8, 0.6, blur=2.5)
     e.line(circle(0, 0, 55), WHITE, 4)
@@ -161,8 +151,8 @@ def beam(e):
 
 
 SIZES = {
-    (64, 64): (spark, star, glow, dot, puff, smoke, bubble, heart, flame, zzz, note),
-    (48, 48): (shard, splinter, leaf, drop, confetti, scrap, feather, chip, link, snowflake),
+    (64, 64): (spark, star, glow, puff, smoke, bubble, heart, flame, zzz, note),
+    (48, 48): (shard, splinter, leaf, drop, confetti, scrap, feather, chip, link),
     (128, 128): (ring, shockwave, flash, swirl, rune_circle),
     (128, 32): (streak,),
     (128, 64): (beam,),

@@ -3,7 +3,7 @@
 from functools import partial
 
 from artkit import (BLUE, CREAM, GOLD, GREEN, IRON, NAVY, NIGHT, ORANGE, PINK, RED, SKIN, SNOW, STONE, TEAL, VIOLET,
-                    WALNUT, WHITE, WOOD, circle, ellipse, path, polygon, rect, star, symmetric)
+                    WALNUT, WHITE, WOOD, circle, ellipse, polygon, rect, star, symmetric)
 from motifs import crystals, dragon, magic, treasure
 from motifs.easel import paint
 from motifs.outlines import BOLT, CRESCENT, HEART, arch, polar, slab
@@ -29,11 +29,6 @@ def secret(e):
     e.tube("M-14 -13C-13 -32 16 -31 15 -13C14 -2 0 -3 0 9", GOLD, 11)
     e.bead(0, 26, 6.5, GOLD, 4.5)
     e.shine(32, -30, 12)
-
-
-def alert(e):
-    e.piece(polygon([(0, -47), (50, 39), (-50, 39)], 12), GOLD, 6)
-    e.fill(polygon([(-7, -20), (7, -20), (4, 13), (-4, 13)], 4) + circle(0, 24, 5.5), GOLD.outline)
 
 
 def no_connection(e):
@@ -74,15 +69,6 @@ def hourglass(e):
     for y in (-39, 39):
         e.piece(slab(66, 12, 5, y), WOOD)
     e.glint(-16, -25, 6, 2.2, 70)
-
-
-def heart_broken(e):
-    crack = "M0 -50V-22L-9 -8L7 4L-5 18L0 41V60"
-    for side in (-1, 1):
-        with e.placed(side * 4, 2, 0.94, side * 9):
-            with e.clipped(f"{crack}H{side * 70}V-50Z"):
-                treasure.heart(e)
-            e.line("M0 -23L-9 -8L7 4L-5 18L0 42", RED.outline, 3.5)
 
 
 def door(e):
@@ -127,38 +113,6 @@ def hint(e):
     e.glint(-14, -28, 9, 4.5, -42)
 
 
-def calendar(e):
-    sheet = e.piece(slab(80, 76, 11, 6), CREAM)
-    with e.clipped(sheet):
-        e.piece(rect(-44, -36, 88, 25), RED, 3)
-    e.tube("M-20 -42V-26M20 -42V-26", GOLD, 7)
-    e.put(treasure.gift, 0, 16, 0.5, paper=BLUE)
-
-
-def event(e):
-    for x, y, material in ((-24, -12, BLUE), (24, -12, GOLD), (0, -20, RED)):
-        e.line(f"M{x} {y + 24}Q{x * 0.3} 30 0 46", CREAM.outline, 2.4)
-        e.piece(path("M0 -26C26 -26 26 12 3 23L6 29H-6L-3 23C-26 12 -26 -26 0 -26Z").at(x, y, turn=x * 0.6), material)
-        e.glint(x - 7, y - 13, 6, 3, -50)
-    e.piece("M0 36L-14 29V43ZM0 36L14 43V29Z", VIOLET, 4)
-
-
-def _label(e, material):
-    with e.at(turn=-38):
-        e.piece(polygon([(-46, -26), (20, -26), (50, 0), (20, 26), (-46, 26)], 8), material, 6, "m")
-        e.fill(circle(30, 0, 5), material.outline, edge=GOLD.base, width=4)
-
-
-def offer(e):
-    _label(e, RED)
-    e.line(circle(-19, 0, 6) + circle(4, 15, 6) + "M-14 24L-1 -9", WHITE, 4.6)
-
-
-def sell(e):
-    _label(e, GREEN)
-    e.put(treasure.coin, -9, 8, 0.52)
-
-
 def video(e):
     e.piece(slab(80, 54, 8, 16), NAVY)
     with e.at(-40, -11, turn=-15):
@@ -182,12 +136,6 @@ def bell(e):
     e.piece(symmetric("M0 -34C24 -34 26 -12 28 4Q30 16 38 22H0"), GOLD)
     e.piece("M-38 19Q0 14 38 19Q44 26 38 31Q0 36 -38 31Q-44 26 -38 19Z", GOLD, 4.5, "s")
     e.glint(-15, -14, 11, 3.2, -72)
-
-
-def mail(e):
-    e.piece(slab(88, 62, 8), CREAM)
-    e.line("M-40 27L-12 2M40 27L12 2M-41 -26L0 9L41 -26", CREAM.outline, 2.4)
-    e.put(treasure.heart, 0, 6, 0.32)
 
 
 def wrench(e):
@@ -265,15 +213,12 @@ def arrow(e):
     e.line("M-13 -91L-11 -54", WHITE, 4, 0.7)
 
 
-DRAWN_HERE = (check, lock, secret, alert, no_connection, sleep, energy, clock, hourglass, heart_broken, door, shop,
-              quests, hint, calendar, event, offer, sell, video, merge, bell, mail, wrench, social_friends,
-              social_photos,
-              extra_moves)
+DRAWN_HERE = (check, lock, secret, no_connection, sleep, energy, clock, hourglass, door, shop, quests, hint, video,
+              merge, bell, wrench, social_friends, social_photos, extra_moves)
 BORROWED = (treasure.coin, treasure.coins, treasure.heart, treasure.mana, treasure.key, treasure.crown, treasure.gift,
-            treasure.chest, treasure.trophy, crystals.gem, *magic.SPELLS)
+            treasure.trophy, crystals.gem, *magic.SPELLS)
 RENAMED = {
     "star": treasure.gold_star,
-    "streak": magic.fire,
     "dark_crystal": crystals.cluster,
     "creatures": lambda e: e.put(dragon.hatchling, 0, 3, 0.92),
     "collection": treasure.spellbook,

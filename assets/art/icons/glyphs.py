@@ -11,25 +11,19 @@ _SPEAKER = polygon([(-42, -15), (-24, -15), (2, -37), (2, 37), (-24, 15), (-42, 
 _NOTES = ellipse(-24, 27, 15, 12, -15) + ellipse(22, 19, 15, 12, -15) + "M-19 26V-30L37 -40V18H27V-19L-9 -12V26Z"
 _COG = polygon([polar(radius, tooth * 45 + offset) for tooth in range(8)
                 for radius, offset in ((31, -15), (44, -10), (44, 10), (31, 15))], 3)
-_TURNING = "M26 -17A31 31 0 1 0 29 13", polygon([(41, -40), (43, 0), (6, -9)], 3)
 
 # Each sign is (strokes, their width, filled shape).
 SIGNS = {
     "close": ("M-26 -26L26 26M26 -26L-26 26", 21, None),
     "plus": ("M-31 0H31M0 -31V31", 22, None),
-    "minus": ("M-31 0H31", 22, None),
     "back": (None, 0, polygon([(-44, 0), (0, -40), (0, -16), (40, -16), (40, 16), (0, 16), (0, 40)], 6)),
     "pause": (None, 0, rect(-31, -36, 24, 72, 9) + rect(7, -36, 24, 72, 9)),
     "play": (None, 0, polygon([(-27, -42), (43, 0), (-27, 42)], 11)),
     "skip": (None, 0, polygon([(-42, -34), (6, 0), (-42, 34)], 7) + polygon([(-2, -34), (46, 0), (-2, 34)], 7)),
     "info": ("M-9 -7H2V33M-11 34H14", 16, circle(0, -33, 11)),
     "help": ("M-19 -20C-18 -44 22 -43 21 -19C20 -5 1 -5 1 10", 16, circle(1, 33, 10)),
-    "retry": (_TURNING[0], 15, _TURNING[1]),
     "rotate": ("M-32 -8A33 33 0 0 1 20 -26M32 8A33 33 0 0 1 -20 26", 13,
                polygon([(34, -43), (40, -6), (5, -14)], 3) + polygon([(-34, 43), (-40, 6), (-5, 14)], 3)),
-    "home": (None, 0, polygon([(0, -43), (46, 0), (32, 2), (32, 38), (10, 38), (10, 11), (-10, 11), (-10, 38),
-                               (-32, 38),
-                               (-32, 2), (-46, 0)], 4)),
     "minimise": ("M-30 -14L0 16L30 -14", 20, None),
     "maximise": ("M-30 14L0 -16L30 14", 20, None),
     "gear": (None, 0, _COG + circle(0, 0, 17).mirrored()),

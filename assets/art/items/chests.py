@@ -12,7 +12,6 @@ from _catalogue import enlarged, family
 from _joinery import boards, bun_foot, claw_leg, cushion, dais, legs, studs
 
 # Lid ends, from the front edge over to the back, one unit wide each way and one high.
-FLAT = "M-1 0V-1H1V0"
 BARREL = "M-1 0C-1 -1.33 1 -1.33 1 0"
 BEVELLED = "M-1 0V-.35L-.5 -1H.5L1 -.35V0"
 OGEE = "M-1 0C-1.1 -.7 -.3 -.55 0 -1C.3 -.55 1.1 -.7 1 0"

@@ -145,12 +145,6 @@ def shelf(e):
     e.line(slab(283, 65, 32, -5), "#e8a868", 2, 0.55)
 
 
-def portrait_frame(e):
-    e.line(slab(182, 182, 30), GOLD.outline, 17)
-    e.line(slab(182, 182, 30), e.linear("#fff3a0", "#ffc52e", "#e58a12"), 11.5)
-    e.line(slab(185, 185, 31), top_light(e), 2)
-
-
 CARDS = {
     "card": (("#fffdf2", "#ffefc8"), "#e8bd80", "#9c6234"),
     "card_gold": (("#fff8c4", "#ffd85e"), "#eb9c1c", "#8a440e"),
@@ -180,7 +174,6 @@ SLICES = {
     moves_box: (150, 140, (48, 48, 48, 52)),
     goals_frame: (240, 124, (44, 44, 44, 48)),
     shelf: (300, 92, (48, 40, 48, 44)),
-    portrait_frame: (200, 200, (44, 44, 44, 44)),
 }
 
 

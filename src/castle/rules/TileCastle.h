@@ -77,7 +77,7 @@ public:
     auto end() const { return cells.end(); }
 
 private:
-    std::size_t Index(TileCastle tile) const { return static_cast<std::size_t>(tile.column * size.sizeY + tile.row); }
+    std::size_t Index(TileCastle tile) const { return static_cast<std::size_t>(tile.column) * size.sizeY + tile.row; }
 
     Footprint size{0, 0};
     std::vector<T> cells;

@@ -16,7 +16,7 @@ template <class T>
 class CellGrid {
 public:
     CellGrid() = default;
-    CellGrid(int width, int height) : height(height), slots(static_cast<std::size_t>(width * height)) {}
+    CellGrid(int width, int height) : height(height), slots(static_cast<std::size_t>(width) * height) {}
 
     T& operator[](Cell cell) { return slots[IndexOf(cell)].value; }
     const T& operator[](Cell cell) const { return slots[IndexOf(cell)].value; }
@@ -25,7 +25,7 @@ private:
     struct Slot {
         T value{};
     };
-    std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.column * height + cell.row); }
+    std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.column) * height + cell.row; }
 
     int height = 0;
     std::vector<Slot> slots;

@@ -29,7 +29,6 @@ inline constexpr Cell cellAbove{0, 1};
 enum class Piece : std::uint8_t { red, green, blue, yellow, violet, coin, row, column, area, colorBomb, cross };
 
 constexpr bool IsPowerUp(Piece piece) { return piece >= Piece::row; }
-constexpr bool IsColor(Piece piece) { return piece <= Piece::violet; }
 
 /// The tag under which goals count a piece.
 std::string_view TagOf(Piece piece);

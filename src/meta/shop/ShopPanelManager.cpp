@@ -77,7 +77,8 @@ void ShopPanelManager::SortItemInstances() {
     const auto rank = [](const Ref<ShopInstPanel>& card) { return RankOf(*card); };
     std::ranges::stable_sort(itemInstances, {}, rank);
     // Of the bargains, the table's last comes first: that is the event's own egg.
-    std::ranges::reverse(std::ranges::equal_range(itemInstances, Rank::discounted, {}, rank));
+    std::reverse(std::ranges::lower_bound(itemInstances, Rank::discounted, {}, rank),
+                 std::ranges::upper_bound(itemInstances, Rank::discounted, {}, rank));
     for (const auto& card : itemInstances) card->object().MakeLastSibling();
 }
 

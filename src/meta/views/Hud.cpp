@@ -116,7 +116,7 @@ Object& AddMenuButton(Object& bar, const std::string& nameAndTerm, std::string_v
 }
 
 kit::Badge AddNewsBadge(Object& button) {
-    const kit::Badge badge = kit::AddBadge(button, {-12, -4});
+    kit::Badge badge = kit::AddBadge(button, {-12, -4});
     badge.label->SetText("!");
     return badge;
 }

@@ -149,11 +149,6 @@ Button& AddRoundButton(Object& parent, std::string name, std::string_view icon, 
     return button;
 }
 
-void TextButton::SetHue(Hue hue) const {
-    face->SetPicture(LookOf(hue).button);
-    label->style.outline = Color::Hex(LookOf(hue).outline);
-}
-
 TextButton AddButton(Object& parent, std::string name, std::string label, const Place& place, Hue hue,
                      std::string_view icon) {
     Button& button = AddPictureButton(parent, std::move(name), LookOf(hue).button, place);
@@ -212,9 +207,9 @@ Page AddPage(Object& parent, std::string name, std::string title, float topMargi
     root.Hide();
     root.Add<Image>("ui/page", Image::Fit::stretch);
     root.Add<Touchable>();
-    const float headerHeight = topMargin + Page::kHeaderHeight;
-    Object& body = AddBox(root, "body", Fill(0, headerHeight, 0, 0));
-    Object& header = AddBox(root, "header", Across(0, headerHeight));
+    const float bodyTop = topMargin + Page::kHeaderHeight;
+    Object& body = AddBox(root, "body", Fill(0, bodyTop, 0, 0));
+    Object& header = AddBox(root, "header", Across(0, bodyTop));
     AddImage(header, "ui/header", Fill(-20, -20, -20, -10));
     AddBunting(header, topMargin + 36);
     Object& ribbon = AddImage(header, "ui/ribbon", {{0, -topMargin - 58}, {500, 110}, anchor::top}).object();

@@ -69,8 +69,6 @@ struct TextButton {
     Ref<Image> face;
     Ref<Text> label;
     Ref<Image> icon;  ///< left of the label, if one was asked for
-
-    void SetHue(Hue hue) const;
 };
 TextButton AddButton(Object& parent, std::string name, std::string label, const Place& place, Hue hue = Hue::green,
                      std::string_view icon = {});

@@ -90,7 +90,6 @@ std::string Json::Text() const {
     return Node(value).get<std::string>();
 }
 
-std::vector<int> Json::Ints() const { return Each<int>(*this, &Json::Int); }
 std::vector<float> Json::Floats() const { return Each<float>(*this, &Json::Float); }
 std::vector<std::string> Json::Texts() const { return Each<std::string>(*this, &Json::Text); }
 

@@ -43,7 +43,6 @@ public:
     float Float(float fallback) const { return IsNull() ? fallback : Float(); }
     bool Bool(bool fallback) const { return IsNull() ? fallback : Bool(); }
     std::string Text(std::string_view fallback) const { return IsNull() ? std::string(fallback) : Text(); }
-    std::vector<int> Ints() const;
     std::vector<float> Floats() const;
     std::vector<std::string> Texts() const;
 

@@ -10,7 +10,6 @@ from .materials import SHADOW, WHITE, mix
 from .shapes import Matrix, Path, circle, hull, path, polygon, polyline, rect, smooth, symmetric
 
 SLOPE = 0.472
-TILE = 100
 
 
 def project(u, v, z=0):

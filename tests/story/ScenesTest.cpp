@@ -102,13 +102,13 @@ TEST(Cinematics, EffectsGiveTheCameraAndTheCastleBack) {
     game.EnterCastle();
     Camera& camera = *game.board().cameraMain;
     const Vec2 place = camera.object().Position();
-    camera.orthographicSize = 180;
+    camera.orthographicSize = 240;
     game.cinematics().ZoomCamera(300);
     game.Wait(1);
     game.cinematics().PlayCameraShake();
     game.cinematics().PlayCameraStomp();
     game.Wait(1);
-    EXPECT_NEAR(camera.orthographicSize, 298, 0.01);
+    EXPECT_NEAR(camera.orthographicSize, 299, 0.01);
     EXPECT_EQ(camera.object().Position(), place);
 
     game.cinematics().PlayEpicEffect(2, place, 400);

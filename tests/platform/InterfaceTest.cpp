@@ -118,6 +118,13 @@ TEST_F(InterfaceTest, TheWorldIsDrawnByOrderThenDepthWithGroupsAsOne) {
     EXPECT_EQ(PixelAt(middle), Pack(kBlue));
 }
 
+TEST_F(InterfaceTest, SharingABatchNeverPutsAPictureUnderWhatCameBeforeIt) {
+    kit::AddBox(canvas, "aside", {{-250, 0}, {60, 60}}).Add<Image>(kRed);
+    kit::AddImage(canvas, "icons/coin", {.size = {200, 200}});
+    kit::AddBox(canvas, "over", {.size = {60, 60}}).Add<Image>(kBlue);
+    EXPECT_EQ(PixelAt(middle), Pack(kBlue));
+}
+
 TEST_F(InterfaceTest, AnimationsMoveWhatIsSeenAndNothingThatIsRead) {
     Object& square = kit::AddBox(canvas, "square", {.size = {40, 40}});
     square.Add<Image>(kRed);

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <span>
 
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -17,6 +19,20 @@ constexpr int kLargestShared = kPageSide * kPageSide / 3;  ///< pixels
 constexpr int kMargin = 1 << kMostHalvings;
 
 int Padded(int side) { return (side + 3 * kMargin - 1) / kMargin * kMargin; }
+
+/// A page is loaded in each size that any of its pictures is drawn at. So pieces share one only if they are about as
+/// finely rendered, and parts, which the castle draws, are kept from whole figures, which cards show.
+std::pair<long, bool> GroupOf(const Piece& piece) {
+    const float pixelsPerUnit = static_cast<float>(piece.raster.width) / (piece.bounds[2] - piece.bounds[0]);
+    return {std::lround(2 * std::log2(pixelsPerUnit)), piece.part != "-"};
+}
+
+bool PackOnOnePage(std::span<stbrp_rect> places) {
+    stbrp_context packer;
+    std::vector<stbrp_node> nodes(kPageSide);
+    stbrp_init_target(&packer, kPageSide, kPageSide, nodes.data(), kPageSide);
+    return stbrp_pack_rects(&packer, places.data(), static_cast<int>(places.size())) != 0;
+}
 
 Raster PaintPage(std::span<const stbrp_rect> places, std::vector<NamedPiece>& pieces, int page) {
     int width = 0, height = 0;
@@ -47,24 +63,25 @@ std::vector<Raster> Pack(std::vector<NamedPiece>& pieces) {
         pages.push_back(PaintPage(places, pieces, static_cast<int>(pages.size())));
     };
 
-    std::vector<stbrp_rect> waiting;
+    std::map<std::pair<long, bool>, std::vector<stbrp_rect>> groups;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Raster& raster = pieces[i].piece.raster;
         const stbrp_rect place{.id = static_cast<int>(i), .w = Padded(raster.width), .h = Padded(raster.height)};
         if (std::max(place.w, place.h) > kPageSide || place.w * place.h > kLargestShared) {
             addPage({&place, 1});
         } else {
-            waiting.push_back(place);
+            groups[GroupOf(pieces[i].piece)].push_back(place);
         }
     }
-    while (!waiting.empty()) {
-        stbrp_context packer;
-        std::vector<stbrp_node> nodes(kPageSide);
-        stbrp_init_target(&packer, kPageSide, kPageSide, nodes.data(), kPageSide);
-        stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
-        const auto rest = std::stable_partition(waiting.begin(), waiting.end(), [](auto& r) { return r.was_packed; });
-        addPage({waiting.begin(), rest});
-        waiting.erase(waiting.begin(), rest);
+    // Pages are filled in the order of the names, so that one figure or one family needs only one or two of them.
+    for (auto& [group, places] : groups) {
+        for (std::span waiting(places); !waiting.empty();) {
+            std::size_t count = 1;
+            while (count < waiting.size() && PackOnOnePage(waiting.first(count + 1))) ++count;
+            PackOnOnePage(waiting.first(count));
+            addPage(waiting.first(count));
+            waiting = waiting.subspan(count);
+        }
     }
     return pages;
 }

@@ -82,7 +82,7 @@ std::map<std::string, Folder> ReadFolders(const fs::path& root) {
         folder.name = name.begin()->string();
         Source& source = folder.sources.emplace_back(Source{.name = name.string(), .svg = ReadFile(file)});
         source.hash = Hash(source.svg);
-        folder.hash = Hash(folder.hash + "/" + source.name + source.hash);
+        folder.hash = Hash(folder.hash + "+" + source.name + source.hash);
     }
     return folders;
 }

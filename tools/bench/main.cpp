@@ -75,7 +75,7 @@ Figures RoundTrips(const std::string& folder) {
     constexpr int kTrips = 100, kFramesToAPicture = 45;
     Harness game({.dataDirectory = folder});
     game.afterFrame = [&game, frames = 0]() mutable {
-        if (++frames % kFramesToAPicture == 0) game.Draw().Present();
+        if (++frames % kFramesToAPicture == 0) game.Draw().Finish();
     };
     game.EnterCastle();
     double early = 0;

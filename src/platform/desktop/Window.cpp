@@ -230,10 +230,14 @@ void Window::UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch)
 }
 
 void Window::ReleaseTexture(TextureId texture) {
-    if (texture != kNoTexture) SDL_DestroyTexture(std::exchange(textures[texture], nullptr));
+    if (texture == kNoTexture) return;
+    SDL_DestroyTexture(std::exchange(textures[texture], nullptr));
+    hasReleased = true;
 }
 
 void Window::Clear(Color color) {
+    // Without a graphics card textures live on the heap, which would keep the holes that they leave.
+    if (std::exchange(hasReleased, false)) malloc_trim(0);
     SetDrawColor(renderer, hasMargins ? kMarginColor : color);
     SDL_RenderClear(renderer);
     if (!hasMargins) return;

@@ -53,7 +53,7 @@ private:
     SDL_Renderer* renderer = nullptr;
     std::vector<SDL_Texture*> textures{nullptr};  ///< by id
     std::vector<int> quadIndices;
-    bool isMinimized = false, isClosed = false, hasMargins = false;
+    bool isMinimized = false, isClosed = false, hasReleased = false, hasMargins = false;
 };
 
 /// "English" or "Persian", whichever the system prefers.

@@ -107,25 +107,17 @@ void Painter::DrawGlyphs(const TextLayout& text, Color color, bool outlined, flo
 }
 
 void Painter::Quad(Surface::TextureId texture, Surface::Blend blend, const Rect& area, const Rect& uv, Color color) {
-    if (texture != batchTexture || blend != batchBlend) Flush();
-    batchTexture = texture;
-    batchBlend = blend;
     const std::uint32_t packed = Pack(color * tint);
-    batch.push_back({toPixels(Vec2{area.min.x, area.max.y}), packed, uv.min});
-    batch.push_back({toPixels(area.max), packed, {uv.max.x, uv.min.y}});
-    batch.push_back({toPixels(Vec2{area.max.x, area.min.y}), packed, uv.max});
-    batch.push_back({toPixels(area.min), packed, {uv.min.x, uv.max.y}});
+    batcher.Add(texture, blend,
+                {{{toPixels(Vec2{area.min.x, area.max.y}), packed, uv.min},
+                  {toPixels(area.max), packed, {uv.max.x, uv.min.y}},
+                  {toPixels(Vec2{area.max.x, area.min.y}), packed, uv.max},
+                  {toPixels(area.min), packed, {uv.min.x, uv.max.y}}}});
 }
 
 void Painter::SetClip(const Rect& pixels) {
-    Flush();
-    clip = pixels;
+    batcher.Flush(clip = pixels);
     surface.SetClip(pixels);
-}
-
-void Painter::Flush() {
-    if (!batch.empty()) surface.DrawQuads(batchTexture, batchBlend, batch);
-    batch.clear();
 }
 
 }  // namespace brisk

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "platform/engine/Graphic.h"
-#include "platform/engine/draw/Surface.h"
+#include "platform/engine/draw/Batcher.h"
 
 namespace brisk {
 
@@ -16,8 +14,7 @@ class Typesetter;
 struct Picture;
 struct TextLayout;
 
-/// What a graphic draws with, in its own object's space. Quads that follow each other on one texture go to the
-/// surface as one batch.
+/// What a graphic draws with, in its own object's space.
 class Painter {
 public:
     /// While it lives, drawing goes through one more transform.
@@ -57,7 +54,7 @@ private:
     void Quad(Surface::TextureId texture, Surface::Blend blend, const Rect& area, const Rect& uv, Color color);
     bool IsSeen(const Rect& area) const { return toPixels(area).Overlaps(clip); }
     void SetClip(const Rect& pixels);
-    void Flush();
+    void Flush() { batcher.Flush(clip); }
 
     Surface& surface;
     TextureCache& textures;
@@ -71,9 +68,7 @@ private:
     double time = 0;
     int halvings = 0;
 
-    std::vector<Vertex> batch;
-    Surface::TextureId batchTexture = Surface::kNoTexture;
-    Surface::Blend batchBlend = Surface::Blend::over;
+    Batcher batcher{surface};
 };
 
 }  // namespace brisk

@@ -30,7 +30,7 @@ Renderer::Renderer(Engine& engine, Surface& surface)
 
 void Renderer::Draw() {
     ++engine.pictureNumber;
-    textures.Sweep(engine.UnscaledTime());
+    textures.Sweep(std::exchange(sceneName, engine.SceneName()) != engine.SceneName());
     painter.time = engine.Time();
 
     const Vec2 pixels = engine.PixelSize();

@@ -41,6 +41,7 @@ private:
     Painter painter;
     Transform view;  ///< from the space being drawn to pixels
     std::vector<Entry> entries;
+    std::string sceneName;  ///< of the last picture
 };
 
 }  // namespace brisk

@@ -10,9 +10,8 @@ namespace {
 
 constexpr int kGlyphPageSize = 1024, kGlyphGap = 2;
 constexpr std::size_t kMostGlyphPages = 2;
-/// Beyond this many bytes of pages, those unseen for a while are let go.
-constexpr std::size_t kPageBudget = 64 << 20;
-constexpr double kUnseenSeconds = 1;
+/// Beyond this many bytes of pages, those not seen in the last picture are let go, the longest unseen first.
+constexpr std::size_t kPageBudget = 48 << 20;
 
 /// A dull violet rather than a dead grey, to stay within the palette.
 std::uint32_t Greyed(std::uint32_t pixel) {
@@ -39,7 +38,7 @@ TextureCache::~TextureCache() {
 
 Surface::TextureId TextureCache::Page(int page, int halvings, bool grey) {
     LoadedPage& loaded = pages[(page * (kMostHalvings + 1) + halvings) * 2 + grey];
-    loaded.lastUsed = time;
+    loaded.lastUsed = picture;
     if (loaded.texture != Surface::kNoTexture || loaded.isBroken) return loaded.texture;
 
     const std::string path = pictures.Pages()[page].File(halvings);
@@ -50,6 +49,7 @@ Surface::TextureId TextureCache::Page(int page, int halvings, bool grey) {
         return Surface::kNoTexture;
     }
     if (grey) std::transform(bitmap->pixels.begin(), bitmap->pixels.end(), bitmap->pixels.begin(), Greyed);
+    MakeRoom(bitmap->pixels.size() * 4);
     loaded.bytes = bitmap->pixels.size() * 4;
     return loaded.texture = surface.CreateTexture(*bitmap);
 }
@@ -98,23 +98,30 @@ void TextureCache::ForgetGlyphs() {
     glyphs.clear();
 }
 
-void TextureCache::Sweep(double now) {
+void TextureCache::Sweep(bool isNewScene) {
     std::erase_if(uploads, [this](const auto& entry) {
         if (entry.second.source.expired()) surface.ReleaseTexture(entry.second.texture);
         return entry.second.source.expired();
     });
     if (glyphPages.size() > kMostGlyphPages) ForgetGlyphs();
 
-    std::size_t bytes = 0;
-    LoadedPage* stalest = nullptr;
-    for (LoadedPage& page : pages) {
-        bytes += page.bytes;
-        if (page.bytes > 0 && (!stalest || page.lastUsed < stalest->lastUsed)) stalest = &page;
-    }
-    if (bytes > kPageBudget && stalest->lastUsed < time - kUnseenSeconds) {
+    ++picture;
+    // What the last scene showed says nothing about what this one needs.
+    if (isNewScene) ++picture;
+    MakeRoom(0);
+}
+
+void TextureCache::MakeRoom(std::size_t bytesWanted) {
+    while (true) {
+        std::size_t bytes = bytesWanted;
+        LoadedPage* stalest = nullptr;
+        for (LoadedPage& page : pages) {
+            bytes += page.bytes;
+            if (page.bytes > 0 && (!stalest || page.lastUsed < stalest->lastUsed)) stalest = &page;
+        }
+        if (!stalest || bytes <= kPageBudget || stalest->lastUsed + 1 >= picture) return;
         surface.ReleaseTexture(std::exchange(*stalest, {}).texture);
     }
-    time = now;
 }
 
 }  // namespace brisk

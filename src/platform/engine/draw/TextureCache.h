@@ -30,14 +30,14 @@ public:
     Surface::TextureId Page(int page, int halvings, bool grey);
     Surface::TextureId Upload(const std::shared_ptr<const Texture>& texture);
     const GlyphSlot& Find(Glyph glyph, int pixelSize, bool outlined);
-    /// Between two pictures, with the real time in seconds.
-    void Sweep(double now);
+    /// Between two pictures.
+    void Sweep(bool isNewScene);
 
 private:
     struct LoadedPage {
         Surface::TextureId texture = Surface::kNoTexture;
         std::size_t bytes = 0;
-        double lastUsed = 0;
+        std::uint64_t lastUsed = 0;
         bool isBroken = false;
     };
     struct Uploaded {
@@ -45,6 +45,7 @@ private:
         std::uint64_t version = 0;
         Surface::TextureId texture = Surface::kNoTexture;
     };
+    void MakeRoom(std::size_t bytesWanted);
     void ForgetGlyphs();
 
     Surface& surface;
@@ -52,7 +53,7 @@ private:
     Log& log;
     const Pictures& pictures;
     Typesetter& typesetter;
-    double time = 0;
+    std::uint64_t picture = 0;  ///< counts the pictures drawn
 
     std::vector<LoadedPage> pages;  ///< each in every size, in colour and grey
     std::map<const Texture*, Uploaded> uploads;

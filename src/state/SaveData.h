@@ -97,7 +97,7 @@ struct SaveData {
     std::vector<std::string> itemsInReserve;
 
     int gameVersion = 0;
-    bool gameVersionPrices = false;  ///< the shop is to take the table's prices once
+    bool gameVersionPrices = false;           ///< the shop is to take the table's prices once
     std::vector<std::string> bonusCodesUsed;  ///< also marks purchases that are granted but not yet acknowledged
 
     int currentEventID = 0;   ///< -1 none

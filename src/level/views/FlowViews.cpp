@@ -23,8 +23,7 @@ LevelCurtain AddLevelCurtain(Object& parent) {
 }
 
 void GoalsIntro::Show(int shownLevel) const {
-    title->SetText(
-        title->engine().localization().Compose({title->Tr("level_title"), " ", std::to_string(shownLevel)}));
+    title->SetText(title->engine().localization().Compose({title->Tr("level_title"), " ", std::to_string(shownLevel)}));
     animator->object().Show();
     animator->SetFlag("OKButtonClicked", true);
 }

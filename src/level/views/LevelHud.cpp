@@ -14,7 +14,8 @@ constexpr float flightSeconds = 0.5f;
 
 /// In the order in which they unlock.
 constexpr SpellNumber shelfOrder[]{lightningSpell, dragonBreathSpell, shootingStarSpell, shuffleSpell, fireballSpell};
-constexpr std::string_view spellKnobs[]{"ui/round_green", "ui/round_blue", "ui/round_red", "ui/round_violet", "ui/round_teal"};
+constexpr std::string_view spellKnobs[]{"ui/round_green", "ui/round_blue", "ui/round_red", "ui/round_violet",
+                                        "ui/round_teal"};
 
 Clip SlideAway(float distance) {
     return Clip(0.45f).Y("", {{0, 0}, {0.3f, -distance * 0.06f}, {1, distance, Ease::in}});

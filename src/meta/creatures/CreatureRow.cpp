@@ -16,17 +16,21 @@ CreatureRow BuildCreatureRow(Object& list, int number, bool canMerge) {
     row.root = root;
     AddImage(root, canMerge ? "ui/card_gold" : "ui/card", Fill());
 
-    row.pictureButton = AddPictureButton(root, "CreaturePicture" + suffix, "ui/stage_pale", AsRead(root, {{-274, 3}, {120, 120}}));
+    row.pictureButton =
+        AddPictureButton(root, "CreaturePicture" + suffix, "ui/stage_pale", AsRead(root, {{-274, 3}, {120, 120}}));
     Object& frame = row.pictureButton->object();
     row.creatureImage = AddImage(frame, "", Fill(5));
     row.snore = AddImage(frame, "icons/sleep", {{40, 40}, {46, 46}}).object();
     row.snore->Add<Animator>(Hover());
 
     const float width = canMerge ? 236 : 370, left = -202;
-    row.creatureName = AddLabel(root, "", AsRead(root, {{left + width / 2, 41}, {width, 42}}), Brown(28, ReadingSide(root)));
-    row.creatureLevel = AddLabel(root, "", AsRead(root, {{left + width / 2, 5}, {width, 32}}), Brown(21, ReadingSide(root)));
+    row.creatureName =
+        AddLabel(root, "", AsRead(root, {{left + width / 2, 41}, {width, 42}}), Brown(28, ReadingSide(root)));
+    row.creatureLevel =
+        AddLabel(root, "", AsRead(root, {{left + width / 2, 5}, {width, 32}}), Brown(21, ReadingSide(root)));
     row.statusIcon = AddImage(root, "icons/energy", AsRead(root, {{left + 16, -32}, {34, 34}}));
-    row.wakeTimer = AddLabel(root, "", AsRead(root, {{left + 19 + width / 2, -32}, {width - 38, 34}}), Brown(21, ReadingSide(root)));
+    row.wakeTimer = AddLabel(root, "", AsRead(root, {{left + 19 + width / 2, -32}, {width - 38, 34}}),
+                             Brown(21, ReadingSide(root)));
 
     const Place outer = AsRead(root, {{256, 3}, {152, 92}}), inner = AsRead(root, {{107, 3}, {134, 92}});
     row.wakeButton = AddButton(root, "CreatureWake" + suffix, Translated(list, "creatures_wake"),

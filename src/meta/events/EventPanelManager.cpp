@@ -58,7 +58,8 @@ void EventPanelManager::UpdateUI(const EventData& event, const EventStatus& stat
 std::string EventPanelManager::PhaseText(const PhaseDates& dates, PhaseState state) const {
     if (state == PhaseState::over) return Tr("event_complete");
     const bool isRunning = state == PhaseState::running;
-    return DateLabel(engine().localization(), isRunning ? "event_end" : "event_start", isRunning ? dates.end : dates.start);
+    return DateLabel(engine().localization(), isRunning ? "event_end" : "event_start",
+                     isRunning ? dates.end : dates.start);
 }
 
 void EventPanelManager::ShowChains(const EventData& event) {

@@ -16,7 +16,12 @@
 namespace brisk {
 
 QuestInstPanel::QuestInstPanel(QuestCardView cardView, const DataQuest& quest, int count)
-    : view(std::move(cardView)), questTag(quest.tag), timesToDo(quest.timesToDo), timesDone(std::min(count, timesToDo)), rewardSC(quest.rewardSC), rewardHC(quest.rewardHC) {
+    : view(std::move(cardView)),
+      questTag(quest.tag),
+      timesToDo(quest.timesToDo),
+      timesDone(std::min(count, timesToDo)),
+      rewardSC(quest.rewardSC),
+      rewardHC(quest.rewardHC) {
     UpdateProgressBar();
     FillItemRewardsInfo();
 }

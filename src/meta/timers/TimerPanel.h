@@ -8,8 +8,7 @@ namespace brisk {
 /// A timer's own panel, which only developers see. Claiming here restarts the money tree's period and pays nothing.
 class TimerPanel final : public Component {
 public:
-    TimerPanel(TimedRewardsInterface& display, TimerRow row)
-        : display(display), row(std::move(row)) {}
+    TimerPanel(TimedRewardsInterface& display, TimerRow row) : display(display), row(std::move(row)) {}
 
 private:
     void OnFirstRun() override;

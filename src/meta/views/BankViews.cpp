@@ -57,9 +57,9 @@ void AddShelf(Object& row, const std::vector<PackPart>& parts) {
 
 std::vector<PackPart> BoostersOf(const Product& bundle) {
     std::vector<PackPart> parts;
-    for (RewardKind kind : {RewardKind::spell01, RewardKind::spell02, RewardKind::spell03, RewardKind::spell04,
-                            RewardKind::spell05, RewardKind::powerUpArea, RewardKind::powerUpRow,
-                            RewardKind::powerUpColumn}) {
+    for (RewardKind kind :
+         {RewardKind::spell01, RewardKind::spell02, RewardKind::spell03, RewardKind::spell04, RewardKind::spell05,
+          RewardKind::powerUpArea, RewardKind::powerUpRow, RewardKind::powerUpColumn}) {
         parts.push_back({.kind = kind, .count = bundle.powerUps});
     }
     return parts;

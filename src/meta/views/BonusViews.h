@@ -19,7 +19,7 @@ struct BonusInstPanel {
     void StateCollected() const;
 
     Ref<Image> backgroundColor, face;  ///< the colour shows as a rim round the face
-    Ref<Image> leaf;  ///< the page on which the gift lies, torn off once it is collected
+    Ref<Image> leaf;                   ///< the page on which the gift lies, torn off once it is collected
     Ref<Object> itemImage, checkMark, sunRays;
     Ref<Object> textDay, textDayNumber;  ///< "Day 3", and the bare number that stays once it is collected
     Ref<Button> bottonCollect;           ///< named "BonusCollect_<day>"

@@ -42,7 +42,8 @@ GemsOrVideo AddGemsOrVideo(const kit::Popup& popup, std::string_view videoTerm) 
 
 Text& AddGemsRow(const kit::Popup& popup, std::string_view term, float down, std::string_view card = "ui/card") {
     Object& row = kit::AddImage(*popup.body, card, FromTop(0, down, {innerWidth, 78})).object();
-    kit::AddLabel(row, Translated(row, term), kit::AsRead(row, {{-80, 3}, {296, 56}}), kit::Brown(25, kit::ReadingSide(row)));
+    kit::AddLabel(row, Translated(row, term), kit::AsRead(row, {{-80, 3}, {296, 56}}),
+                  kit::Brown(25, kit::ReadingSide(row)));
     return AddAmount(row, "icons/gem", kit::AsRead(row, {{160, 3}, {150, 50}}), kit::Brown(30));
 }
 

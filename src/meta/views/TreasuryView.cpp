@@ -90,7 +90,8 @@ TreasuryUpgradePopup AddTreasuryUpgradePopup(Object& parent) {
     popup.image = kit::AddShowcase(*popup.body, "", FromTop(0, 232, {innerWidth, 280}));
     popup.image->object().SetSize({240, 210});
     Object& row = kit::AddImage(*popup.body, "ui/card_gold", FromTop(0, 436, {innerWidth, 84})).object();
-    kit::AddLabel(row, Translated(row, "treasury_bonus"), kit::AsRead(row, {{-80, 3}, {296, 56}}), kit::Brown(30, kit::ReadingSide(row)));
+    kit::AddLabel(row, Translated(row, "treasury_bonus"), kit::AsRead(row, {{-80, 3}, {296, 56}}),
+                  kit::Brown(30, kit::ReadingSide(row)));
     popup.bonusText = AddAmount(row, "icons/coin", kit::AsRead(row, {{160, 3}, {140, 54}}), kit::Brown(34));
     popup.buy =
         kit::AddButton(*popup.body, "TreasuryUpgradeBuy", "", FromBottom(0, 98, {300, 96}), Hue::green, "icons/crown");

@@ -84,7 +84,8 @@ DialogBox::DialogBox(Object& parent, Scene scene)
     morganaTextPanel = AddSpeechBox("morganaTextPanel", 1);
 
     Object& continueText = kit::AddImage(stage, "ui/pill_dark", FromBottom(0, 8, {250, 52})).object();
-    kit::AddLabel(continueText, Translated(parent, "story_tap_to_continue"), kit::Fill(20, 6, 20, 6), kit::Outlined(21));
+    kit::AddLabel(continueText, Translated(parent, "story_tap_to_continue"), kit::Fill(20, 6, 20, 6),
+                  kit::Outlined(21));
     continueText.Add<Animator>(Animations().State("blink", Clip(1.4f).Scale("", Swing(1, 1.06f)).Loop()));
 }
 

@@ -36,7 +36,8 @@ void AddTopic(Object& list, const Topic& topic) {
     const Align side = kit::ReadingSide(list);
     kit::AddLabel(card, Translated(list, term + "_title"), kit::AsRead(card, kit::Fill(188, 14, 28, 136)),
                   {.size = 30, .color = Color::Hex(0x6526b8), .align = side});
-    kit::AddLabel(card, Translated(list, term + "_text"), kit::AsRead(card, kit::Fill(188, 60, 28, 22)), kit::Brown(22, side));
+    kit::AddLabel(card, Translated(list, term + "_text"), kit::AsRead(card, kit::Fill(188, 60, 28, 22)),
+                  kit::Brown(22, side));
 }
 
 }  // namespace

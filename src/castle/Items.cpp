@@ -52,7 +52,7 @@ std::optional<TileCastle> BoardCastle::FindPlaceInPlainSight(TileCastle centre, 
     constexpr TileCastle straightBehind{1, 1};
     const auto place = FindTileNear(centre, [&](TileCastle anchor) {
         const TileCastle way = anchor - centre;
-        if (std::max(std::abs(way.column), std::abs(way.row)) > farthest || !HasSpaceFor({anchor, size})) return false;
+        if (std::max(std::abs(way.column), std::abs(way.row)) > farthest || !IsFreePlace({anchor, size})) return false;
         for (TileCastle tile : TileBlock{anchor, size}) {
             if (ItemCovering(tile + straightBehind) || ItemCovering(tile - straightBehind)) return false;
         }

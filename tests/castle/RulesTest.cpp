@@ -104,6 +104,18 @@ TEST_F(Floor, TheNearestPlaceIsSoughtBeyondTheRoomButNeverInFog) {
     EXPECT_EQ(FindEmptyPlaceNear({6, 2}), std::nullopt);
 }
 
+TEST(FreePlaces, TheFirstTileOfTheBoardIsNeverOne) {
+    CastleFloor floor;
+    const std::vector<int> states{1};
+    floor.LayFloor({2, 2}, {{0, 0, 0, 1, 1}}, states);
+    EXPECT_EQ(floor.FindEmptyPlaceOnAllBoard(), (TileCastle{0, 1}));
+    floor.SetEmpty({{0, 1}, {2, 1}}, false);
+    floor.SetEmpty({{1, 0}, {1, 1}}, false);
+    EXPECT_TRUE(floor.HasSpaceFor({{0, 0}, {1, 1}}));
+    EXPECT_EQ(floor.FindEmptyPlaceOnAllBoard(), std::nullopt);
+    EXPECT_EQ(floor.FindEmptyPlaceNear({0, 0}), std::nullopt);
+}
+
 TEST_F(Floor, APointBelongsToTheDiamondAroundIt) {
     const Vec2 centre = TilePosition({4, 2});
     EXPECT_EQ(TileAt(centre + Vec2(34, 0)), (TileCastle{4, 2}));

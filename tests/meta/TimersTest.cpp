@@ -4,6 +4,7 @@
 #include "meta/timers/TimedRewards.h"
 #include "platform/desktop/Clocks.h"
 #include "platform/desktop/LocalServices.h"
+#include "state/GameData.h"
 #include "support/LoopbackServer.h"
 
 namespace brisk {
@@ -101,6 +102,19 @@ TEST(Timers, AClaimIsNotUndoneByThePauseOrTheKillThatFollowsIt) {
         game.Away(1);
         EXPECT_THAT(TextOf(game, timers::moneyTree), StartsWith("23:59:5")) << isKilled;
     }
+}
+
+TEST(Timers, AClaimOnTheDiskStartsTheNextPeriodEvenIfTheGameDiedBeforeItCould) {
+    EconomyGame game;
+    game.EnterCastle();
+    game.Away(25 * hours);
+    ASSERT_EQ(TextOf(game, timers::moneyTree), "CLAIM");
+    // The prize and the claim reach the disk together, and the game dies before the timer has seen the claim.
+    game.services().preferences.SetString(timers::moneyTree.textKey, timers::claimed);
+    game.Get<GameData>().SaveNow();
+    game.Launch();
+    game.EnterCastle();
+    EXPECT_THAT(TextOf(game, timers::moneyTree), StartsWith("23:59:5"));
 }
 
 enum class While { running, away, closed };

@@ -118,15 +118,20 @@ void CastleFloor::SetEmpty(TileBlock block, bool empty) {
     }
 }
 
+bool CastleFloor::IsFreePlace(TileBlock block) const {
+    // Tile (0, 0) stands for "no place" wherever a found place is handed on as a plain tile, so no search answers it.
+    return block.anchor != TileCastle{} && HasSpaceFor(block);
+}
+
 std::optional<TileCastle> CastleFloor::FindEmptyPlaceOnAllBoard(Footprint size) const {
     for (TileCastle tile : AllTiles()) {
-        if (emptyTiles[tile] && HasSpaceFor({tile, size})) return tile;
+        if (emptyTiles[tile] && IsFreePlace({tile, size})) return tile;
     }
     return std::nullopt;
 }
 
 std::optional<TileCastle> CastleFloor::FindEmptyPlaceNear(TileCastle centre, Footprint size) const {
-    const auto near = FindTileNear(centre, [&](TileCastle tile) { return HasSpaceFor({tile, size}); });
+    const auto near = FindTileNear(centre, [&](TileCastle tile) { return IsFreePlace({tile, size}); });
     return near ? near : FindEmptyPlaceOnAllBoard(size);
 }
 

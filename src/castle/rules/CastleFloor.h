@@ -59,9 +59,11 @@ public:
     bool TilesEmpty(TileBlock block) const;
     bool TilesLocked(TileBlock block) const;
     bool HasSpaceFor(TileBlock block) const { return TilesEmpty(block) && !TilesLocked(block); }
+    /// Where something new may be put: space, and not the first tile of the board.
+    bool IsFreePlace(TileBlock block) const;
     void SetEmpty(TileBlock block, bool empty);
 
-    /// The first free place, column by column.
+    /// The first free place, column by column. Tile (0, 0) is never one.
     std::optional<TileCastle> FindEmptyPlaceOnAllBoard(Footprint size = {}) const;
     /// The free place nearest a tile, or else the first on the board.
     std::optional<TileCastle> FindEmptyPlaceNear(TileCastle centre, Footprint size = {}) const;

@@ -24,8 +24,8 @@ TimedRewards::TimedRewards(const TimerKey& key) : key(key), periodStartKey(fmt::
 
 void TimedRewards::OnFirstRun() {
     gameData = Find<GameData>();
-    // A claim that an earlier run left behind may have been made while the period was still running.
-    if (IsClaimed()) services().preferences.DeleteKey(key.textKey);
+    // A claim that an earlier run left behind is kept: its prize is on the disk with it, and the first check starts the
+    // next period for it. One written while a period still ran is covered by the countdown at the first tick.
     StartRoutine(Start());
 }
 

@@ -15,9 +15,9 @@ namespace brisk {
 namespace {
 
 /// Files whose readers need a scene, so that all that can be asked here is whether they are whole.
-constexpr const char* kSceneFiles[] = {"castle/scenery.json", "castle/compositions.json", "levels/scene.json",
-                                       "meta/timers.json",    "meta/treasury.json",       "story/castle.json",
-                                       "story/levels.json"};
+constexpr const char* kSceneFiles[] = {"castle/scenery.json", "castle/compositions.json", "castle/scene.json",
+                                       "levels/scene.json",   "meta/timers.json",         "meta/treasury.json",
+                                       "story/castle.json",   "story/levels.json"};
 
 /// Stops a loader that would say what is wrong and go on.
 class StrictLog final : public Log {

@@ -24,6 +24,7 @@ class BoardHintManager;
 class Camera;
 class ClickableInCastle;
 class GameData;
+class Json;
 class MoveableInCastle;
 class NPCInCastle;
 class Scenery;
@@ -84,8 +85,8 @@ public:
     bool isActive = true;
     bool isBuilt = false;
     CastleState currentState = CastleState::boardAvailable;
-    float itemsMovementSpeed = 15;     ///< share of the way to go, a second
-    float creatuesMovementSpeed = 50;  ///< world units a second
+    float itemsMovementSpeed = 0.4f;     ///< share of the way to go, a second; the scene sets it
+    float creatuesMovementSpeed = 0.4f;  ///< world units a second; the scene sets it
     std::vector<RoomCastleTypeClass> castleRoomLayout;
     Families families;
 
@@ -310,6 +311,8 @@ private:
     void OnFrame() override;
     void FindNeighbours();
     bool ReadCastleData();
+    /// The tuning that the castle's scene gives its board, camera and taps.
+    void ReadScene(const Json& scene);
     void SetUpCastle();
     void CreateBlankTiles();
     void StartNewGame();

@@ -22,12 +22,13 @@ public:
     Vec2 CalculateClosestCamPosition(Vec2 position) const;
     Vec2 CalculateClosestSoftCamPosition(Vec2 position) const;
 
-    // A finger can pull the camera as far as the hard limits; let go, it settles back inside the soft ones.
-    float cameraZoomInLimit = 180, cameraZoomOutLimit = 980;
-    float cameraZoomInSoftLimit = 200, cameraZoomOutSoftLimit = 900;
-    Rect cameraBox;
-    float softBoxMargin = 60;
-    float cameraZoomInertia = 0.25f, cameraCoordinatesInertia = 0.25f;  ///< share of the way back, a frame
+    // A finger can pull the camera as far as the hard limits; let go, it settles back inside the soft ones. The
+    // castle's scene sets them all; here they are where nothing springs back.
+    float cameraZoomInLimit = 200, cameraZoomOutLimit = 400;
+    float cameraZoomInSoftLimit = 200, cameraZoomOutSoftLimit = 400;
+    Rect cameraBox{{280, 550}, {450, 670}};
+    float softBoxMargin = 0;                                      ///< the soft box lies this far inside the hard one
+    float cameraZoomInertia = 10, cameraCoordinatesInertia = 10;  ///< share of the way back, a frame, at most all
     float orthoZoomSpeed = 0.5f;
 
 private:

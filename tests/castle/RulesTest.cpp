@@ -73,7 +73,10 @@ TEST(MergeRules, ABrokenFamiliesFileIsNamedWithItsFault) {
 
 /// Two open rooms of three by three side by side, then a fogged one, with sky all around.
 struct Floor : testing::Test, CastleFloor {
-    Floor() { LayFloor({11, 5}, {{0, 1, 1, 3, 3}, {1, 4, 1, 6, 3}, {2, 7, 1, 9, 3}}, states); }
+    Floor() {
+        tileVerDelta = {-35.2f, 16.6f};
+        LayFloor({11, 5}, {{0, 1, 1, 3, 3}, {1, 4, 1, 6, 3}, {2, 7, 1, 9, 3}}, states);
+    }
 
     std::vector<int> states{1, 1, 0};
 };

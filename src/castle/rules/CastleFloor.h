@@ -79,9 +79,10 @@ public:
 
     int width = 0;
     int height = 0;
-    glm::vec2 boardOffset{284, 418};
-    glm::vec2 tileHorDelta{35.2f, 16.6f};   ///< one column
-    glm::vec2 tileVerDelta{-35.2f, 16.6f};  ///< one row
+    // The castle's scene sets these; the two steps below lie on one line, and a floor on them would be flat.
+    glm::vec2 boardOffset{};
+    glm::vec2 tileHorDelta{35.2f, 16.6f};  ///< one column
+    glm::vec2 tileVerDelta{35.2f, 16.6f};  ///< one row
 
     CastleGrid<int> tileRoomNumber;  ///< `noRoom` for a blank tile
     CastleGrid<bool> blankTiles;

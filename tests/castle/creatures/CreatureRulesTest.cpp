@@ -27,7 +27,10 @@ TEST(Pastimes, FollowTheBandsOfTheWeights) {
 
 /// Two open rooms side by side, and a fogged one beyond them.
 struct Strolling : testing::Test {
-    Strolling() { floor.LayFloor({60, 8}, {{0, 0, 0, 7, 7}, {1, 8, 0, 51, 7}, {2, 52, 0, 59, 7}}, states); }
+    Strolling() {
+        floor.tileVerDelta = {-35.2f, 16.6f};
+        floor.LayFloor({60, 8}, {{0, 0, 0, 7, 7}, {1, 8, 0, 51, 7}, {2, 52, 0, 59, 7}}, states);
+    }
 
     std::optional<TileCastle> From(TileCastle tile, const std::function<bool(TileCastle)>& isFree) {
         return FreeTileAround(floor, floor.TilePosition(tile), isFree, random);

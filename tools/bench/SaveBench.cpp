@@ -15,6 +15,7 @@ constexpr double frameSeconds = 1.0 / 30;
 SaveData CastleOf(int itemCount) {
     constexpr int kindsOfItem = 250;
     std::vector<SavedItem> items;
+    items.reserve(itemCount);
     for (int i = 0; i < itemCount; ++i) {
         items.push_back({"Castle_Furniture_" + std::to_string(i % kindsOfItem), i / 50, i % 50, 3, 0, 0, i % 2 == 0});
     }

@@ -31,6 +31,7 @@ void FillCastle(Harness& game, int itemCount, int creatureCount) {
     std::vector<DataMoveable> kinds = board.Tables().moveables.dataMoveables;
     std::erase_if(kinds, [](const DataMoveable& kind) { return !kind.isInRandomPull || kind.sizeX * kind.sizeY != 1; });
     std::vector<SavedItem> items;
+    items.reserve(itemCount);
     for (int i = 0; i < itemCount; ++i) items.push_back({random.Pick(kinds).tag, free[i].column, free[i].row});
     std::vector<SavedCreature> creatures;
     for (int i = itemCount; i < itemCount + creatureCount; ++i) {

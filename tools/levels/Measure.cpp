@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,6 +60,7 @@ void PlayAll(std::vector<Game>& games, const Options& options) {
     const auto style = options.playsAtRandom ? LevelBot::Style::random : LevelBot::Style::goalSeeking;
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> workers;
+    workers.reserve(options.threads);
     for (int i = 0; i < options.threads; ++i)
         workers.emplace_back([&] {
             for (std::size_t game = next++; game < games.size(); game = next++) Play(games[game], style);
@@ -104,7 +106,9 @@ int Measure(const Options& options) {
 }  // namespace
 }  // namespace brisk
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     brisk::Options options;
     CLI::App app("Plays level files with the bot and prints one comma-separated line a game");
     app.add_option("files", options.files, "Level files, named after their index")
@@ -119,10 +123,16 @@ int main(int argc, char** argv) {
     app.add_option("--pictures", options.picturesFolder, "Play nothing, but save a picture of each board here")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
+    return options.picturesFolder.empty() ? brisk::Measure(options) : brisk::TakePictures(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        return options.picturesFolder.empty() ? brisk::Measure(options) : brisk::TakePictures(options);
-    } catch (const brisk::DriveError& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
         return EXIT_FAILURE;
     }
 }

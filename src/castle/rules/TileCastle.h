@@ -11,7 +11,8 @@ struct TileCastle {
     int column = 0;
     int row = 0;
 
-    friend constexpr auto operator<=>(TileCastle, TileCastle) = default;
+    // clang-tidy 14 mistakes the defaulted comparison's zero for a null pointer.
+    friend constexpr auto operator<=>(TileCastle, TileCastle) = default;  // NOLINT(modernize-use-nullptr)
     friend constexpr TileCastle operator+(TileCastle a, TileCastle b) { return {a.column + b.column, a.row + b.row}; }
     friend constexpr TileCastle operator-(TileCastle a, TileCastle b) { return {a.column - b.column, a.row - b.row}; }
 };

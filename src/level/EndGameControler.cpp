@@ -183,6 +183,7 @@ void EndGameControler::LoseOKButton() {
 }
 
 void EndGameControler::CoinPopupOKButton() {
+    if (flow->IsLeaving()) return;
     soundManager->ButtonSoundPlay();
     flow->GameOver(false);
 }

@@ -35,13 +35,17 @@ void GoalControler::GoalCompare(std::string_view goalToCompare, Vec2 position) {
 }
 
 void GoalControler::UpdateGoals() {
+    if (countsUp) {
+        // A coin level gathers until its time is up, however much it has.
+        for (std::size_t i = 0; i < levelGoals.size(); ++i)
+            currentGoals[i].thisText->SetNumber(levelGoals[i].numberCollected);
+        return;
+    }
     std::size_t done = 0;
     for (std::size_t i = 0; i < levelGoals.size(); ++i) {
         const BlankGoal& goal = levelGoals[i];
         const GoalPanel& cell = currentGoals[i];
-        if (countsUp)
-            cell.thisText->SetNumber(goal.numberCollected);
-        else if (goal.numberCollected < goal.numberNeeded)
+        if (goal.numberCollected < goal.numberNeeded)
             cell.thisText->SetNumber(goal.numberNeeded - goal.numberCollected);
         else if (!cell.IsDone())
             StartRoutine(GoalCompleteCheckMark(i));

@@ -57,7 +57,7 @@ Routine EndGameControler::WinSequence() {
     hud.shelf->SetFlag("EndOfGamePlay", true);
 
     ShowVictory();
-    co_await Seconds(1);
+    co_await Wait(1);
     co_await MageTexts();
 }
 

@@ -44,6 +44,7 @@ TEST(LevelMatching, ShapesWithoutASwipeEarnTheirPowerUps) {
         {"a square", "000/rr0/rr0", "000/0+0/000"},
         {"a square with a tail", "000/rr0/rrr", "000/0+0/000"},
         {"a block of six", "rr0/rr0/rr0", "000/000/000"},
+        {"three kinds, the last two in one list", "bbbb00/ggg000/rrr000", "00-000/000000/000000"},
         {"power-ups never match", "---/++0/++0", "---/++0/++0"},
     };
     for (const auto& [what, before, after] : outcomes) {
@@ -201,6 +202,21 @@ TEST(LevelSetUp, TheFillMakesNoMatchAndReportsWhereItMust) {
     cornered.dots = {Piece::red, Piece::green, Piece::blue};
     EXPECT_FALSE(DealWithoutMatch(cornered, {2, 0}, AlwaysFirst));
     EXPECT_TRUE(cornered.DotAt({2, 0}));
+}
+
+TEST(LevelSetUp, APieceIsRefusedWhereItWouldCompleteALineOrASquareToItsLowerLeft) {
+    const struct {
+        const char* sketch;
+        Cell cell;
+        bool matches;
+    } cases[]{
+        {"000/000/rr0", {2, 0}, true},  {"000/000/r0r", {1, 0}, true},  {"000/000/0rr", {0, 0}, true},
+        {"000/r00/r00", {0, 2}, true},  {"r00/000/r00", {0, 1}, true},  {"r00/r00/000", {0, 0}, true},
+        {"000/r00/rr0", {1, 1}, true},  {"000/rr0/0r0", {0, 0}, false}, {"000/000/gg0", {2, 0}, false},
+        {"000/000/r0g", {1, 0}, false},
+    };
+    for (const auto& [sketch, cell, matches] : cases)
+        EXPECT_EQ(MatchesAt(Sketch(sketch), cell, Piece::red), matches) << sketch;
 }
 
 TEST(LevelSetUp, TheFrameFollowsTheShape) {

@@ -150,6 +150,44 @@ TEST(LevelEnding, ACoinLevelPaysItsCountTimesTheTreasuryAndAtLeastOneWhenLeftEar
     EXPECT_EQ(left.preferences().GetInt("CoinsAfterLevel"), 5);
 }
 
+TEST(LevelGoals, AGoalOfNoneIsMetAtTheFirstRemovalAndACoinLevelOnlyCountsUp) {
+    PlayedLevel game("limit moves 20/goal red 3/goal blue 0", oneMove);
+    game.MakeTheOneMove();
+    EXPECT_TRUE(game.WaitUntil([&] { return game.board().CurrentState() == GameState::win; }, 1));
+
+    PlayedLevel coins("limit coins 30/goal red 2", oneMove);
+    coins.MakeTheOneMove();
+    coins.Wait(1);
+    EXPECT_GE(coins.Collected(), 3);
+    EXPECT_EQ(std::ranges::count(coins.Texts(), std::to_string(coins.Collected())), 1);
+    EXPECT_NE(coins.board().CurrentState(), GameState::win);
+}
+
+TEST(LevelFlow, PlayBeginsAfterTheGoalsAndThePowerUpsBroughtFromTheCastle) {
+    const struct {
+        int level;
+        std::vector<std::string> brought;
+        double seconds;  ///< after the curtain has opened, besides some steps of the board's pace
+        int paces;
+    } starts[]{{101, {"RowPowerUp", "BombPowerUp"}, 3, 3}, {102, {}, 3, 1}, {0, {}, 0, 1}};
+    for (const auto& [level, brought, seconds, paces] : starts) {
+        Harness game({.start = LevelAlone(level)});
+        for (const std::string& key : brought) game.engine().services().preferences.SetInt(key, 1);
+        game.Frame();
+        const Board& board = game.Get<Board>();
+        const auto powerUps = [&] {
+            const std::string pieces = PiecesOf(board.Grids());
+            return std::ranges::count(pieces, '-') + std::ranges::count(pieces, '*');
+        };
+        const auto dealt = powerUps();
+        const double opened = game.engine().Time() + 1;
+        ASSERT_TRUE(game.WaitUntil([&] { return board.CurrentState() != GameState::pause; }));
+        EXPECT_NEAR(game.engine().Time() - opened, seconds + paces * board.decreaseRowWaitSeconds, 0.05) << level;
+        EXPECT_EQ(powerUps() - dealt, std::ssize(brought)) << level;
+        for (const std::string& key : brought) EXPECT_EQ(game.engine().services().preferences.GetInt(key), 0);
+    }
+}
+
 TEST(LevelIndex, PastTheEndTheCampaignStartsOverAndNonsenseGetsAPlainBoard) {
     for (int index : {303, 503}) {
         Harness game({.start = LevelAlone(index)});

@@ -63,10 +63,11 @@ void GameplayIAPControler::GiveIAPRewardsTreeMoney() {
 
 void GameplayIAPControler::ButtonCancelIAPpopup() {
     IAPPopup.popup.root->Hide();
-    if (auto* endGameControler = Find<EndGameControler>(); endGameControler->IsLosePanelShown())
+    if (auto* endGameControler = Find<EndGameControler>(); endGameControler && endGameControler->IsLosePanelShown()) {
         endGameControler->LoseBuyButton();
-    else
-        Find<SoundManager>()->ButtonSoundPlay();
+    } else if (auto* sounds = Find<SoundManager>()) {
+        sounds->ButtonSoundPlay();
+    }
 }
 
 }  // namespace brisk

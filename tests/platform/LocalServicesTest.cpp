@@ -57,6 +57,21 @@ TEST_F(Desktop, DamagedFilesAreReportedAndDoNotStopTheStart) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("settings.json")));
 }
 
+TEST_F(Desktop, AnUnreadableLedgerOfPurchasesIsSetAsideAndNotWrittenOver) {
+    const std::string damaged = R"({"unacknowledged": [{"productId": "com.x.gems_005", "transactionId": )";
+    PutBytes(folder / "purchases.json", damaged);
+    Restart();
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("purchases.json.damaged")));
+
+    local->store.Initialize({{.id = "com.x.gems_005", .usdCents = 499}});
+    local->store.InitiatePurchase("com.x.gems_005");
+    local->store.Confirm();
+    EXPECT_THAT(local->store.Unacknowledged(), SizeIs(1));
+    EXPECT_EQ(BytesOf(folder / "purchases.json.damaged"), damaged);
+    Restart();
+    EXPECT_THAT(local->store.Unacknowledged(), SizeIs(1)) << "the new ledger is read again";
+}
+
 TEST_F(Desktop, SettingsInTheDataFolderGoOverTheBuildsOwn) {
     assets.files["settings.json"] = R"({"a": "build", "b": "build"})";
     PutBytes(folder / "settings.json", R"({"b": 3})");

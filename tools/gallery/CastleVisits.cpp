@@ -209,6 +209,10 @@ void Buildings(Tour& tour) {
     tour.Use({"PayedRoomClose"});
     TapBuilding(tour, *Castle(tour).ballVideos);
     tour.Show("daily-bonus");
+    tour.Use({"BonusCollect_10"});
+    tour.Wait(LocalAds::videoSeconds + 1);
+    tour.Use({"RewardCollect"});
+    tour.Show("daily-bonus-next");
 }
 
 void Offers(Tour& tour) {

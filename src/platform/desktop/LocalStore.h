@@ -15,7 +15,8 @@ class Log;
 class Settings;
 
 /// Stands in for a phone's store, and charges nothing. A confirmed purchase stays in "purchases.json" in the data
-/// folder until it is acknowledged. With the setting "storeUnreachable" it never connects.
+/// folder until it is acknowledged; a file that cannot be read is set aside beside it. With the setting
+/// "storeUnreachable" it never connects.
 class LocalStore final : public Store, public PretendCheckout {
 public:
     LocalStore(Files& files, const Settings& settings, Log& log);
@@ -33,6 +34,7 @@ public:
     const std::vector<Purchase>& Unacknowledged() const { return unacknowledged; }
 
 private:
+    void KeepDamagedLedger();
     void Deliver(const Purchase& purchase);
     void Refuse(std::string productId, std::string reason);
     bool Write();

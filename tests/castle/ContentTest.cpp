@@ -76,6 +76,34 @@ TEST_F(CastleContent, EverythingThatCanDropOrHatchExists) {
     }
 }
 
+TEST_F(CastleContent, CreaturesAreAsTheStoryAndTheShopExpectThem) {
+    const LoadCreatures& creatures = tables().creatures;
+    // The furniture scene tires the first mage with three boxes.
+    EXPECT_EQ(creatures.GetActionPoints("Mage01_01"), 3);
+    for (const char* tag : {"Dragon01_01", "Dragon01_02", "Dragon01_03", "Dragon01_04"}) {
+        EXPECT_EQ(creatures.GetType(tag), "Dragons01") << tag;
+    }
+    for (const char* tag : {"Mage01_01", "Mage02_01", "Centaur02_03", "Griffin_01", "Centaur01_01", "Centaur02_01"}) {
+        EXPECT_TRUE(creatures.TagExists(tag)) << tag;
+    }
+    for (const char* egg : {"Mage01_Egg_01", "Centaur02_Egg_01", "Random_Egg", "Super_Egg", "Super_Egg_Shell"}) {
+        EXPECT_TRUE(tables().moveables.TagExists(egg)) << egg;
+    }
+
+    // Each egg stands right before what it hatches, and the levels climb one by one.
+    for (const Tags& family : families().creatureFamilies) {
+        ASSERT_EQ(family.size(), 5u) << family.front();
+        EXPECT_EQ(board().GetNextCreatureTag(family.front()), family[1]) << family.front();
+        const std::string type = creatures.GetType(family[1]);
+        EXPECT_EQ(tables().moveables.GetType(family.front()), type) << family.front();
+        for (std::size_t level = 1; level < family.size(); ++level) {
+            EXPECT_EQ(creatures.GetLevel(family[level]), static_cast<int>(level)) << family[level];
+            EXPECT_EQ(creatures.GetType(family[level]), type) << family[level];
+        }
+        EXPECT_EQ(board().GetNextCreatureTag(family.back()), family.back());
+    }
+}
+
 TEST_F(CastleContent, RoomsDoNotOverlapAndHoldTheWholeLayout) {
     for (int room = 0; room < std::ssize(board().castleRoomLayout); ++room) {
         for (TileCastle tile : board().RoomBlock(room)) ASSERT_EQ(board().GetRoomNumber(tile), room);

@@ -35,6 +35,8 @@ CreatureRow BuildCreatureRow(Object& list, int number, bool canMerge) {
     const Place outer = AsRead(root, {{256, 3}, {152, 92}}), inner = AsRead(root, {{107, 3}, {134, 92}});
     row.wakeButton = AddButton(root, "CreatureWake" + suffix, Translated(list, "creatures_wake"),
                                canMerge ? inner : outer, Hue::blue);
+    // Beside the merge button, a longer word would break in two.
+    if (canMerge) row.wakeButton.label->style.size = 24;
     row.mergeButton = AddButton(root, "CreatureMerge" + suffix, "", outer);
     row.mergeButton.label->style.size = 24;
     row.mergeButton.root->Add<Animator>(Pulse());

@@ -22,6 +22,29 @@ TEST_F(CreatureWork, ADoubleTapSendsAFreeCreatureToARuin) {
     EXPECT_FALSE(ItemAt(ruinTile).takenByCreature);
 }
 
+TEST_F(CreatureWork, AnOrderBrokenOffByALevelOrARestartLeavesTheRuinFreeForTheNext) {
+    for (const bool isLevel : {false, true}) {
+        BeginWith({Awake("Mage01_02")}, {Ruin()});
+        Body().GoToTile({40, 27});
+        game.Wait(3);
+        const int strength = ItemAt(ruinTile).hitPoints;
+        DoubleTapTile(game, ruinTile);
+        ASSERT_TRUE(Becomes(moving));
+        ASSERT_TRUE(Body().isOrderedByPlayer);
+        isLevel ? PlayALevel() : Reopen();
+
+        EXPECT_EQ(ItemAt(ruinTile).hitPoints, strength) << isLevel;
+        EXPECT_FALSE(ItemAt(ruinTile).takenByCreature) << isLevel;
+        EXPECT_EQ(Body().actionPoints, 3) << isLevel;
+        EXPECT_FALSE(Body().isStopped || Body().isOrderedByPlayer) << isLevel;
+        // It may have come to a stop on the ruin, in the way of the finger.
+        DragCreature(0, {40, 27});
+        DoubleTapTile(game, ruinTile);
+        EXPECT_TRUE(game.WaitUntil([&] { return ItemAt(ruinTile).hitPoints == strength - 2; }, 15)) << isLevel;
+        game.Restart();
+    }
+}
+
 TEST_F(CreatureWork, ADropOnACursedItemLiftsTheCurseWithoutAWalk) {
     BeginWith({Awake("Sylph_03")}, {{"Castle_Chair_01", 37, 29, 0, 2, 2}});
     DragCreature(0, {37, 29});

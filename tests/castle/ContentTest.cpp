@@ -78,6 +78,8 @@ TEST_F(CastleContent, EverythingThatCanDropOrHatchExists) {
 
 TEST_F(CastleContent, CreaturesAreAsTheStoryAndTheShopExpectThem) {
     const LoadCreatures& creatures = tables().creatures;
+    // The scene's walking pace, which the flights and the walk home are multiples of.
+    EXPECT_NEAR(board().creatuesMovementSpeed, 50, 10);
     // The furniture scene tires the first mage with three boxes.
     EXPECT_EQ(creatures.GetActionPoints("Mage01_01"), 3);
     for (const char* tag : {"Dragon01_01", "Dragon01_02", "Dragon01_03", "Dragon01_04"}) {

@@ -188,6 +188,17 @@ TEST(LevelFlow, PlayBeginsAfterTheGoalsAndThePowerUpsBroughtFromTheCastle) {
     }
 }
 
+TEST(LevelSetUp, AFillThatCannotAvoidAMatchSaysWhereAndPlayGoesOn) {
+    const ParsedLevel parsed = ParseLevelFile("limit moves 30\ncolours red green blue yellow\ngoal red 20\n" +
+                                              SketchedLayers("..y../..y../rr.bb/..g../..g../...../....."));
+    ASSERT_TRUE(parsed.entry);
+    Harness game({.start = LevelAlone(101, parsed.entry)});
+    game.Frame();
+    EXPECT_TRUE(game.Logged("every colour makes a match in cell (2, 4)"));
+    EXPECT_GT(LevelBot(game).PlayLevel().movesMade, 0);
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
 TEST(LevelIndex, PastTheEndTheCampaignStartsOverAndNonsenseGetsAPlainBoard) {
     for (int index : {303, 503}) {
         Harness game({.start = LevelAlone(index)});

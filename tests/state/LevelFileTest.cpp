@@ -1,6 +1,12 @@
 #include "state/LevelFile.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <map>
+#include <vector>
+
+#include "platform/services/Assets.h"
+#include "platform/services/Log.h"
 
 namespace brisk {
 namespace {
@@ -36,6 +42,29 @@ TEST(LevelFile, MistakesAreNamedWithTheirLine) {
         {heading + board + "guide 2 0 right", "line 9: the guided move needs a piece in each cell that it touches"},
     };
     for (const auto& [text, error] : files) EXPECT_EQ(ParseLevelFile(text).error, error);
+}
+
+TEST(LevelFile, ABrokenOrMissingLevelIsAbsentAndABrokenOneIsLoggedOnceWithItsPlace) {
+    struct : Assets {
+        std::map<std::string, std::string, std::less<>> files{{"levels/101.txt", heading + "board\n...\n.?.\n..."},
+                                                              {"levels/102.txt", heading + "board\n...\n...\n..."}};
+        std::optional<std::string> Read(std::string_view path) override {
+            const auto found = files.find(path);
+            return found == files.end() ? std::nullopt : std::optional(found->second);
+        }
+        bool Exists(std::string_view path) override { return files.contains(path); }
+    } assets;
+    struct : Log {
+        std::vector<std::string> errors;
+        void Info(std::string_view) override {}
+        void Warning(std::string_view) override {}
+        void Error(std::string_view line) override { errors.emplace_back(line); }
+    } log;
+
+    const World world = LoadWorld(assets, log);
+    for (int index : {101, 101, 103, -1, world.Count()}) EXPECT_FALSE(world.Find(index)) << index;
+    EXPECT_TRUE(world.Find(102));
+    EXPECT_THAT(log.errors, testing::ElementsAre("levels/101.txt: line 6: '?' is no letter of the \"board\" layer"));
 }
 
 }  // namespace

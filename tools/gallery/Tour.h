@@ -52,6 +52,8 @@ std::span<const Visit> StartVisits();
 std::span<const Visit> CastleVisits();
 std::span<const Visit> StoryVisits();
 std::span<const Visit> LevelVisits();
+/// Pictures for a designer: the whole island, and every item. They are not part of the tests' tour.
+std::span<const Visit> OverviewVisits();
 
 /// Throws `DriveError` when a sight cannot be reached.
 void Pay(const Visit& visit, HarnessOptions options, Tour::Onlooker onlooker);

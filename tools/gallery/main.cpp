@@ -36,7 +36,8 @@ int Photograph(const Visit& visit, const HarnessOptions& options, const std::fil
 int main(int argc, char** argv) {
     using namespace brisk;
     try {
-        const std::vector<Visit> visits = AllVisits();
+        std::vector<Visit> visits = AllVisits();
+        visits.insert(visits.end(), OverviewVisits().begin(), OverviewVisits().end());
         std::vector<std::string> names, chosen;
         for (const Visit& visit : visits) names.emplace_back(visit.name);
 

@@ -1,0 +1,116 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "castle/BoardCastle.h"
+#include "castle/CameraDragAndZoom.h"
+#include "castle/views/ItemView.h"
+#include "gallery/Tour.h"
+#include "meta/GameStartManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Sprite.h"
+#include "state/ContentTables.h"
+#include "state/SaveData.h"
+
+namespace brisk {
+namespace {
+
+BoardCastle& Castle(const Tour& tour) { return tour.Get<BoardCastle>(); }
+
+/// Takes the camera out of the player's hands and frames that much of the world.
+void Frame(Tour& tour, Vec2 centre, float size) {
+    auto& controls = tour.Get<CameraDragAndZoom>();
+    controls.cameraZoomOutLimit = controls.cameraZoomOutSoftLimit = size;
+    controls.cameraBox = Rect::Around(centre, Vec2(1));
+    Camera& camera = *Castle(tour).cameraMain;
+    camera.object().SetPosition(centre);
+    camera.orthographicSize = size;
+    tour.Wait(1);
+}
+
+/// The island from end to end, as a new game finds it and with every room open.
+void Overview(Tour& tour) {
+    // The island, with a margin of sky, and the camera's size that shows it all on this screen.
+    constexpr Rect island{{-1250, 900}, {2900, 3450}};
+    const Vec2 screen = tour.engine().ScreenSize();
+    const Vec2 middle = island.Centre();
+    const float wholeIsland = std::max(island.Size().y / 2, island.Size().x / 2 * screen.y / screen.x);
+    tour.BeSeasoned(12);
+    tour.EnterCastle();
+    tour.Wait(3);
+    Frame(tour, middle, wholeIsland);
+    tour.Show("closed");
+
+    const auto& rooms = Castle(tour).castleRoomLayout;
+    for (std::size_t room = 0; room < rooms.size(); ++room) {
+        if (!rooms[room].notplayablearea) tour.save().roomStates[room] = 1;
+    }
+    tour.Restart();
+    tour.Wait(3);
+    Frame(tour, middle, wholeIsland);
+    tour.Show("open");
+}
+
+/// Every item, a family to a row from its lowest level, laid out on the sky beside the island.
+void ContactSheets(Tour& tour) {
+    constexpr float cell = 100;
+    constexpr int columns = 8, rowsOnASheet = 12;
+    constexpr Vec2 corner{-4000, 6000};
+    tour.BeSeasoned(12);
+    tour.EnterCastle();
+    tour.Wait(3);
+
+    BoardCastle& board = Castle(tour);
+    std::vector<std::vector<std::string>> rows;
+    std::string lastType;
+    const auto& table = board.Tables().moveables.dataMoveables;
+    for (const DataMoveable& item : table) {
+        const bool isLongFamily = std::ranges::count(table, item.type, &DataMoveable::type) > 3;
+        if (rows.empty() || std::ssize(rows.back()) == columns || (isLongFamily && item.type != lastType)) {
+            rows.emplace_back();
+        }
+        rows.back().push_back(ItemPicture(item.tag));
+        if (board.families.TemplateOf(item.tag)->twoPictures) rows.back().push_back(ItemPictureFacingRight(item.tag));
+        lastType = isLongFamily ? item.type : "";
+    }
+    // The pictures that face right make some rows long: they wrap.
+    std::vector<std::vector<std::string>> wrapped;
+    for (const auto& row : rows) {
+        for (std::size_t at = 0; at < row.size(); at += columns) {
+            wrapped.emplace_back(row.begin() + at, row.begin() + std::min(row.size(), at + columns));
+        }
+    }
+
+    Object& sheet = board.object().AddChild("Contact sheet", corner);
+    std::vector<std::pair<Ref<Object>, Ref<Sprite>>> pictures;
+    for (std::size_t row = 0; row < wrapped.size(); ++row) {
+        for (std::size_t column = 0; column < wrapped[row].size(); ++column) {
+            const Vec2 place{cell * static_cast<float>(column), -cell * static_cast<float>(row % rowsOnASheet)};
+            Object& holder = sheet.AddChild(wrapped[row][column], place + Vec2(0, -1.0e5f * (row / rowsOnASheet)));
+            pictures.emplace_back(holder, holder.Add<Sprite>(wrapped[row][column], 50000));
+        }
+    }
+    tour.Wait(0.1);  // the pictures know their sizes once they are loaded
+    for (const auto& [holder, picture] : pictures) {
+        const Vec2 size = picture->LocalBounds().Size();
+        holder->SetScale(std::min(0.9f * cell / std::max({size.x, size.y, 1.0f}), 1.0f));
+    }
+    tour.Get<GameStartManager>().hud.mainUI->Hide();
+
+    const int sheets = static_cast<int>((wrapped.size() + rowsOnASheet - 1) / rowsOnASheet);
+    for (int page = 0; page < sheets; ++page) {
+        const Vec2 centre = corner + Vec2(cell * (columns - 1) / 2, -cell * (rowsOnASheet - 1) / 2 - 1.0e5f * page);
+        Frame(tour, centre, cell * rowsOnASheet * 0.62f);
+        tour.Show(fmt::format("sheet-{}", page + 1));
+    }
+}
+
+constexpr Visit kVisits[] = {{"overview", Overview}, {"items", ContactSheets}};
+
+}  // namespace
+
+std::span<const Visit> OverviewVisits() { return kVisits; }
+
+}  // namespace brisk

@@ -40,6 +40,36 @@ TEST_F(Rooms, ScoreClearsTheFogAndThenAKeyLiftsTheNextRoof) {
     EXPECT_EQ(save().levelKeys, 0);
 }
 
+TEST_F(Rooms, AClosedRoomIsWalledHighUnderItsRoofAndAnOpenedOneLiesLowWithoutWindows) {
+    save().roomStates[45] = RoomState::open;
+    save().roomStates[4] = RoomState::locked;
+    save().levelKeys = 1;
+    Begin({{"Prison_Blue", 38, 12}});
+    const auto count = [&](std::string_view kind) {
+        return std::ranges::count_if(board().object().Children(),
+                                     [&](const Object* child) { return child->Name().starts_with(kind); });
+    };
+    const auto frontWall = [&] { return board().object().FindChild("Wall Right Down ( 38, 9 )"); };
+    game.Wait(2);
+    EXPECT_TRUE(board().object().FindChild("Roof #4"));
+    const auto windows = count("Window ("), ornaments = count("WallDecoration (");
+    ASSERT_TRUE(frontWall());
+    EXPECT_EQ(frontWall()->Depth(), 1);
+    EXPECT_FALSE(ItemAt({38, 12}).view.helpBanner) << "a cage out of reach does not call";
+
+    Tap(firstDoor, 5);
+    ASSERT_EQ(save().roomStates[4], RoomState::fogged);
+    EXPECT_FALSE(board().object().FindChild("Roof #4"));
+    ASSERT_TRUE(frontWall());
+    EXPECT_EQ(frontWall()->Depth(), 3);
+    EXPECT_TRUE(ItemAt({38, 12}).view.helpBanner) << "its call begins with the fog";
+    Reopen();
+    game.Wait(2);
+    EXPECT_LT(count("Window ("), windows);
+    EXPECT_LT(count("WallDecoration ("), ornaments);
+    EXPECT_EQ(frontWall()->Depth(), 3);
+}
+
 TEST_F(Rooms, TheSignOfTheNextRoomCanBeFoundAndTappedFromAfar) {
     save().scoreCastle = 1000;
     Begin({});

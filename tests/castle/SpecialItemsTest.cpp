@@ -106,6 +106,17 @@ TEST_F(SpecialItems, ACursedRuinLosesItsCurseThenItsStrengthAndThenBreaks) {
     Reopen();
     EXPECT_EQ(Count("Castle_Ruins_01"), 3);
     EXPECT_EQ(Count(), 6);
+
+    // The lowest ruin breaks into one of each garbage, and now and then an egg shell.
+    const std::vector<std::string> garbage{"Castle_Box_01", "Castle_Plank_01", "Castle_Pot_01"};
+    std::vector<int> before;
+    for (const std::string& tag : garbage) before.push_back(Count(tag));
+    const auto ruins = board().AllItems();
+    (*std::ranges::find(ruins, "Castle_Ruins_01", &MoveableInCastle::Tag))->Damage(5);
+    Reopen();
+    EXPECT_EQ(Count("Castle_Ruins_01"), 2);
+    for (std::size_t kind = 0; kind < garbage.size(); ++kind) EXPECT_EQ(Count(garbage[kind]), before[kind] + 1);
+    EXPECT_THAT(Count(), testing::AllOf(testing::Ge(8), testing::Le(9)));
 }
 
 TEST_F(SpecialItems, ALaterCurseShowsItsBarAgainstThePointsItWasGiven) {

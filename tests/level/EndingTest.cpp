@@ -186,6 +186,11 @@ TEST(LevelFlow, PlayBeginsAfterTheGoalsAndThePowerUpsBroughtFromTheCastle) {
         EXPECT_EQ(powerUps() - dealt, std::ssize(brought)) << level;
         for (const std::string& key : brought) EXPECT_EQ(game.engine().services().preferences.GetInt(key), 0);
     }
+
+    PlayedLevel crowded("limit moves 20/goal red 9", "---/|||/---");
+    crowded.preferences().SetInt("RowPowerUp", 1);
+    ASSERT_TRUE(crowded.bot.WaitForTurn());
+    EXPECT_EQ(crowded.preferences().GetInt("RowPowerUp"), 1) << "kept for a board that has room for it";
 }
 
 TEST(LevelSetUp, AFillThatCannotAvoidAMatchSaysWhereAndPlayGoesOn) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "castle/creatures/rules/Templates.h"
+#include "castle/rules/CastleScene.h"
 #include "castle/rules/Families.h"
 #include "meta/rules/BonusCodes.h"
 #include "meta/rules/EconomyData.h"
@@ -15,9 +16,9 @@ namespace brisk {
 namespace {
 
 /// Files whose readers need a scene, so that all that can be asked here is whether they are whole.
-constexpr const char* kSceneFiles[] = {"castle/scenery.json", "castle/compositions.json", "castle/scene.json",
-                                       "levels/scene.json",   "meta/timers.json",         "meta/treasury.json",
-                                       "story/castle.json",   "story/levels.json"};
+constexpr const char* kSceneFiles[] = {"castle/scenery.json", "castle/compositions.json", "levels/scene.json",
+                                       "meta/timers.json",    "meta/treasury.json",       "story/castle.json",
+                                       "story/levels.json"};
 
 /// Stops a loader that would say what is wrong and go on.
 class StrictLog final : public Log {
@@ -60,6 +61,7 @@ void CheckContent(Assets& assets, const std::string& language) {
         }
         Families::Read(Json::Load(assets, "castle/families.json"));
         FigureTemplates::Read(Json::Load(assets, "castle/figures.json"));
+        CastleScene::Read(Json::Load(assets, "castle/scene.json"));
         LoadEconomyData(assets);
         LoadBonusCodes(assets);
         for (const char* path : kSceneFiles) Json::Load(assets, path);

@@ -6,6 +6,7 @@
 #include "castle/CameraDragAndZoom.h"
 #include "castle/MoveableInCastle.h"
 #include "castle/TapManager.h"
+#include "castle/rules/CastleScene.h"
 #include "castle/views/CastleEffects.h"
 #include "castle/views/Scenery.h"
 #include "platform/engine/Camera.h"
@@ -76,7 +77,7 @@ bool BoardCastle::ReadCastleData() {
     try {
         families = Families::Read(Json::Load(services().assets, "castle/families.json"));
         figureTemplates = FigureTemplates::Read(Json::Load(services().assets, "castle/figures.json"));
-        ReadScene(Json::Load(services().assets, "castle/scene.json"));
+        ReadScene(CastleScene::Read(Json::Load(services().assets, "castle/scene.json")));
     } catch (const DataError& error) {
         log().Error(error.what());
         return false;
@@ -102,47 +103,26 @@ bool BoardCastle::ReadCastleData() {
     return true;
 }
 
-void BoardCastle::ReadScene(const Json& scene) {
-    const auto pair = [](const Json& value) {
-        const std::vector<float> numbers = value.Floats();
-        if (numbers.size() != 2) value.Fail("must be two numbers");
-        return Vec2(numbers[0], numbers[1]);
-    };
-    const auto positive = [](const Json& value) {
-        const float number = value.Float();
-        if (number <= 0) value.Fail("must be above 0");
-        return number;
-    };
-    const Json board = scene["board"];
-    boardOffset = pair(board["boardOffset"]);
-    tileHorDelta = pair(board["tileHorDelta"]);
-    tileVerDelta = pair(board["tileVerDelta"]);
-    if (std::abs(tileHorDelta.x * tileVerDelta.y - tileHorDelta.y * tileVerDelta.x) < 1) {
-        board["tileVerDelta"].Fail("must not lie along tileHorDelta");
-    }
-    itemsMovementSpeed = positive(board["itemsMovementSpeed"]);
-    creatuesMovementSpeed = positive(board["creatuesMovementSpeed"]);
+void BoardCastle::ReadScene(const CastleScene& scene) {
+    boardOffset = scene.boardOffset;
+    tileHorDelta = scene.tileHorDelta;
+    tileVerDelta = scene.tileVerDelta;
+    itemsMovementSpeed = scene.itemsMovementSpeed;
+    creatuesMovementSpeed = scene.creatuesMovementSpeed;
 
-    const Json limits = scene["camera"];
     CameraDragAndZoom& camera = *cameraMain->object().Get<CameraDragAndZoom>();
-    camera.cameraZoomInLimit = positive(limits["cameraZoomInLimit"]);
-    camera.cameraZoomOutLimit = positive(limits["cameraZoomOutLimit"]);
-    camera.cameraZoomInSoftLimit = positive(limits["cameraZoomInSoftLimit"]);
-    camera.cameraZoomOutSoftLimit = positive(limits["cameraZoomOutSoftLimit"]);
-    if (camera.cameraZoomInLimit > camera.cameraZoomInSoftLimit ||
-        camera.cameraZoomInSoftLimit > camera.cameraZoomOutSoftLimit ||
-        camera.cameraZoomOutSoftLimit > camera.cameraZoomOutLimit) {
-        limits.Fail("must hold its zoom limits in the order in, soft in, soft out, out");
-    }
-    camera.softBoxMargin = limits["softBoxMargin"].Float();
-    camera.cameraZoomInertia = positive(limits["cameraZoomInertia"]);
-    camera.cameraCoordinatesInertia = positive(limits["cameraCoordinatesInertia"]);
-    camera.orthoZoomSpeed = positive(limits["orthoZoomSpeed"]);
+    camera.cameraZoomInLimit = scene.cameraZoomInLimit;
+    camera.cameraZoomOutLimit = scene.cameraZoomOutLimit;
+    camera.cameraZoomInSoftLimit = scene.cameraZoomInSoftLimit;
+    camera.cameraZoomOutSoftLimit = scene.cameraZoomOutSoftLimit;
+    camera.softBoxMargin = scene.softBoxMargin;
+    camera.cameraZoomInertia = scene.cameraZoomInertia;
+    camera.cameraCoordinatesInertia = scene.cameraCoordinatesInertia;
+    camera.orthoZoomSpeed = scene.orthoZoomSpeed;
 
-    const Json taps = scene["taps"];
-    tapManager->quickSingleTapTime = positive(taps["quickSingleTapTime"]);
-    tapManager->doubleTapTime = positive(taps["doubleTapTime"]);
-    tapManager->tapReach = positive(taps["tapReach"]);
+    tapManager->quickSingleTapTime = scene.quickSingleTapTime;
+    tapManager->doubleTapTime = scene.doubleTapTime;
+    tapManager->tapReach = scene.tapReach;
 }
 
 void BoardCastle::SetUpCastle() {

@@ -24,13 +24,13 @@ class BoardHintManager;
 class Camera;
 class ClickableInCastle;
 class GameData;
-class Json;
 class MoveableInCastle;
 class NPCInCastle;
 class Scenery;
 class TapManager;
 class UISoundManager;
 enum class ColumnPosition;
+struct CastleScene;
 struct ContentTables;
 struct SaveData;
 
@@ -312,7 +312,7 @@ private:
     void FindNeighbours();
     bool ReadCastleData();
     /// The tuning that the castle's scene gives its board, camera and taps.
-    void ReadScene(const Json& scene);
+    void ReadScene(const CastleScene& scene);
     void SetUpCastle();
     void CreateBlankTiles();
     void StartNewGame();

@@ -33,6 +33,7 @@ TEST(ContentCheck, RefusesToStartOnDamagedDataAndNamesTheFile) {
         {"tables/dataLayoutRooms.csv", 0.5}, {"tables/dataShopItems.csv", 0},
         {"castle/castle.json", 0.5},         {"economy/offers.json", 0.5},
         {"meta/timers.json", 0.5},           {"text/Persian.json", 0.5},
+        {"castle/scene.json", 0.5},
     };
     for (const auto& [path, share] : cuts) {
         CutAssets assets(path, share);

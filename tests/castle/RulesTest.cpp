@@ -2,6 +2,7 @@
 
 #include "castle/rules/Buildings.h"
 #include "castle/rules/CastleFloor.h"
+#include "castle/rules/CastleScene.h"
 #include "castle/rules/MergeRules.h"
 #include "castle/rules/Outline.h"
 #include "platform/engine/Math.h"
@@ -67,6 +68,25 @@ TEST(MergeRules, ABrokenFamiliesFileIsNamedWithItsFault) {
         std::string text = FamiliesText();
         text.replace(text.find(good), good.size(), bad);
         EXPECT_THAT([&] { Families::Read(Json::Parse(text, "families")); },
+                    testing::ThrowsMessage<DataError>(HasSubstr(complaint)));
+    }
+}
+
+TEST(CastleScene, ABrokenValueIsNamedWithItsFault) {
+    const std::string text = fixtures::BytesOf(BRISKLOWE_SOURCE_DIR "/assets/castle/scene.json");
+    EXPECT_EQ(CastleScene::Read(Json::Parse(text, "scene")).tileVerDelta, Vec2(-35.2f, 16.6f));
+    const std::array<std::string, 3> cases[] = {
+        {"\"tileVerDelta\": [-35.2, 16.6]", "\"tileVerDelta\": [35.2, 16.6]", "tileVerDelta"},
+        {"\"boardOffset\": [284, 418]", "\"boardOffset\": [284]", "boardOffset"},
+        {"\"itemsMovementSpeed\": 15", "\"itemsMovementSpeed\": 0", "itemsMovementSpeed"},
+        {"\"cameraZoomOutLimit\": 980", "\"cameraZoomOutLimit\": 800", "zoom limits"},
+        {"\"doubleTapTime\": 0.3,", "", "doubleTapTime"},
+    };
+    for (const auto& [good, bad, complaint] : cases) {
+        std::string broken = text;
+        ASSERT_NE(broken.find(good), std::string::npos) << good;
+        broken.replace(broken.find(good), good.size(), bad);
+        EXPECT_THAT([&] { CastleScene::Read(Json::Parse(broken, "scene")); },
                     testing::ThrowsMessage<DataError>(HasSubstr(complaint)));
     }
 }

@@ -42,9 +42,16 @@ TEST_F(Events, AnEventRunsThroughItsThreePhasesAndPaysForWhatIsLeft) {
     EXPECT_EQ(game.save().coins, coins + 20);
     EXPECT_TRUE(game.Shows("Ends 24 December 2026, 23:00"));
     EXPECT_TRUE(game.Get<EventManager>().IsWinEventRunning());
+    game.Use("EventPanelClose");
+    Leave(3, "Castle_EventWin_01");
 
     game.Away(10 * day);
     game.Wait(1);
+    EXPECT_EQ(game.CountItems("Castle_EventWin_01"), 0);
+    EXPECT_EQ(game.save().coins, coins + 20 + 30) << "paid with the items' removal";
+    game.Use("EventOverOK");
+    game.TakeRewards();
+    EXPECT_EQ(game.save().coins, coins + 50);
     EXPECT_TRUE(game.Shows("-25%"));
     game.Use("EventPanelClose");
     game.Use("Shop");

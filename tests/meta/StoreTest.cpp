@@ -78,7 +78,9 @@ TEST_P(Purchases, EveryProductGrantsWhatItPromises) {
         EXPECT_EQ(after.coins - before.coins, grant.coins);
         EXPECT_EQ(after.hardCurrency - before.hardCurrency, grant.gems);
         EXPECT_EQ(after.crowns - before.crowns, grant.crowns);
-        for (auto stock : {&SaveData::spell01, &SaveData::spell05, &SaveData::powerUpArea, &SaveData::powerUpColumn}) {
+        for (auto stock :
+             {&SaveData::spell01, &SaveData::spell02, &SaveData::spell03, &SaveData::spell04, &SaveData::spell05,
+              &SaveData::powerUpArea, &SaveData::powerUpRow, &SaveData::powerUpColumn}) {
             EXPECT_EQ(after.*stock - before.*stock, grant.boosters);
         }
         for (const std::string& tag : grant.inCastleOnly) {

@@ -88,15 +88,18 @@ TEST(LevelDamage, LayersComeOffOneHitAtATimeFromTheTop) {
 }
 
 TEST(LevelDamage, ColouredBlockersAnswerToTheirColourAndToBlasts) {
-    BoardGrids grids = Sketch("RB1/rrr/L00;floor/.../rg./...");
+    BoardGrids grids = Sketch("RB1/rrr/L0b;floor/.../rg./..y;coat/.../.../..i");
     Resolve(grids);
-    EXPECT_EQ(PiecesOf(grids), "0#0/000/#00");
+    EXPECT_EQ(PiecesOf(grids), "0#0/000/#0b");
     EXPECT_FALSE((grids.breakableTiles[{0, 1}]));
     EXPECT_TRUE((grids.breakableTiles[{1, 1}]));
 
     for (Cell cell : BlastCells(grids, Piece::area, {0, 0})) HitTile(grids, cell);
-    EXPECT_EQ(PiecesOf(grids), "000/000/#00") << "only the bell stays";
+    for (Cell cell : grids.Cells()) DestroyMatchesAt(grids, cell);
+    EXPECT_EQ(PiecesOf(grids), "000/000/#0b") << "only the bell and the piece in ice stay";
     EXPECT_FALSE((grids.breakableTiles[{1, 1}]));
+    EXPECT_FALSE((grids.breakableTiles[{2, 0}])) << "a blast clears coloured paper under a coat too";
+    EXPECT_FALSE(grids.DotAt({2, 0})->isIced);
 }
 
 TEST(LevelDamage, ABoxInTheCornerOfAMatchLosesOnePoint) {

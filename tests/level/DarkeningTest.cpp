@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "level/TextureScale.h"
 #include "level/TutorialScreenDarkenning.h"
 
@@ -21,12 +24,23 @@ TEST(TextureScale, TheCallerTakesTheRemainderAndNoSliceIsEmpty) {
     EXPECT_EQ(TextureScale::Slices(5, 0).size(), 1u);
 }
 
-TEST(TextureScale, EveryRowIsBlendedOrCopied) {
+/// The threads of this process, as the system counts them.
+int RunningThreads() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    return 0;
+}
+
+TEST(TextureScale, EveryRowIsBlendedOrCopiedAndNoThreadOutlivesTheCall) {
     Texture ramp(1, 2, {0, 0, 0, 1});
     ramp.SetPixel(0, 1, {1, 0, 0, 1});
     Texture blended = ramp, copied = ramp;
+    const int threadsBefore = RunningThreads();
     TextureScale::Bilinear(blended, 3, 100);
     TextureScale::Point(copied, 3, 100);
+    EXPECT_EQ(RunningThreads(), threadsBefore);
     for (int y = 0; y < 100; ++y) {
         EXPECT_NEAR(blended.GetPixel(2, y).r, y / 100.0, 0.005) << y;
         EXPECT_EQ(copied.GetPixel(2, y), ramp.GetPixel(0, y / 50)) << y;

@@ -220,6 +220,20 @@ struct NetworkGame : Harness {
     }
 };
 
+TEST(NetworkClock, WithoutAnAddressItIsNeverAskedAndTheDevicesClockServes) {
+    EconomyGame game;
+    game.EnterCastle();
+    game.Wait(3.5);
+    const WorldClockBuilder& clock = game.Get<WorldClockBuilder>();
+    for (const Object* timer : clock.object().Children()) {
+        EXPECT_FALSE(timer->Get<TimedRewards>()->useCloudClock) << timer->Name();
+        EXPECT_TRUE(timer->Get<TimedRewards>()->isInitialized) << timer->Name();
+    }
+    EXPECT_EQ(clock.object().Children().size(), timers::all.size());
+    EXPECT_EQ(clock.currentState, WorldClockBuilder::State::NotInitialized);
+    EXPECT_FALSE(game.controller().internetPopup.root->IsActive());
+}
+
 TEST(NetworkClock, ItsTimeCountsInPlaceOfTheDevices) {
     const LoopbackServer server(Reply("200 OK", R"({"datetime": "2030-06-15T07:00:00.000000-05:00"})"));
     NetworkGame game(server);

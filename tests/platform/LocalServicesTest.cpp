@@ -129,5 +129,23 @@ TEST_F(Desktop, EveryHttpRequestEndsWithATextOrAnError) {
     for (const auto& reply : failing) EXPECT_THAT(waitFor(*reply), FieldsAre(true, Not(IsEmpty()), ""));
 }
 
+TEST_F(Desktop, ASilentServerIsGivenUpAfterTwoSecondsWithoutHoldingUpAFrame) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    const LoopbackServer silent("");
+    const auto began = std::chrono::steady_clock::now();
+    const auto reply = local->http.Get(silent.url);
+    std::chrono::steady_clock::duration longestPoll{};
+    while (!reply->isDone) {
+        const auto before = std::chrono::steady_clock::now();
+        local->Poll();
+        longestPoll = std::max(longestPoll, std::chrono::steady_clock::now() - before);
+        std::this_thread::sleep_for(1ms);
+    }
+    // Wide bounds: this is about when it gives up, not about speed.
+    EXPECT_THAT(std::chrono::steady_clock::now() - began, AllOf(Ge(1900ms), Le(8s)));
+    EXPECT_LT(longestPoll, 500ms);
+    EXPECT_THAT(reply->error, Not(IsEmpty()));
+}
+
 }  // namespace
 }  // namespace brisk

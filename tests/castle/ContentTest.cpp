@@ -2,6 +2,7 @@
 
 #include "castle/CastleGame.h"
 #include "castle/ClickableInCastle.h"
+#include "meta/rules/Rewards.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/Pictures.h"
 #include "platform/services/Services.h"
@@ -55,9 +56,20 @@ TEST_F(CastleContent, EveryCreatureHasItsFamilyTemplateAndPicture) {
 
 TEST_F(CastleContent, EverythingThatCanDropOrHatchExists) {
     const Families& all = families();
-    for (const Tags& drops : {all.essenceSmallTags, all.garbPlankDropTags, all.garbPotDropTags, all.garbageTags,
-                              all.eggShellMergeTags, all.basket01DropTags, all.basket02DropTags}) {
+    for (const Tags& drops :
+         {all.essenceSmallTags, all.garbPlankDropTags, all.garbPotDropTags, all.garbageTags, all.eggShellMergeTags,
+          all.basket01DropTags, all.basket02DropTags, all.defaultCollectionTags}) {
         for (const std::string& tag : drops) EXPECT_TRUE(all.TemplateOf(tag)) << tag;
+    }
+    // What the store's packs hold, and the picture of every kind of reward.
+    for (int crowns : {1, 5, 10}) {
+        for (const PackPart& part : CreaturePackParts(crowns)) {
+            const std::string tag(part.tag);
+            EXPECT_TRUE(part.isCreature ? tables().creatures.TagExists(tag) : all.TemplateOf(tag) != nullptr) << tag;
+        }
+    }
+    for (int kind = 0; kind < rewardKindCount; ++kind) {
+        EXPECT_TRUE(HasPicture(std::string(GetRewardSprite(static_cast<RewardKind>(kind))))) << kind;
     }
 
     Tags creatures = all.luckyEggDropTags;

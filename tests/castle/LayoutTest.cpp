@@ -124,6 +124,58 @@ TEST_F(Layout, TheStoryFindsItsThingsAndHasRoomToStand) {
     for (const Tile& tile : stands) EXPECT_TRUE(IsFree(tile)) << PrintToString(tile);
 }
 
+TEST_F(Layout, TheCoreRoomsStandWhereTheStoryAndTheTutorialExpectThem) {
+    struct Core {
+        int room, firstColumn, lastColumn, firstRow, lastRow, state;
+    };
+    for (const auto& [room, firstColumn, lastColumn, firstRow, lastRow, state] :
+         {Core{0, 27, 40, 27, 41, 1}, Core{3, 30, 36, 20, 26, 1}, Core{45, 28, 34, 9, 19, 0},
+          Core{4, 35, 41, 9, 19, -2}, Core{1, 41, 47, 29, 37, -2}}) {
+        const DataLayoutRoom& box = tables.layoutRooms.dataLayoutRooms.at(room);
+        EXPECT_EQ(std::tuple(box.columnBegin, box.columnEnd, box.rowBegin, box.rowEnd, rooms[room].roomState),
+                  std::tuple(firstColumn, lastColumn, firstRow, lastRow, state))
+            << "room " << room;
+    }
+    const auto doorOf = [&](int room) {
+        const DoorCastleTypeClass& door = rooms[room].doorCastleLayout.at(0);
+        return std::tuple(door.isLeft, TileOf(room, door), rooms[room].keysRequired);
+    };
+    EXPECT_EQ(doorOf(4), std::tuple(false, Tile{35, 13}, 1));
+    EXPECT_EQ(doorOf(1), std::tuple(false, Tile{41, 33}, 1));
+    for (int room : {1, 2}) EXPECT_EQ(rooms[room].scoreRequired, 0) << room;
+    const auto holds = [&](int room, const std::string& tag) {
+        return std::ranges::count_if(tables.layoutMoveables.dataLayoutMoveables, [&](const DataLayoutMoveable& item) {
+            return item.roomID == room && item.tag == tag;
+        });
+    };
+    const auto builds = [&](int room, Kind kind) {
+        return std::ranges::count(rooms[room].clickableInCastleLayout, kind,
+                                  &ClickableInCastleTypeClass::clickableObjectType);
+    };
+    EXPECT_EQ(builds(1, Kind::goldGenerator), 1);
+    EXPECT_EQ(builds(1, Kind::treasury), 1);
+    EXPECT_EQ(builds(2, Kind::ballVideos), 1);
+    for (Kind kind : {Kind::treeMoney, Kind::creatureHouse, Kind::reserveItems}) EXPECT_EQ(builds(0, kind), 1);
+    EXPECT_EQ(holds(3, "Random_Egg"), 2);
+    EXPECT_EQ(holds(45, "Prison_Yellow"), 1);
+    EXPECT_EQ(holds(5, "Prison_Green"), 1);
+
+    for (int room = 0; room < std::ssize(rooms); ++room) {
+        EXPECT_NE(rooms[room].roomState, -1) << "creatures never work by themselves in room " << room;
+        for (const DoorCastleTypeClass& door : rooms[room].doorCastleLayout) {
+            EXPECT_THAT(door.connectedRoom, Not(AnyOf(33, 34, 35))) << "a paid room is only bought";
+        }
+    }
+    for (const auto& [tile, what] : standing) {
+        if (what.starts_with("Prison_")) {
+            EXPECT_GE(RoomAt(tile), 5) << "rooms 0 to 4 tell the tutorial's story";
+        }
+    }
+    for (Tile sky : {Tile{0, 0}, Tile{0, 1}, Tile{0, 2}, Tile{0, 3}, Tile{22, 36}, Tile{5, 42}}) {
+        EXPECT_EQ(RoomAt(sky), -1) << PrintToString(sky);
+    }
+}
+
 TEST_F(Layout, TheFirstRoomPaysForTheFirstCrystalEvenIfMergedClumsily) {
     std::map<std::string, int> counts;
     for (const auto& [tile, tag] : standing) counts[tag] += RoomAt(tile) == 3;

@@ -80,6 +80,32 @@ INSTANTIATE_TEST_SUITE_P(RuinsAndCurses, DoorScene,
                          testing::Values(Chore{storyRoom::ruins, HintType::ruins, "hint_menu_027"},
                                          Chore{storyRoom::curses, HintType::cursed, "hint_menu_028"}));
 
+TEST(DoorScene, TheCurseSparesWhatIsGreyAlreadyAndThePaidRooms) {
+    StoryGame game;
+    game.Graduate({4, 5, 6, 7, 33});
+    game.save().roomStates[storyRoom::curses] = RoomState::locked;
+    game.save().levelKeys = 9;
+    game.EnterCastle();
+    BoardCastle& board = game.board();
+    const auto roomOf = [&](const MoveableInCastle* item) { return board.GetRoomNumber(item->tile); };
+    const auto items = board.AllItems();
+    const auto inCourtyard =
+        std::ranges::find_if(items, [&](const auto* item) { return roomOf(item) == 0 && item->hitPoints == 0; });
+    ASSERT_NE(inCourtyard, items.end());
+    board.CurseMoveableItem(*inCourtyard, 3);
+    const Ref<MoveableInCastle> alreadyGrey = **inCourtyard;
+
+    ASSERT_TRUE(game.bot.castle.OpenDoor());
+    game.SitThroughTheScene();
+    ASSERT_TRUE(alreadyGrey);
+    EXPECT_EQ(alreadyGrey->greyPoints, 3);
+    for (const MoveableInCastle* item : board.AllItems()) {
+        const int room = roomOf(item);
+        if (board.StateOfRoom(room) < RoomState::open || item == alreadyGrey.Get() || item->hitPoints > 0) continue;
+        EXPECT_EQ(item->greyPoints, room == 33 ? 0 : 1) << item->Tag() << " in room " << room;
+    }
+}
+
 TEST(DoorSceneAndLevel, TheSceneWaitsForAPlayerWhoLeavesAsTheDoorOpens) {
     StoryGame game;
     game.Graduate({4});

@@ -45,13 +45,13 @@ Routine TutorialManager::ShowWorkHintLabelOnly() {
         if (box && !morganaHandTarget && boardCastle->AvailableCreatureWithEnergyExists()) {
             box->ShowHintBubble();
             PointAt(box->object(), HandMoveType::taptap);
-            const auto ownsHand = [&] { return morganaHandTarget == &box->object(); };
+            const auto ownsHand = [&] { return box && morganaHandTarget == &box->object(); };
             while (ownsHand() && !box->takenByCreature && box->IsAvailableForWork() &&
                    !boardCastle->IsAllCreaturesAsleep()) {
                 co_await Seconds(0.1);
             }
             if (ownsHand()) StopPointing();
-            box->HideHintBubble();
+            if (box) box->HideHintBubble();
         }
         co_await Seconds(3);
     }

@@ -190,12 +190,17 @@ void GameData::DeleteDataFile() {
     file->Delete();
 }
 
-void GameData::SaveCSVMoveables() {
+FileResult GameData::SaveCSVMoveables() {
     const auto* castle = FindAny<CastleSnapshotSource>();
-    if (!castle) return;
+    if (!castle) return {"there is no castle to export"};
     CastleCSVManager exporter(services().files, log());
-    const FileResult exported = exporter.Export(*castle, Tables().layoutRooms.dataLayoutRooms);
-    if (!exported) log().Error("The layout could not be exported: " + exported.error);
+    FileResult exported = exporter.Export(*castle, Tables().layoutRooms.dataLayoutRooms);
+    if (!exported) {
+        exported.error =
+            "The layout could not be written into " + exporter.GetDirectoryPath() + " (" + exported.error + ")";
+        log().Warning(exported.error);
+    }
+    return exported;
 }
 
 }  // namespace brisk

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
+#include "platform/services/Files.h"
 #include "state/SaveData.h"
 
 namespace brisk {
@@ -77,7 +78,8 @@ public:
     void RestartGame();
     /// Deletes the save. The run goes on, but writes nothing more.
     void DeleteDataFile();
-    void SaveCSVMoveables();
+    /// Writes the castle's layout as a table. On failure the error names the folder that could not be written.
+    FileResult SaveCSVMoveables();
 
 private:
     /// Keeps a burst of requests from copying the castle over and over.

@@ -132,7 +132,7 @@ TEST_F(CastleContent, RoomsDoNotOverlapAndHoldTheWholeLayout) {
 }
 
 TEST_F(CastleContent, TheExportOfANewCastleIsTheLayoutItWasBuiltFrom) {
-    board().gameData->SaveCSVMoveables();
+    ASSERT_TRUE(board().gameData->SaveCSVMoveables());
     const LoadLayoutMoveables exported(fixtures::BytesOf(game.DataDirectory() + "/Resources/dataLayoutMoveables.csv"),
                                        game.engine().log());
     const auto rowsOf = [](const LoadLayoutMoveables& table) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "EconomyGame.h"
 #include "drive/CastleTouches.h"
@@ -219,6 +220,10 @@ TEST_F(Panels, TheSoundSwitchSilencesButtonsAndCodesWaitForLevelTwenty) {
     game.Use("SettingsPanelClose");
     EXPECT_EQ(game.Sounds().size(), heard);
     EXPECT_EQ(game.services().preferences.GetInt("Music"), 0);
+
+    game.save().level = 120;  // won during this run
+    game.Use("Settings");
+    EXPECT_TRUE(game.CanTap("BonusCode"));
 }
 
 TEST_F(Panels, PromptsWaitForAFreeScreenAndTheRatingReturnsUntilAccepted) {
@@ -306,6 +311,25 @@ TEST_F(Panels, TheDevelopersRestartLeavesNothingOver) {
     EXPECT_EQ(std::pair(game.save().coins, game.save().roomStates[20]), std::pair(10'010, 1));
     game.Use("Play");
     EXPECT_TRUE(game.CanTap("ConfirmPlay"));
+}
+
+TEST_F(Panels, TheLayoutExportSaysWhereItWroteAndWhichFolderRefused) {
+    game.EnterCastle();
+    const std::string folder = game.DataDirectory() + "/Resources";
+    Use({"Cheats", "OpenDebug", "SaveLayout"});
+    EXPECT_TRUE(game.Shows(folder));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/dataLayoutMoveables.csv"));
+
+    // A file in the folder's place: nothing can be written below it.
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "in the way";
+    game.Wait(4);
+    game.Use("SaveLayout");
+    EXPECT_TRUE(game.ShowsTerm("dev_layout_failed"));
+    EXPECT_TRUE(game.Logged("could not be written into " + folder));
+    game.Wait(4);
+    Use({"DebugPanelClose", "LevelPanelClose", "Play"});
+    EXPECT_TRUE(game.CanTap("ConfirmPlay")) << "the game goes on";
 }
 
 TEST_F(Panels, ADeletedSaveStaysDeleted) {

@@ -230,8 +230,8 @@ TEST_F(GameDataTest, TheLayoutIsExportedRelativeToItsRooms) {
     assets.files["tables/dataLayoutRooms.csv"] = "header\n0,10,20,5,4\n";
     Start();
     castle->items = {{"Chair", 10, 20, 0, 1, 6, true}, {"Bed", 12, 23}, {"Outside", 3, 3}};
-    gameData->SaveCSVMoveables();
-    gameData->SaveCSVMoveables();
+    EXPECT_TRUE(gameData->SaveCSVMoveables());
+    EXPECT_TRUE(gameData->SaveCSVMoveables());
     EXPECT_EQ(BytesOf(folder / "Resources/dataLayoutMoveables.csv"),
               "tag,roomID,column,row,greyPoints,isLeft\nChair,0,0,0,6,True\nBlank,0,1,0,0,FALSE\nBed,0,2,3,0,False\n");
 }

@@ -14,6 +14,7 @@
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
 #include "state/GameData.h"
+#include "state/LayoutExport.h"
 #include "state/LevelData.h"
 
 namespace brisk {
@@ -140,7 +141,12 @@ Routine LevelSelectManager::RemoveGreyCo() {
 
 void LevelSelectManager::ReloadScene() { engine().LoadScene(engine().SceneName()); }
 
-void LevelSelectManager::SaveLayout() { gameData->SaveCSVMoveables(); }
+void LevelSelectManager::SaveLayout() {
+    const FileResult exported = gameData->SaveCSVMoveables();
+    const std::string folder = CastleCSVManager(services().files, log()).GetDirectoryPath();
+    // The cause is in the log; the developer needs to know at once where to look, or which folder refused.
+    gameStartManager->ShowFloatingText(Tr(exported ? "dev_layout_saved" : "dev_layout_failed") + "\n" + folder);
+}
 
 void LevelSelectManager::DeleteSave() { gameData->DeleteDataFile(); }
 

@@ -29,16 +29,15 @@ void SettingsManager::OnFirstRun() {
     view.terms->OnClick(gameStartManager.Get(), &GameStartManager::OpenTermsButton);
     view.redeem->OnClick(this, &SettingsManager::BonusCodeButton);
     view.bonusCode->onSubmit = view.redeem->onClick;
-
-    if (gameStartManager->record().level < firstLevelWithCodes || engine().localization().IsRightToLeft()) {
-        view.RemoveBonusPanel();
-    }
     bonusCodes = LoadBonusCodes(services().assets);
 }
 
 void SettingsManager::SettingsButton() {
     gameStartManager->PlayButtonSound();
     ShowSwitches();  // a level's pause panel may have changed them
+    // The level may have passed the mark during this run.
+    view.ShowBonusPanel(gameStartManager->record().level >= firstLevelWithCodes &&
+                        !engine().localization().IsRightToLeft());
     gameStartManager->ShowPopup(view);
 }
 

@@ -18,9 +18,9 @@ Image& AddSwitch(Object& body, std::string name, std::string_view term, float x)
 
 }  // namespace
 
-void SettingsView::RemoveBonusPanel() const {
-    bonusPanel->Hide();
-    body->SetSize({popupWidth, heightWithoutCodes});
+void SettingsView::ShowBonusPanel(bool shown) const {
+    bonusPanel->SetActive(shown);
+    body->SetSize({popupWidth, heightWithoutCodes + (shown ? bonusPanelHeight : 0)});
 }
 
 SettingsView AddSettingsView(Object& parent) {

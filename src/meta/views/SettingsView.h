@@ -11,8 +11,8 @@ struct SettingsView : kit::Popup {
     Ref<InputField> bonusCode;
     Ref<Button> redeem;
 
-    /// Takes the bonus-code entry away, and closes the frame up over its place.
-    void RemoveBonusPanel() const;
+    /// Without the bonus-code entry the frame closes up over its place.
+    void ShowBonusPanel(bool shown) const;
 };
 SettingsView AddSettingsView(Object& parent);
 

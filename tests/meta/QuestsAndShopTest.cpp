@@ -1,9 +1,13 @@
+#include "drive/CastleTouches.h"
+#include "drive/LevelBot.h"
 #include "meta/EconomyGame.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/quests/QuestPanelManager.h"
+#include "meta/rules/QuestList.h"
 #include "meta/shop/ShopInstPanel.h"
 #include "meta/shop/ShopManager.h"
 #include "meta/shop/ShopPanelManager.h"
+#include "state/CastleSnapshot.h"
 #include "state/ContentTables.h"
 #include "state/GameData.h"
 
@@ -11,6 +15,8 @@ namespace brisk {
 namespace {
 
 using namespace testing;
+
+const ContentTables& Tables(const EconomyGame& game) { return game.Get<GameData>().Tables(); }
 
 struct Quests : Test {
     Quests() { game.EnterCastle(); }
@@ -20,20 +26,46 @@ struct Quests : Test {
     EconomyGame game;
 };
 
-TEST_F(Quests, ADayOfDailyQuestsPaysOutAndBeginsAgain) {
-    const SaveData before = game.save();
+TEST(DailyQuests, ADayOfPlayFinishesThemAllAndTheNextDayTheyBeginAgain) {
+    EconomyGame game;
+    game.save().hardCurrency = 100;
+    game.EnterCastle();
+    game.Restart();
+    // The day so far: each quest is one step short, and the creatures have been put to sleep already.
     int coins = 0, gems = 0;
-    for (const DataQuest& quest : DailyRows()) {
+    QuestList daily = QuestList::Daily(game.save(), Tables(game).dailyQuests);
+    for (int slot = 0; slot < daily.Size(); ++slot) {
+        const DataQuest& quest = daily.Row(slot);
         coins += quest.rewardSC;
         gems += quest.rewardHC;
-        if (quest.tag == "AllDoneDaily") continue;
-        EXPECT_EQ(game.save().dailyQuestTimesDone[0], 0) << "all done before " << quest.tag;
-        for (int step = 0; step < quest.timesToDo; ++step) quests().IncrementDailyQuest(*QuestTypeOf(quest.tag));
+        const bool isDone = quest.tag == "SleepDaily", isLeft = quest.tag == "AllDoneDaily";
+        game.save().dailyQuestTimesDone[slot] = isDone ? quest.timesToDo : isLeft ? 0 : quest.timesToDo - 1;
     }
+    game.EnterCastle();
+    const QuestManager& quests = game.Get<QuestManager>();
+    EXPECT_FALSE(quests.mainMenuBadge->IsActive());
+
+    DragTile(game, {33, 23}, {34, 24});
+    game.Wait(1);
+    for (const char* button :
+         {"Shop", "ShopCreaturesTab", "ShopBuy_Random_Egg", "ShopItemsTab", "ShopBuy_Castle_Chair_01", "Back"}) {
+        game.Use(button);
+        game.Wait(0.5);
+    }
+    game.TapBuilding(*game.board().treasury);
+    game.Tap("DailyCoins");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.engine().SceneName() == "Gameplay"; }));
+    LevelBot(game).PlayLevel();
+    game.Wait(2.5);
+    game.TakeRewards();
+    game.Use("Back");
+    EXPECT_TRUE(quests.mainMenuBadge->IsActive());
+
+    const SaveData before = game.save();
     game.Use("Quests");
     game.Use("QuestsDailyTab");
-    for (const DataQuest& quest : DailyRows()) {
-        game.Tap("QuestCollect_" + quest.tag);
+    for (int slot = 0; slot < daily.Size(); ++slot) {
+        game.Tap("QuestCollect_" + std::string(*game.save().dailyQuestTypeTag[slot]));
         game.Wait(1.5);
     }
     EXPECT_EQ(game.save().coins, before.coins + coins);
@@ -47,7 +79,8 @@ TEST_F(Quests, ADayOfDailyQuestsPaysOutAndBeginsAgain) {
     game.EnterCastle();
     game.Wait(4);
     EXPECT_THAT(game.save().dailyQuestTimesDone, Each(0));
-    EXPECT_TRUE(quests().dailyBadge->IsActiveSelf());
+    EXPECT_THAT(game.save().dailyQuestLevel, Each(1));
+    EXPECT_TRUE(game.Get<QuestManager>().dailyBadge->IsActiveSelf());
     game.Use("Quests");
     game.Use("QuestGo_BuyEggDaily");
     EXPECT_TRUE(game.CanTap("ShopBuy_Random_Egg"));
@@ -135,10 +168,24 @@ TEST(Shop, ACoinPriceRisesWithEachPurchaseUntilThePlayerIsSentToTheBank) {
     EXPECT_TRUE(game.CanTap("Bank_bundle_005"));
 }
 
-TEST(Shop, ADiscoveryUnlocksItsGoodsCreditsItsQuestAndLeadsToItsCollection) {
+TEST(Shop, AMergeThatDiscoversALevelUnlocksItsGoodsCreditsItsQuestAndLeadsToItsCollection) {
     EconomyGame game;
     game.save().hardCurrency = 120;
     game.EnterCastle();
+    // Three fine vases in the courtyard, where no one has seen such a thing yet.
+    const std::vector<TileCastle> vases{{36, 28}, {37, 28}, {36, 30}};
+    std::vector<SavedItem> items = game.board().SnapshotItems().value();
+    for (TileCastle tile : vases) {
+        ASSERT_TRUE(game.board().HasSpaceFor({tile, {}}));
+        items.push_back({"Castle_Vase_05", tile.column, tile.row});
+    }
+    game.Restart();
+    StoreItems(game.save(), items);
+    game.EnterCastle();
+    const int questCount =
+        game.save()
+            .campaignQuestTimesDone[*QuestList::Campaign(game.save(), Tables(game).campaignQuests).SlotOf("Vases")];
+
     const ShopManager& shop = game.Get<ShopManager>();
     EXPECT_FALSE(shop.mainMenuBadge->IsActive());
     EXPECT_FALSE(game.CanTap("Collection"));
@@ -147,10 +194,15 @@ TEST(Shop, ADiscoveryUnlocksItsGoodsCreditsItsQuestAndLeadsToItsCollection) {
     EXPECT_FALSE(game.FindTouchable("ShopBuy_Castle_Vase_06"));
     game.Use("Back");
 
-    game.board().CreateNewMoveableFromShop("Castle_Vase_06", false);
-    game.Wait(1);
+    DragTile(game, vases[2], {36, 29});
+    game.Wait(1.5);
+    ASSERT_EQ(game.CountItems("Castle_Vase_06"), 1);
     EXPECT_TRUE(shop.mainMenuBadge->IsActive());
     EXPECT_THAT(game.save().newQuestCampaignTags, testing::Contains("Vases"));
+    EXPECT_GT(
+        game.save()
+            .campaignQuestTimesDone[*QuestList::Campaign(game.save(), Tables(game).campaignQuests).SlotOf("Vases")],
+        questCount);
     game.Use("Collection");
     EXPECT_TRUE(game.Shows("Collection of Vases"));
     EXPECT_TRUE(game.Shows("SECRET"));

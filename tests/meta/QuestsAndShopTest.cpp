@@ -93,6 +93,26 @@ TEST_F(Quests, TheAllDoneCheckEndsWhenTheOneOpenQuestIsAnother) {
     EXPECT_EQ(game.save().dailyQuestTimesDone.front(), 99);
 }
 
+TEST_F(Quests, ALevelWonInPlayClimbsTheCampaignQuestToItsNextTarget) {
+    game.Use("Play");
+    game.Tap("ConfirmPlay");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.engine().SceneName() == "Gameplay"; }));
+    ASSERT_TRUE(LevelBot(game).PlayLevel().won);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.engine().SceneName() == "MainMenu"; }));
+    game.Wait(4);
+    EXPECT_TRUE(quests().campaignBadge->IsActiveSelf());
+
+    const int gems = game.save().hardCurrency;
+    game.Use("Quests");
+    game.Use("QuestsCampaignTab");
+    EXPECT_FALSE(game.CanTap("QuestGo_Level"));
+    game.Tap("QuestCollect_Level");
+    game.Wait(1.5);
+    EXPECT_EQ(game.save().hardCurrency, gems + 30);
+    EXPECT_TRUE(game.CanTap("QuestGo_Level"));
+    EXPECT_TRUE(game.Shows("1 / 3"));
+}
+
 TEST_F(Quests, ACampaignQuestClimbsAndPaysOnceWhateverInterruptsTheCollect) {
     const SaveData before = game.save();
     quests().IncrementCampaignQuestTimes("Level", 6);

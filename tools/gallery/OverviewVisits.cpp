@@ -5,6 +5,8 @@
 
 #include "castle/BoardCastle.h"
 #include "castle/CameraDragAndZoom.h"
+#include "castle/ClickableInCastle.h"
+#include "castle/MoveableInCastle.h"
 #include "castle/views/ItemView.h"
 #include "gallery/Tour.h"
 #include "meta/GameStartManager.h"
@@ -107,7 +109,29 @@ void ContactSheets(Tour& tour) {
     }
 }
 
-constexpr Visit kVisits[] = {{"overview", Overview}, {"items", ContactSheets}};
+/// The reserve holding what found no place, and a basket bursting open.
+void Deliveries(Tour& tour) {
+    tour.BeSeasoned(12);
+    tour.save().itemsInReserve = {"Castle_Vase_03", "Castle_Chair_02"};
+    tour.EnterCastle();
+    tour.Wait(3);
+    BoardCastle& board = Castle(tour);
+    board.cameraMain->object().SetPosition(board.reserveItem->object().Position() + Vec2(0, 60));
+    board.cameraMain->orthographicSize = 300;
+    tour.Wait(1);
+    tour.Show("reserve");
+
+    const TileCastle tile = board.CreateNewMoveableNear({36, 29}, "Basket_Eggs")->tile;
+    tour.Wait(1.2);
+    board.StartSelectAnimation(*board.allBoardItems[tile]);
+    board.OpenMoveableBasket();
+    tour.Wait(2.5);
+    tour.Show("basket");
+    tour.Wait(4);
+    tour.Show("basket-emptied");
+}
+
+constexpr Visit kVisits[] = {{"overview", Overview}, {"items", ContactSheets}, {"deliveries", Deliveries}};
 
 }  // namespace
 

@@ -36,14 +36,17 @@ Routine Board::CheckMoveCo(Cell from, Cell to) {
 
     Dot& moved = *grids.DotAt(to);
     Dot* other = from == to ? nullptr : grids.DotAt(from);
-    for (Dot* powerUp : PowerUpsSetOff(moved, other)) {
+    const std::vector<Dot*> powerUps = PowerUpsSetOff(moved, other);
+    for (Dot* powerUp : powerUps) {
         powerUp->isMatched = true;
         findMatches->SetOff(*powerUp, powerUp == other || !other ? moved.kind : other->kind);
     }
     findMatches->FindAllMatches();
     co_await Seconds(swapSeconds);
 
-    if (grids.DotAt(from)->isMatched || grids.DotAt(to)->isMatched || CrossPowerUpOnBoard(grids)) {
+    // The pieces are looked up again: what the blasts are doing may have taken one away meanwhile.
+    const auto isMatched = [&](Cell cell) { return grids.DotAt(cell) && grids.DotAt(cell)->isMatched; };
+    if (!powerUps.empty() || isMatched(from) || isMatched(to) || CrossPowerUpOnBoard(grids)) {
         if (entry.level.endGameRequirements.gameType == GameType::Moves) endGameControler->ChangeCounterValue();
         co_await findMatches->WaitForBlasts();
         DestroyMatches();

@@ -133,6 +133,18 @@ TEST(LevelTurn, AChainOfBlastsLongerThanTheSwapEndsWithinItsTurn) {
     ExpectBoardAtRest(game.board());
 }
 
+TEST(LevelTurn, ABlastWhosePowerUpHasGoneMeanwhileStillLandsWithinItsTurn) {
+    PlayedLevel game("limit moves 20/goal box 9", "gbr../rrg../...../-1.1.");
+    ASSERT_TRUE(game.bot.WaitForTurn());
+    game.TapCell({0, 0});
+    game.Wait(0.05);
+    game.board().Grids().RemoveDot({0, 0});
+    ASSERT_TRUE(game.bot.WaitForTurn());
+    EXPECT_EQ(std::pair(game.Collected(), game.Counter()), std::pair(2, 19));
+    ExpectBoardAtRest(game.board());
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 TEST(LevelTurn, AColourBombTakesItsPartnersColourAndCountsAsOne) {
     PlayedLevel game("limit moves 20/goal blue 99", "b00b/000b/@b00;chains/1.../..../....");
     game.Move({0, 0}, {1, 0});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 
 #include "meta/rules/Collection.h"
@@ -173,6 +174,14 @@ TEST_F(EconomyRules, TheFirstQuestsPayForTheTutorialsEggAndForNothingElse) {
         gems += quests.GetRewardHC(tag, 1);
     }
     EXPECT_THAT(gems, AllOf(Ge(100), Lt(400)));
+    // The tutorial buys from the creatures' first three cards.
+    const std::vector<DataShopItem>& goods = tables.shopItems.dataShopItems;
+    ASSERT_GE(goods.size(), 3);
+    for (int card = 0; card < 3; ++card) {
+        EXPECT_TRUE(goods[card].isCreature && goods[card].isDefault) << goods[card].tag;
+        EXPECT_EQ(goods[card].tag, (std::array{"Random_Egg", "Basket_Eggs", "Mage01_Egg_01"}[card]));
+    }
+    EXPECT_GT(goods[2].priceSC, 0) << "the mage's egg is sold for coins";
     for (const DataShopItem& good : tables.shopItems.dataShopItems) {
         if (!good.isCreature || good.priceSC > 0) continue;
         EXPECT_TRUE(good.tag == "Random_Egg" ? good.priceHC == 75 : good.priceHC > gems) << good.tag;

@@ -68,16 +68,16 @@ QuestCardView BuildQuestCard(Object& parent, const std::string& tag, QuestAction
     Object& root = AddBox(parent, "Quest_" + tag, {{}, cardSize});
     card.root = root;
     AddImage(root, isDone ? "ui/card_gold" : "ui/card", Fill());
-    AddImage(root, "ui/stage_pale", {{-225, 3}, {114, 116}});
-    card.icon = AddImage(root, "", {{-225, 4}, {94, 98}});
+    AddImage(root, "ui/stage_pale", AsRead(root, {{-225, 3}, {114, 116}}));
+    card.icon = AddImage(root, "", AsRead(root, {{-225, 4}, {94, 98}}));
     card.icon->object().SetName("icon");
-    card.description = AddLabel(root, "", {{-18, 30}, {286, 66}}, Brown(22));
-    card.progress = AddBar(root, "progress", {{-18, -30}, {276, 38}}, isDone ? Hue::green : Hue::blue);
+    card.description = AddLabel(root, "", AsRead(root, {{-18, 30}, {286, 66}}), Brown(22));
+    card.progress = AddBar(root, "progress", AsRead(root, {{-18, -30}, {276, 38}}), isDone ? Hue::green : Hue::blue);
 
     const float rewardY = action == QuestAction::none ? 4 : 40;
-    card.rewardImage = AddImage(root, "", {{180, rewardY}, {44, 44}});
-    card.rewardText = AddLabel(root, "", {{244, rewardY}, {76, 44}}, Brown(26, Align::left));
-    const Place buttonPlace{{205, -22}, {150, 70}};
+    card.rewardImage = AddImage(root, "", AsRead(root, {{180, rewardY}, {44, 44}}));
+    card.rewardText = AddLabel(root, "", AsRead(root, {{244, rewardY}, {76, 44}}), Brown(26, ReadingSide(root)));
+    const Place buttonPlace = AsRead(root, {{205, -22}, {150, 70}});
     card.buttonGo = AddButton(root, "QuestGo_" + tag, engine.Tr("quests_go"), buttonPlace, Hue::blue);
     card.buttonGo.root->SetActive(action == QuestAction::go);
     card.buttonCollect = AddButton(root, "QuestCollect_" + tag, engine.Tr("quests_collect"), buttonPlace);

@@ -105,16 +105,17 @@ TEST(Timers, AClaimIsNotUndoneByThePauseOrTheKillThatFollowsIt) {
 }
 
 TEST(Timers, AClaimOnTheDiskStartsTheNextPeriodEvenIfTheGameDiedBeforeItCould) {
-    EconomyGame game;
-    game.EnterCastle();
-    game.Away(25 * hours);
-    ASSERT_EQ(TextOf(game, timers::moneyTree), "CLAIM");
-    // The prize and the claim reach the disk together, and the game dies before the timer has seen the claim.
-    game.services().preferences.SetString(timers::moneyTree.textKey, timers::claimed);
-    game.Get<GameData>().SaveNow();
-    game.Launch();
-    game.EnterCastle();
-    EXPECT_THAT(TextOf(game, timers::moneyTree), StartsWith("23:59:5"));
+    for (const auto& [away, countdown] : {std::pair{25 * hours, "23:59:5"}, {hours, "22:59:5"}}) {
+        EconomyGame game;
+        game.EnterCastle();
+        game.Away(away);
+        // The prize and the claim reach the disk together, and the game dies before the timer has seen the claim.
+        game.services().preferences.SetString(timers::moneyTree.textKey, timers::claimed);
+        game.Get<GameData>().SaveNow();
+        game.Launch();
+        game.EnterCastle();
+        EXPECT_THAT(TextOf(game, timers::moneyTree), StartsWith(countdown)) << away;
+    }
 }
 
 enum class While { running, away, closed };

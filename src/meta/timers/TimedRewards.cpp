@@ -24,14 +24,15 @@ TimedRewards::TimedRewards(const TimerKey& key) : key(key), periodStartKey(fmt::
 
 void TimedRewards::OnFirstRun() {
     gameData = Find<GameData>();
-    // A claim that an earlier run left behind is kept: its prize is on the disk with it, and the first check starts the
-    // next period for it. One written while a period still ran is covered by the countdown at the first tick.
     StartRoutine(Start());
 }
 
 Routine TimedRewards::Start() {
     co_await InitializeDate();
     if (!isErrorConnect) LoadTimerData(LongestWait());
+    // A claim that an earlier run left behind on a period that had run out is kept, for its prize is on the disk with
+    // it: the first check below starts the next period. One made while the period still ran means nothing.
+    if (!isErrorConnect && timer > TimeSpan::zero() && IsClaimed()) services().preferences.DeleteKey(key.textKey);
     if (onInitialize) onInitialize(isErrorConnect, errorMessage);
     if (!isErrorConnect) CheckCanClaim();
 }

@@ -18,7 +18,8 @@ struct Creature {
     Ref<CreatureInCastle> creatureInCastle{};  ///< its body, while it is on the board
     bool creatureLoaded = false;               ///< its place is settled, so it may be woken
 
-    /// What the save said, which holds for an awake creature until it has a body.
+    /// What the save said, which holds for an awake creature until it has a body; and how it was before a merge
+    /// took it, which holds until the merge is done.
     TileCastle savedTile{};
     int savedActionPoints = 0;
 };

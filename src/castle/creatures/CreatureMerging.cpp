@@ -76,6 +76,9 @@ void BoardCastle::PrepareCreatureForMerge(Creature& creature) {
     CreateCreateFromHouse(creature);
     creature.isSleeping = false;
     CreatureInCastle& body = *creature.creatureInCastle;
+    // Should the scene be cut short by a quit, the creature is saved as it was.
+    creature.savedTile = body.tile;
+    creature.savedActionPoints = body.actionPoints;
     body.weights = {};
     body.actionPoints = 1;
     body.Freeze();

@@ -69,7 +69,9 @@ std::optional<std::vector<SavedCreature>> BoardCastle::SnapshotCreatures() const
     if (!isBuilt) return std::nullopt;
     std::vector<SavedCreature> saved;
     for (const auto& creature : creatures) {
-        const CreatureInCastle* body = creature->creatureInCastle;
+        // A body on its way into the merge has been emptied for the scene.
+        const bool isMerging = std::ranges::count(creatureMerge.merging, creature) > 0;
+        const CreatureInCastle* body = isMerging ? nullptr : creature->creatureInCastle.Get();
         const TileCastle tile = body ? body->tile : creature->savedTile;
         const int energy = body ? body->actionPoints : creature->savedActionPoints;
         saved.push_back(creature->isSleeping

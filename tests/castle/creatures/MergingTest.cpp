@@ -25,7 +25,7 @@ struct CreatureMerging : CreatureGame {
         }
     }
 
-    const std::vector<SavedCreature> threeMages{3, Awake("Mage01_01")};
+    const std::vector<SavedCreature> threeMages{Awake("Mage01_01", 2), Awake("Mage01_01", 2), Asleep("Mage01_01")};
 };
 
 struct MergeCase {
@@ -91,6 +91,11 @@ TEST_F(CreatureMerging, ARestartAtAnyMomentFindsTheOldOnesOrTheNewOne) {
         Reopen();
         (Roster().size() == 3 ? sawOld : sawNew) = true;
         EXPECT_THAT(Roster(), testing::AnyOf(Tags(3, "Mage01_01"), Tags{"Mage01_02"})) << seconds;
+        // The old ones come back as they were, not as the scene had made them.
+        const std::vector<int> energies(save().creatureActionPoints.begin(), save().creatureActionPoints.begin() + 3);
+        if (Roster().size() == 3) {
+            EXPECT_THAT(energies, ElementsAre(2, 2, testing::_)) << seconds;
+        }
         game.Restart();
     }
     EXPECT_TRUE(sawOld && sawNew);

@@ -217,6 +217,7 @@ std::optional<std::vector<SavedItem>> BoardCastle::SnapshotItems() const {
         items.push_back({item->Tag(), item->tile.column, item->tile.row, item->hitPoints, item->greyPoints,
                          item->greyPointsOriginal, item->isLeft});
     }
+    SaveCarriedLoads(items);
     return items;
 }
 

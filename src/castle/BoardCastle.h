@@ -430,6 +430,7 @@ private:
 
     // creatures/CreatureWork.cpp
     void UnpackLoad(TileCastle tile, const std::string& tag);
+    void SaveCarriedLoads(std::vector<SavedItem>& items) const;
 
     // creatures/CreatureMerging.cpp
     Routine NewCreatureAnimationCo(std::shared_ptr<Creature> creature);

@@ -73,7 +73,8 @@ public:
     TileCastle tempTile;  ///< under the finger while it is dragged
     float yOffset;        ///< of its body above the floor
     CreatureState creatureState = CreatureState::idle;
-    Ref<Object> target;  ///< the item or building that it works on
+    Ref<Object> target;   ///< the item or building that it works on
+    std::string loadTag;  ///< what its load becomes when it is put down
 
     bool isStopped = false;
     bool isSelected = false;

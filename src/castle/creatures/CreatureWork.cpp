@@ -145,9 +145,14 @@ void CreatureInCastle::FinishJob(Object& work) {
 
     auto& place = *work.Get<ClickableInCastle>();
     IsBuilding(work, ClickableObjectType::goldGenerator) ? place.WorkCompleteGoldMine() : place.WorkCompleteFurniture();
+    loadTag = creatureType == dragonType ? board->Tables().moveables.GetTagByTypeAndLevel("Treasures", levelCreature)
+                                         : board->RandomMoveableTagOfLevel(levelCreature);
     view.ShowLoad(true);
     creatureState = carrying;
     FindEmptySlot();
+    // The load is saved as the item that it will be, and so is the energy that it cost.
+    board->gameData->SaveMoveables();
+    board->gameData->SaveCreatures();
 }
 
 Routine CreatureInCastle::Carry() {
@@ -160,6 +165,7 @@ Routine CreatureInCastle::Carry() {
                                    : board->CreateNewMoveableByCreature(*this);
         PlayUnpackFX(board->object(), board->TilePosition(tile));
         view.ShowLoad(false);
+        loadTag.clear();
         creatureState = idle;
     } else {
         co_await Seconds(1);
@@ -167,18 +173,29 @@ Routine CreatureInCastle::Carry() {
     }
 }
 
-void BoardCastle::CreateNewMoveableByCreature(const CreatureInCastle& body) {
-    UnpackLoad(body.tile, RandomMoveableTagOfLevel(body.levelCreature));
-}
+void BoardCastle::CreateNewMoveableByCreature(const CreatureInCastle& body) { UnpackLoad(body.tile, body.loadTag); }
 
-void BoardCastle::CreateNewTreasureByCreature(const CreatureInCastle& body) {
-    UnpackLoad(body.tile, Tables().moveables.GetTagByTypeAndLevel("Treasures", body.levelCreature));
-}
+void BoardCastle::CreateNewTreasureByCreature(const CreatureInCastle& body) { UnpackLoad(body.tile, body.loadTag); }
 
 void BoardCastle::UnpackLoad(TileCastle tile, const std::string& tag) {
     CreateNewMoveableNear(tile, tag, {.isAddingScore = true});
     gameData->SaveMoveables();
     gameData->SaveCreatures();
+}
+
+/// A load on its way is saved where it would be put down, so that a quit or a kill does not lose it.
+void BoardCastle::SaveCarriedLoads(std::vector<SavedItem>& items) const {
+    std::vector<TileCastle> taken;
+    for (const auto& creature : creatures) {
+        const CreatureInCastle* body = creature->creatureInCastle;
+        if (!body || !body->IsCarrying() || body->loadTag.empty()) continue;
+        const auto place = FindTileNear(body->tile, [&](TileCastle tile) {
+            return HasSpaceFor({tile, {}}) && std::ranges::count(taken, tile) == 0;
+        });
+        if (!place) continue;
+        taken.push_back(*place);
+        items.push_back({body->loadTag, place->column, place->row});
+    }
 }
 
 }  // namespace brisk

@@ -195,6 +195,29 @@ TEST_F(CreatureWork, ALevelDropsAJobButKeepsALoad) {
     EXPECT_EQ(ItemAt(ruinTile).hitPoints, strength - 1);
 }
 
+TEST_F(CreatureWork, ALoadOnItsWayOutlivesAQuitOrAKill) {
+    for (const bool isKilled : {false, true}) {
+        BeginWith({Awake("Mage01_01", 2)});
+        DragCreature(0, {35, 27});
+        DoubleTapTile(game, boxTile);
+        ASSERT_TRUE(Becomes(carrying, 0));
+        // A long way to go, on which the game ends.
+        Body(0).GoToTile({28, 40});
+        game.Wait(1.5);
+        ASSERT_TRUE(Body(0).IsCarrying());
+        const int items = Count();
+        isKilled ? game.Kill() : game.Quit();
+        game.Launch();
+        game.EnterCastle();
+        EXPECT_EQ(Count(), items + 1) << isKilled;
+        EXPECT_EQ(Count("Castle_"), Count()) << isKilled;
+        EXPECT_FALSE(Body(0).IsCarrying());
+        EXPECT_EQ(Body(0).actionPoints, 1) << isKilled;
+        ExpectSoundFloor();
+        game.Restart();
+    }
+}
+
 TEST_F(CreatureWork, ARestartDropsAJobAndCostsNothing) {
     BeginWith({Awake("Mage01_01")}, {Ruin()});
     const int strength = ItemAt(ruinTile).hitPoints;

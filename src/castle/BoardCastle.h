@@ -26,6 +26,7 @@ class ClickableInCastle;
 class GameData;
 class MoveableInCastle;
 class NPCInCastle;
+class Random;
 class Scenery;
 class TapManager;
 class UISoundManager;
@@ -157,6 +158,7 @@ public:
     /// What a merge makes of the tag, drawn anew where there is a choice; the tag itself when it cannot advance.
     std::string GetNextTag(const std::string& tag);
     std::string RandomMoveableTagOfLevel(int level);
+    std::string RandomMoveableTagOfLevel(int level, Random& drawer) const;
     std::string RandomCreatureTagOfLevel(int level);
 
     // What is on its way (Deliveries.cpp)

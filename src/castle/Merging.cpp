@@ -105,9 +105,11 @@ std::string BoardCastle::GetNextTag(const std::string& tag) {
     return results && !results->empty() ? random().Pick(*results) : tag;
 }
 
-std::string BoardCastle::RandomMoveableTagOfLevel(int level) {
+std::string BoardCastle::RandomMoveableTagOfLevel(int level) { return RandomMoveableTagOfLevel(level, random()); }
+
+std::string BoardCastle::RandomMoveableTagOfLevel(int level, Random& drawer) const {
     const Tags pool = RandomPool(Tables().moveables.dataMoveables, level, itemTag::plainChair);
-    return random().Pick(pool);
+    return drawer.Pick(pool);
 }
 
 std::string BoardCastle::RandomCreatureTagOfLevel(int level) {

@@ -4,6 +4,7 @@
 #include "castle/creatures/CreatureInCastle.h"
 #include "castle/creatures/views/CreatureEffects.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/ui/Image.h"
 #include "state/ContentTables.h"
 #include "state/GameData.h"
@@ -145,8 +146,9 @@ void CreatureInCastle::FinishJob(Object& work) {
 
     auto& place = *work.Get<ClickableInCastle>();
     IsBuilding(work, ClickableObjectType::goldGenerator) ? place.WorkCompleteGoldMine() : place.WorkCompleteFurniture();
+    // Only what a quit would leave; the item that is put down is drawn then, as ever.
     loadTag = creatureType == dragonType ? board->Tables().moveables.GetTagByTypeAndLevel("Treasures", levelCreature)
-                                         : board->RandomMoveableTagOfLevel(levelCreature);
+                                         : board->RandomMoveableTagOfLevel(levelCreature, engine().effectsRandom());
     view.ShowLoad(true);
     creatureState = carrying;
     FindEmptySlot();
@@ -173,9 +175,13 @@ Routine CreatureInCastle::Carry() {
     }
 }
 
-void BoardCastle::CreateNewMoveableByCreature(const CreatureInCastle& body) { UnpackLoad(body.tile, body.loadTag); }
+void BoardCastle::CreateNewMoveableByCreature(const CreatureInCastle& body) {
+    UnpackLoad(body.tile, RandomMoveableTagOfLevel(body.levelCreature));
+}
 
-void BoardCastle::CreateNewTreasureByCreature(const CreatureInCastle& body) { UnpackLoad(body.tile, body.loadTag); }
+void BoardCastle::CreateNewTreasureByCreature(const CreatureInCastle& body) {
+    UnpackLoad(body.tile, Tables().moveables.GetTagByTypeAndLevel("Treasures", body.levelCreature));
+}
 
 void BoardCastle::UnpackLoad(TileCastle tile, const std::string& tag) {
     CreateNewMoveableNear(tile, tag, {.isAddingScore = true});

@@ -24,6 +24,25 @@ struct Treasury : testing::Test {
         return won;
     }
 
+    /// A coin level with the treasury at its height, and the choice of payout.
+    void TakeRichHaul(bool isMatched) {
+        Visit(20);
+        const int won = PlayCoinLevel();
+        ASSERT_GT(won, 200);
+        if (isMatched) {
+            game.Use("PayoutGems");
+            game.Use("CheckoutConfirm");
+        } else {
+            game.Use("PayoutCoins");
+        }
+        game.TakeRewards();
+        game.Use("Back");
+        EXPECT_EQ(std::pair(game.save().coins, game.save().hardCurrency),
+                  std::pair(10 + won, 35 + (isMatched ? won : 0)));
+        EXPECT_EQ(game.services().preferences.GetInt("CoinsAfterLevel"), 0);
+        EXPECT_FALSE(game.controller().isUIOpen);
+    }
+
     EconomyGame game;
 };
 
@@ -45,17 +64,9 @@ TEST_F(Treasury, TheCoinLevelPaysOnceADayAndCostsNoLife) {
               std::tuple(10 + won, 5, 2));
 }
 
-TEST_F(Treasury, ARichHaulCanBeMatchedInGems) {
-    Visit(20);
-    const int won = PlayCoinLevel();
-    ASSERT_GT(won, 200);
-    game.Use("PayoutGems");
-    game.Use("CheckoutConfirm");
-    game.TakeRewards();
-    game.Use("Back");
-    EXPECT_EQ(std::pair(game.save().coins, game.save().hardCurrency), std::pair(10 + won, 35 + won));
-    EXPECT_FALSE(game.controller().isUIOpen);
-}
+TEST_F(Treasury, ARichHaulCanBeMatchedInGems) { TakeRichHaul(true); }
+
+TEST_F(Treasury, ARichHaulCanBeTakenAsCoinsAlone) { TakeRichHaul(false); }
 
 TEST(TreasuryPayout, AboveTwoHundredThePlayerChoosesAndWithoutAStoreGetsTheCoins) {
     const std::pair<int, const char*> cases[] = {{200, nullptr}, {201, "PayoutCoins"}, {201, "PayoutGems"}};

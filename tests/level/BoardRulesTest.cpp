@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <random>
 
 #include "BoardSketch.h"
@@ -183,6 +185,20 @@ TEST(LevelDeadLock, OnlySwapsThatThePlayerCanMakeCount) {
         EXPECT_EQ(IsBoardDeadLocked(grids), isDeadLocked) << sketch;
         EXPECT_EQ(PiecesOf(grids), before);
     }
+}
+
+TEST(LevelDeadLock, AHintShowsTheLineThatAMoveMakesAndNothingForASquare) {
+    BoardGrids square = Sketch("___/rbr/rr0;chains/.../.../.1.");
+    ASSERT_EQ(FindAllMoves(square), (std::vector<Cell>{{1, 1}}));
+    EXPECT_THAT(SwitchAndFindCombination(square, {1, 1}, cellRight), testing::IsEmpty());
+
+    BoardGrids four = Sketch("____/rrbr/ggrg");
+    const BoardId swiped = four.DotAt({2, 0})->id, pushedAside = four.DotAt({2, 1})->id;
+    const std::vector<BoardId> hint = SwitchAndFindCombination(four, {2, 0}, cellAbove);
+    EXPECT_EQ(hint.size(), 4u);
+    EXPECT_THAT(hint, testing::Contains(swiped));
+    EXPECT_THAT(hint, testing::Not(testing::Contains(pushedAside)));
+    EXPECT_EQ(four.DotAt({2, 0})->id, swiped) << "the trial is undone";
 }
 
 TEST(LevelDeadLock, AShuffleKeepsEveryPieceAndLeavesHeldOnesAndHolesAlone) {

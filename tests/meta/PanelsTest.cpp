@@ -243,6 +243,7 @@ TEST_F(Panels, PromptsWaitForAFreeScreenAndTheRatingReturnsUntilAccepted) {
         ASSERT_EQ(game.CanTap("RatePopupAccept"), isAsked);
         if (isAsked) game.Use("RatePopupAccept");
     }
+    EXPECT_TRUE(game.Logged("review sheet")) << "the device's review service was asked";
 }
 
 TEST_F(Panels, TheSelectedItemsPanelCollectsSellsAndStaysMinimised) {

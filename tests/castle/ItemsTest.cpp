@@ -40,6 +40,20 @@ TEST_F(Items, AGroupShinesUnderTheFingerAndMergesWhereItIsDropped) {
     EXPECT_EQ(board().currentState, CastleState::boardAvailable);
 }
 
+TEST_F(Items, TheBoardStopsForALevelTwoFramesAfterItWasAskedAndWakesAfterIt) {
+    Begin(GroupOf(3, chair));
+    board().MakeBoardIdle();
+    EXPECT_TRUE(ItemAt({34, 28}).isStopped);
+    for (bool isActive : {true, true, false}) {
+        EXPECT_EQ(board().isActive, isActive);
+        game.Frame();
+    }
+    board().LoadReferences();
+    EXPECT_TRUE(board().isActive);
+    Drag({34, 28}, {36, 29});
+    EXPECT_EQ(Count(betterChair), 1);
+}
+
 TEST_F(Items, EightGiveTwoAndThreeBackEvenIfTheGameIsQuitAtOnce) {
     Begin(GroupOf(8, chair));
     Drag({34, 28}, {37, 29}, 0);

@@ -3,6 +3,7 @@
 
 #include "EconomyGame.h"
 #include "drive/CastleTouches.h"
+#include "meta/panels/ConfirmPanel.h"
 #include "meta/shop/ShopManager.h"
 #include "platform/desktop/Clocks.h"
 #include "platform/desktop/LocalServices.h"
@@ -103,6 +104,30 @@ TEST_F(Panels, TheTutorialsStepDecidesWhichButtonsWork) {
             EXPECT_EQ(game.Shows("Locked") && !game.controller().isUIOpen, !isOpen) << button << " at " << reached;
             game.save().tutorialStep = step::finished;
         }
+    }
+}
+
+TEST_F(Panels, ThePreLevelPanelCountsTheNextDoorsKeysAndLocksPowerUpsBeforeLevelSeven) {
+    // Room 7's door takes six keys once it can be reached; before that there is no door to count towards.
+    const struct {
+        int level, roomState;
+        std::string keys;
+        float fill;
+    } cases[] = {{106, -2, "2", 1}, {107, RoomState::locked, "2/6", 2.0f / 6}};
+    for (const auto& [level, roomState, keys, fill] : cases) {
+        EconomyGame game;
+        std::tie(game.save().level, game.save().levelKeys, game.save().powerUpRow) = std::tuple(level, 2, 0);
+        game.save().roomStates[7] = roomState;
+        game.EnterCastle();
+        game.Use("Play");
+        const ConfirmView& view = game.Get<ConfirmPanel>().view;
+        EXPECT_EQ(view.doorCounter.label->GetText(), keys);
+        EXPECT_FLOAT_EQ(view.doorCounter.fill->fillAmount, fill);
+
+        game.Tap("PowerUpRow");
+        EXPECT_EQ(game.CanTap("PowerUpRowBuy"), level == 107) << level;
+        EXPECT_EQ(view.powerUpsText->GetText(),
+                  game.engine().Tr(level == 106 ? "prelevel_powerups_locked" : "prelevel_powerups"));
     }
 }
 

@@ -149,6 +149,17 @@ TEST_F(CreatureSleep, GemsWakeOneAndShortenTheNightForTheOther) {
     EXPECT_EQ(board().CountSleepingCreatures(), 0);
 }
 
+TEST_F(CreatureRoster, WhereTheTutorialTeachesWakingTheFirstWakeIsFreeAndAtOnce) {
+    save().tutorialStep = 6;
+    save().hardCurrency = 0;
+    BeginWith({Asleep("Mage01_04")});
+    Use("Creatures");
+    Use("CreatureWake_0");
+    EXPECT_FALSE(board().creatures[0]->isSleeping);
+    EXPECT_FALSE(game.CanTap("WakeUpPopupGems"));
+    EXPECT_EQ(save().hardCurrency, 0);
+}
+
 TEST_F(CreatureSleep, AVideoWakesOneAndNoGemsAreTakenForOneThatWokeByItself) {
     Tire(0);
     Tire(1);

@@ -161,5 +161,27 @@ TEST(Tutorial, ALockedButtonLeavesTheHandAtItsLesson) {
     EXPECT_TRUE(game.WaitUntil([&] { return game.tutorial().morganaHand->object().IsActive(); }, 1));
 }
 
+TEST(Tutorial, TheLastLessonPointsAtTheHintButtonOnlyForAPlayerWhoStillNeedsIt) {
+    struct Case {
+        int ruinsRoom, level;
+        bool isPointed;
+    };
+    for (const auto [ruinsRoom, level, isPointed] :
+         {Case{RoomState::locked, 125, true}, Case{RoomState::open, 110, true}, Case{RoomState::open, 125, false}}) {
+        StoryGame game;
+        game.Graduate({4, 5});
+        game.save().tutorialStep = step::hintButton;
+        game.save().roomStates[storyRoom::ruins] = ruinsRoom;
+        game.save().level = level;
+        game.EnterCastle();
+        game.Wait(0.5);
+        EXPECT_EQ(game.save().tutorialStep, step::finished);
+        EXPECT_EQ(game.ShowsTerm("hint_menu_015"), isPointed) << level;
+        EXPECT_EQ(game.tutorial().tutorialArrow->ShownTarget() == game.Get<GameStartManager>().hud.helpButton.Get(),
+                  isPointed)
+            << level;
+    }
+}
+
 }  // namespace
 }  // namespace brisk

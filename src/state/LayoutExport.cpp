@@ -24,6 +24,10 @@ FileResult CastleCSVManager::CreateFile() {
 }
 
 FileResult CastleCSVManager::AppendToFile(const std::vector<std::string>& strings) {
+    // A file that has gone meanwhile starts again with its header, so that it can still be read as a table.
+    if (!files.Exists(GetFilePath())) {
+        if (FileResult created = CreateFile(); !created) return created;
+    }
     const std::string line = fmt::format("{}", fmt::join(strings, ","));
     log.Info("adding string: " + line);
     return files.Append(GetFilePath(), line + "\n");

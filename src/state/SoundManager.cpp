@@ -42,6 +42,7 @@ Routine SoundManager::PlayWinLoop() {
 }
 
 void SoundManager::GameplayMusicPlay() {
+    if (!IsMusicSet()) return;
     CancelFade();
     if (IsMusicOn()) {
         Source(music).Play();

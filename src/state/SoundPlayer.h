@@ -19,7 +19,10 @@ protected:
     explicit SoundPlayer(std::string group) : group(std::move(group)) {}
 
     bool IsSoundOn() const;
+    /// Music plays when "Music" is there and not 0.
     bool IsMusicOn() const;
+    /// Without a "Music" key the music is left as it is: neither started nor stopped.
+    bool IsMusicSet() const;
 
     AudioSource& Source(std::string_view name) { return *Channel(name).source; }
     void PlayEffect(std::string_view name);

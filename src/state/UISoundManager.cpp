@@ -37,6 +37,7 @@ void UISoundManager::CreatureAppearLoop() {
 }
 
 void UISoundManager::MenuMusicPlay() {
+    if (!IsMusicSet()) return;
     CancelFade();
     if (!IsMusicOn()) {
         Source(mainTrack).Stop();

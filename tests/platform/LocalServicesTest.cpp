@@ -49,12 +49,20 @@ TEST_F(Desktop, PreferencesReachTheDiskOnlyWhenFlushedAndAFailedFlushIsTriedAgai
     EXPECT_EQ(local->preferences.GetInt("Timer"), 0);
 }
 
-TEST_F(Desktop, DamagedFilesAreReportedAndDoNotStopTheStart) {
+TEST_F(Desktop, DamagedFilesAreReportedKeptAsTheyWereAndDoNotStopTheStart) {
+    const std::string damaged = "[{\"id\":";
     for (const char* name : {"preferences.json", "notifications.json", "settings.json"})
-        PutBytes(folder / name, "[{\"id\":");
+        PutBytes(folder / name, damaged);
     Restart();
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("preferences.json"), HasSubstr("notifications.json")));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("preferences.json"), HasSubstr("preferences.json.damaged"),
+                                          HasSubstr("notifications.json"), HasSubstr("notifications.json.damaged")));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("settings.json")));
+
+    local->preferences.SetInt("Sound", 0);
+    local->preferences.Flush();
+    local->notifications.Send({.id = 1});
+    for (const char* name : {"preferences.json.damaged", "notifications.json.damaged"})
+        EXPECT_EQ(BytesOf(folder / name), damaged) << name;
 }
 
 TEST_F(Desktop, AnUnreadableLedgerOfPurchasesIsSetAsideAndNotWrittenOver) {

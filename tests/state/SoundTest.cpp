@@ -77,6 +77,16 @@ TEST_F(Sound, MusicSwitchedOffEndsTheRotation) {
     EXPECT_THAT(Heard(), ElementsAre("castle/menuMusic"));
 }
 
+TEST_F(Sound, WithoutAMusicKeyTheMusicIsNeitherStartedNorStopped) {
+    castle->MenuMusicPlay();
+    local->preferences.DeleteKey("Music");
+    castle->MenuMusicPlay();
+    level->GameplayMusicPlay();
+    Wait(1);
+    EXPECT_THAT(Heard(), ElementsAre("castle/menuMusic"));
+    EXPECT_GT(audio.loudness["castle/menuMusic"], 0);
+}
+
 TEST_F(Sound, AnInterruptedFadeCostsTheMusicNoVolume) {
     const float& loudness = audio.loudness["castle/menuMusic"];
     castle->MenuMusicPlay();

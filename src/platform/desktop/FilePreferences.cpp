@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/desktop/DiskFiles.h"
 #include "platform/services/Files.h"
 #include "platform/services/Json.h"
 #include "platform/services/Log.h"
@@ -15,7 +16,9 @@ FilePreferences::FilePreferences(Files& files, Log& log)
     try {
         for (const auto& [key, value] : Json::Parse(*text, path).Members()) Take(key, value);
     } catch (const DataError& error) {
+        // The next flush would write over it, and with it the timers and the level that the player had reached.
         log.Warning(error.what());
+        KeepDamagedFile(files, path, "preferences", log);
     }
 }
 

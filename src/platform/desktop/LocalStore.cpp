@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/desktop/DiskFiles.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
 #include "platform/services/Settings.h"
@@ -34,18 +35,8 @@ LocalStore::LocalStore(Files& files, const Settings& settings, Log& log)
         purchasesMade = std::clamp(kept.at("purchasesMade").get<int>(), 0, 1'000'000'000);
     } catch (const nlohmann::json::exception& error) {
         log.Warning(path + ": " + error.what());
-        KeepDamagedLedger();
-    }
-}
-
-/// The next write would replace it, and with it any purchase that was paid for and not yet delivered.
-void LocalStore::KeepDamagedLedger() {
-    std::string keptPath = path + ".damaged";
-    for (int copy = 2; files.Exists(keptPath); ++copy) keptPath = fmt::format("{}.damaged{}", path, copy);
-    if (const FileResult moved = files.Rename(path, keptPath)) {
-        log.Warning("The unreadable purchases are kept as " + keptPath);
-    } else {
-        log.Error("The unreadable purchases could not be set aside: " + moved.error);
+        // The next write would replace it, and with it any purchase that was paid for and not yet delivered.
+        KeepDamagedFile(files, path, "purchases", log);
     }
 }
 

@@ -34,7 +34,6 @@ public:
     const std::vector<Purchase>& Unacknowledged() const { return unacknowledged; }
 
 private:
-    void KeepDamagedLedger();
     void Deliver(const Purchase& purchase);
     void Refuse(std::string productId, std::string reason);
     bool Write();

@@ -163,11 +163,12 @@ Routine CreatureInCastle::Carry() {
     } else if (!ArrivedToTile()) {
         co_await Seconds(0.1);
     } else if (board->emptyTiles[tile]) {
+        // Empty-handed first, so that the snapshot of the new item does not hold the load as well.
+        view.ShowLoad(false);
+        loadTag.clear();
         creatureType == dragonType ? board->CreateNewTreasureByCreature(*this)
                                    : board->CreateNewMoveableByCreature(*this);
         PlayUnpackFX(board->object(), board->TilePosition(tile));
-        view.ShowLoad(false);
-        loadTag.clear();
         creatureState = idle;
     } else {
         co_await Seconds(1);

@@ -216,6 +216,19 @@ TEST_F(CreatureWork, ALoadOnItsWayOutlivesAQuitOrAKill) {
         ExpectSoundFloor();
         game.Restart();
     }
+
+    // Once it is put down, it is saved once only.
+    BeginWith({Awake("Mage01_01", 2)});
+    DragCreature(0, {35, 27});
+    DoubleTapTile(game, boxTile);
+    ASSERT_TRUE(Becomes(carrying, 0));
+    ASSERT_TRUE(game.WaitUntil([&] { return !Body(0).IsCarrying(); }));
+    game.Wait(0.5);
+    const int items = Count();
+    game.Kill();
+    game.Launch();
+    game.EnterCastle();
+    EXPECT_EQ(Count(), items);
 }
 
 TEST_F(CreatureWork, ARestartDropsAJobAndCostsNothing) {

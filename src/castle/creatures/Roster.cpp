@@ -105,7 +105,11 @@ CreatureInCastle* BoardCastle::CreateNewCreatureNear(TileCastle tile, Creature& 
 }
 
 void BoardCastle::AddScoreFromCreature(Vec2 point, const CreatureInCastle& body) {
-    DeliverAfter(1.1f, [this, score = body.score, point] { AddScore(score, point); });
+    // The mana comes a moment after the creature, when no other write may be on its way.
+    DeliverAfter(1.1f, [this, score = body.score, point] {
+        AddScore(score, point);
+        gameData->SaveData();
+    });
 }
 
 void BoardCastle::CreateNewCreatures(TileCastle tile, int newItems, const std::string& tag, bool noDelay) {

@@ -13,7 +13,7 @@ std::vector<SavedItem> ThreeEggs() {
     return {{"Griffin_Egg_01", 37, 29}, {"Griffin_Egg_01", 38, 29}, {"Griffin_Egg_01", 36, 27}};
 }
 
-TEST_F(CreatureRoster, ThreeEggsHatchACreatureWithItsScore) {
+TEST_F(CreatureRoster, ThreeEggsHatchACreatureWithItsScoreThatAKillSoonAfterKeeps) {
     Begin(ThreeEggs());
     const int score = save().scoreCastle;
     Drag({36, 27}, {36, 29}, 2.5);
@@ -21,6 +21,10 @@ TEST_F(CreatureRoster, ThreeEggsHatchACreatureWithItsScore) {
     EXPECT_EQ(Body().actionPoints, 4);
     EXPECT_EQ(save().scoreCastle, score + 15);
     EXPECT_EQ(Count(), 0);
+
+    game.Kill();
+    game.Launch();
+    EXPECT_EQ(save().scoreCastle, score + 15);
 }
 
 TEST_F(CreatureRoster, AQuitInTheMiddleOfAHatchOrACageOpeningKeepsTheCreature) {

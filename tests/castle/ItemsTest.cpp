@@ -192,6 +192,24 @@ TEST_F(Items, ACutSceneThatBeginsDuringADragSendsTheItemHome) {
     EXPECT_EQ(board().currentState, CastleState::boardLocked);
 }
 
+TEST_F(Items, ALostFocusInTheMiddleOfADragLeavesTheItemOnASoundPlaceAndTheBoardFree) {
+    Begin(GroupOf(3, chair));
+    BringTilesIntoView(game, {{34, 28}, {36, 28}, {37, 29}});
+    game.Press(TilePoint(game, {34, 28}));
+    game.MoveTo(TilePoint(game, {36, 28}));
+    game.engine().SetFocused(false);
+    game.Wait(0.5);
+    game.engine().SetFocused(true);
+    game.Wait(1);
+    EXPECT_EQ(Count(chair), 3);
+    EXPECT_TRUE(TagAt({34, 28}) == chair || TagAt({36, 28}) == chair);
+    EXPECT_EQ(board().currentState, CastleState::boardAvailable);
+    ExpectSoundFloor();
+
+    Drag(TagAt({34, 28}) == chair ? TileCastle{34, 28} : TileCastle{36, 28}, {36, 29});
+    EXPECT_EQ(TagAt({36, 29}), betterChair);
+}
+
 TEST_F(Items, SellingPaysAndFreesTheTiles) {
     Begin({{longBed, 36, 29}});
     const int coins = save().coins;

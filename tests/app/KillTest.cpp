@@ -30,6 +30,23 @@ struct LastMoments {
     std::size_t count;
 };
 
+/// Whether the save is what a frame ended with, or lies between two frames in a row: one frame may make two changes
+/// and a write between them.
+bool IsAmongTheLastMoments(const LastMoments& moments, const Progress& saved) {
+    const std::size_t size = moments.frames.size();
+    for (std::size_t step = 0; step + 1 < size; ++step) {
+        const Progress& before = moments.frames[(moments.count + step) % size];
+        const Progress& after = moments.frames[(moments.count + step + 1) % size];
+        bool isBetween = true;
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            isBetween =
+                isBetween && std::min(before[i], after[i]) <= saved[i] && saved[i] <= std::max(before[i], after[i]);
+        }
+        if (isBetween) return true;
+    }
+    return false;
+}
+
 /// From here on a write ends the process at that byte or, with the signal ignored, fails there as on a full disk.
 void LimitFiles(rlim_t bytes) {
     rlimit limit{};
@@ -78,7 +95,9 @@ TEST_P(KillSoak, TheSaveAlwaysLoadsAndIsOnlyMomentsBehind) {
 
         game.Launch();
         ASSERT_FALSE(game.Get<GameData>().SaveWasDamaged());
-        EXPECT_THAT(moments.frames, testing::Contains(ProgressOf(game.save())));
+        EXPECT_TRUE(IsAmongTheLastMoments(moments, ProgressOf(game.save())))
+            << testing::PrintToString(ProgressOf(game.save())) << " is not among "
+            << testing::PrintToString(moments.frames);
         game.Kill();
     }
     EXPECT_THAT(game.Errors(), testing::IsEmpty());

@@ -25,12 +25,13 @@ FileResult CastleCSVManager::CreateFile() {
 
 FileResult CastleCSVManager::AppendToFile(const std::vector<std::string>& strings) {
     // A file that has gone meanwhile starts again with its header, so that it can still be read as a table.
-    if (!files.Exists(GetFilePath())) {
+    const std::string path = GetFilePath();
+    if (!files.Exists(path)) {
         if (FileResult created = CreateFile(); !created) return created;
     }
     const std::string line = fmt::format("{}", fmt::join(strings, ","));
     log.Info("adding string: " + line);
-    return files.Append(GetFilePath(), line + "\n");
+    return files.Append(path, line + "\n");
 }
 
 FileResult CastleCSVManager::Export(const CastleSnapshotSource& castle, const std::vector<DataLayoutRoom>& rooms) {

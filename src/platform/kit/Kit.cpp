@@ -268,8 +268,8 @@ Tabs AddTabs(Object& parent, const Place& place, const std::vector<Tabs::Tab>& t
     const float pitch = place.size.x / static_cast<float>(tabs.size());
     float x = pitch / 2;
     for (const auto& [name, label] : tabs) {
-        Button& button =
-            AddPictureButton(*made.root, name, "ui/tab_off", {{x, 0}, {pitch - 6, place.size.y}, anchor::left});
+        Button& button = AddPictureButton(*made.root, name, "ui/tab_off",
+                                          AsRead(parent, {{x, 0}, {pitch - 6, place.size.y}, anchor::left}));
         Object& tab = button.object();
         made.buttons.push_back({tab, button, tab.Get<Image>(), AddLabel(tab, label, Fill(14, 14, 14, 6), {})});
         x += pitch;
@@ -280,7 +280,7 @@ Tabs AddTabs(Object& parent, const Place& place, const std::vector<Tabs::Tab>& t
 
 ScrollList& AddList(Object& parent, std::string name, const Place& place, Vec2 cellSize, int columns, Vec2 spacing) {
     ScrollList& list = AddBox(parent, std::move(name), place).Add<ScrollList>();
-    list.Content().Add<Grid>(cellSize, spacing, columns);
+    list.Content().Add<Grid>(cellSize, spacing, columns).fromRight = ReadingSide(parent) == Align::right;
     return list;
 }
 

@@ -17,7 +17,8 @@ void Grid::Arrange() {
     const int count = static_cast<int>(cells.size());
     const int across = columns > 0 ? columns : std::max(1, static_cast<int>((width + spacing.x) / pitch.x));
     for (int i = 0; i < count; ++i) {
-        const float column = static_cast<float>(i % across) - static_cast<float>(std::min(across, count) - 1) / 2;
+        const float fromLeft = static_cast<float>(i % across) - static_cast<float>(std::min(across, count) - 1) / 2;
+        const float column = fromRight ? -fromLeft : fromLeft;
         const int row = i / across;
         cells[i]->SetAnchor(anchor::top);
         cells[i]->SetSize(cellSize);

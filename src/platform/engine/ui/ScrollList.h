@@ -15,7 +15,8 @@ public:
 
     Vec2 cellSize, spacing;
     int columns;
-    float padding = 12;  ///< above the first row and below the last
+    float padding = 12;      ///< above the first row and below the last
+    bool fromRight = false;  ///< each row begins at the right, for a language that reads so
 
 private:
     void OnLateFrame() override { Arrange(); }

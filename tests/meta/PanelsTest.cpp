@@ -269,6 +269,13 @@ TEST_F(Panels, PromptsWaitForAFreeScreenAndTheRatingReturnsUntilAccepted) {
         if (isAsked) game.Use("RatePopupAccept");
     }
     EXPECT_TRUE(game.Logged("review sheet")) << "the device's review service was asked";
+
+    // Both answers are on the disk at once, so a kill cannot make the game ask again.
+    game.Wait(1.5);
+    game.Kill();
+    game.Launch();
+    EXPECT_EQ(game.save().notificationsConcent, SaveData::consentGiven);
+    EXPECT_EQ(game.save().rateConcent, SaveData::consentGiven);
 }
 
 TEST_F(Panels, TheSelectedItemsPanelCollectsSellsAndStaysMinimised) {

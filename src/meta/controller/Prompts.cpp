@@ -58,6 +58,7 @@ Routine GameStartManager::RateMeCo() {
 
 void GameStartManager::ButtonRatePrompt() {
     record().rateConcent = SaveData::consentGiven;
+    gameData->SaveData();
     StartRoutine(RequestReviewsGoogle());
     HidePopup(ratePopup);
 }
@@ -79,6 +80,7 @@ void GameStartManager::ShowNotificationPrompt() {
 Routine GameStartManager::ShowNotificationPromptCo() {
     co_await UntilScreenIsFree();
     record().notificationsConcent = SaveData::consentGiven;
+    gameData->SaveData();
     NotificationPermissionGranted();
 }
 
@@ -92,6 +94,7 @@ void GameStartManager::NotificationPermissionGranted() {
 
 void GameStartManager::ButtonNotificationsPrompt() {
     record().notificationsConcent = SaveData::consentGiven;
+    gameData->SaveData();
     HidePopup(notificationsPopup);
 }
 

@@ -10,19 +10,22 @@ using namespace kit;
 
 constexpr Vec2 cardSize{588, 146};
 
-const Animations& CardAnimations() {
-    static const Animations animations =
-        Animations()
+/// A card slides in from the side where reading begins, and out at the other.
+const Animations& CardAnimations(bool fromRight) {
+    const auto make = [](float side) {
+        return Animations()
             .State("appear", Clip(0.4f)
-                                 .X("", {{0, -cardSize.x}, {1, 0, Ease::overshoot}})
+                                 .X("", {{0, -side * cardSize.x}, {1, 0, Ease::overshoot}})
                                  .Alpha("", {{0, 0}, {0.5f, 1}})
                                  .Then("Quest_panel_idle"))
             .State("Quest_panel_idle", Clip(2.4f).Turn("icon", Swing(-2.5f, 2.5f)).Loop())
             .Flag("isComplete", Clip(1.2f)
                                     .Scale("check", {{0, 0}, {0.3f, 1, Ease::overshoot}})
-                                    .X("", {{0.7f, 0}, {1, cardSize.x + 40, Ease::in}})
+                                    .X("", {{0.7f, 0}, {1, side * (cardSize.x + 40), Ease::in}})
                                     .Alpha("", {{0.8f, 1}, {1, 0}}));
-    return animations;
+    };
+    static const Animations leftToRight = make(1), rightToLeft = make(-1);
+    return fromRight ? rightToLeft : leftToRight;
 }
 
 QuestTabView AddTab(Object& body, const std::string& name, const TextButton& tabButton, float footer) {
@@ -86,7 +89,7 @@ QuestCardView BuildQuestCard(Object& parent, const std::string& tag, QuestAction
     card.imageCheckMark = AddImage(root, "icons/check", {buttonPlace.position, {76, 76}}).object();
     card.imageCheckMark->SetName("check");
     card.imageCheckMark->Hide();
-    card.animator = root.Add<Animator>(CardAnimations());
+    card.animator = root.Add<Animator>(CardAnimations(ReadingSide(root) == Align::right));
     return card;
 }
 

@@ -2,11 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
-#include <vector>
-
-#include "platform/services/Assets.h"
-#include "platform/services/Log.h"
+#include "support/Fixtures.h"
 
 namespace brisk {
 namespace {
@@ -45,21 +41,10 @@ TEST(LevelFile, MistakesAreNamedWithTheirLine) {
 }
 
 TEST(LevelFile, ABrokenOrMissingLevelIsAbsentAndABrokenOneIsLoggedOnceWithItsPlace) {
-    struct : Assets {
-        std::map<std::string, std::string, std::less<>> files{{"levels/101.txt", heading + "board\n...\n.?.\n..."},
-                                                              {"levels/102.txt", heading + "board\n...\n...\n..."}};
-        std::optional<std::string> Read(std::string_view path) override {
-            const auto found = files.find(path);
-            return found == files.end() ? std::nullopt : std::optional(found->second);
-        }
-        bool Exists(std::string_view path) override { return files.contains(path); }
-    } assets;
-    struct : Log {
-        std::vector<std::string> errors;
-        void Info(std::string_view) override {}
-        void Warning(std::string_view) override {}
-        void Error(std::string_view line) override { errors.emplace_back(line); }
-    } log;
+    fixtures::MemoryAssets assets;
+    assets.files = {{"levels/101.txt", heading + "board\n...\n.?.\n..."},
+                    {"levels/102.txt", heading + "board\n...\n...\n..."}};
+    fixtures::RecordingLog log;
 
     const World world = LoadWorld(assets, log);
     for (int index : {101, 101, 103, -1, world.Count()}) EXPECT_FALSE(world.Find(index)) << index;

@@ -21,7 +21,6 @@ const ContentTables& Tables(const EconomyGame& game) { return game.Get<GameData>
 struct Quests : Test {
     Quests() { game.EnterCastle(); }
     QuestManager& quests() const { return game.Get<QuestManager>(); }
-    const std::vector<DataQuest>& DailyRows() const { return game.Get<GameData>().Tables().dailyQuests.dataQuests; }
 
     EconomyGame game;
 };
@@ -202,9 +201,11 @@ TEST(Shop, AMergeThatDiscoversALevelUnlocksItsGoodsCreditsItsQuestAndLeadsToItsC
     game.Restart();
     StoreItems(game.save(), items);
     game.EnterCastle();
-    const int questCount =
-        game.save()
+    const auto vasesDone = [&] {
+        return game.save()
             .campaignQuestTimesDone[*QuestList::Campaign(game.save(), Tables(game).campaignQuests).SlotOf("Vases")];
+    };
+    const int questCount = vasesDone();
 
     const ShopManager& shop = game.Get<ShopManager>();
     EXPECT_FALSE(shop.mainMenuBadge->IsActive());
@@ -219,10 +220,7 @@ TEST(Shop, AMergeThatDiscoversALevelUnlocksItsGoodsCreditsItsQuestAndLeadsToItsC
     ASSERT_EQ(game.CountItems("Castle_Vase_06"), 1);
     EXPECT_TRUE(shop.mainMenuBadge->IsActive());
     EXPECT_THAT(game.save().newQuestCampaignTags, testing::Contains("Vases"));
-    EXPECT_GT(
-        game.save()
-            .campaignQuestTimesDone[*QuestList::Campaign(game.save(), Tables(game).campaignQuests).SlotOf("Vases")],
-        questCount);
+    EXPECT_GT(vasesDone(), questCount);
     game.Use("Collection");
     EXPECT_TRUE(game.Shows("Collection of Vases"));
     EXPECT_TRUE(game.Shows("SECRET"));

@@ -1,7 +1,6 @@
 #include "state/views/StartView.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Localization.h"
 
 namespace brisk {
 namespace {
@@ -25,12 +24,11 @@ void AddFirstRunPanel(Object& canvas, StartView& view) {
     AddImage(body, "ui/panel", Fill());
     AddLabel(body, engine.Tr("start_welcome"), {{0, 92}, {570, 120}}, Brown(26));
     // The terms come first in the sentence above, and so first in the reading direction too.
-    const float termsSide = engine.localization().IsRightToLeft() ? 1 : -1;
-    view.terms =
-        AddButton(body, "TermsButton", engine.Tr("start_terms_title"), {{termsSide * 145, -10}, {276, 72}}, Hue::blue)
-            .button;
+    view.terms = AddButton(body, "TermsButton", engine.Tr("start_terms_title"), AsRead(body, {{-145, -10}, {276, 72}}),
+                           Hue::blue)
+                     .button;
     view.privacy = AddButton(body, "PrivacyButton", engine.Tr("start_privacy_title"),
-                             {{-termsSide * 145, -10}, {276, 72}}, Hue::blue)
+                             AsRead(body, {{145, -10}, {276, 72}}), Hue::blue)
                        .button;
     view.ok = AddButton(body, "OKButton", engine.Tr("start_ok"), {{0, -108}, {300, 96}}).button;
     view.startPopup->Add<Animator>(PopupAnimations());

@@ -38,7 +38,7 @@ SoundPlayer::MixChannel& SoundPlayer::Channel(std::string_view name) {
 }
 
 bool SoundPlayer::IsSoundOn() const { return services().preferences.GetInt("Sound") == 1; }
-bool SoundPlayer::IsMusicOn() const { return IsMusicSet() && services().preferences.GetInt("Music") != 0; }
+bool SoundPlayer::IsMusicOn() const { return services().preferences.GetInt("Music") != 0; }
 bool SoundPlayer::IsMusicSet() const { return services().preferences.HasKey("Music"); }
 
 void SoundPlayer::PlayEffect(std::string_view name) {

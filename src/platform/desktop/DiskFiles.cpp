@@ -11,8 +11,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/services/Log.h"
-
 namespace brisk {
 namespace {
 
@@ -98,16 +96,6 @@ FileResult DiskFiles::Remove(const std::string& path) {
 std::optional<std::string> DiskAssets::Read(std::string_view path) { return ReadFile(fs::path(directory) / path); }
 
 bool DiskAssets::Exists(std::string_view path) { return FileExists(fs::path(directory) / path); }
-
-void KeepDamagedFile(Files& files, const std::string& path, std::string_view what, Log& log) {
-    std::string keptPath = path + ".damaged";
-    for (int copy = 2; files.Exists(keptPath); ++copy) keptPath = fmt::format("{}.damaged{}", path, copy);
-    if (const FileResult moved = files.Rename(path, keptPath)) {
-        log.Warning(fmt::format("The unreadable {} are kept as {}", what, keptPath));
-    } else {
-        log.Error(fmt::format("The unreadable {} could not be set aside: {}", what, moved.error));
-    }
-}
 
 DataFolderLock::DataFolderLock(const std::string& directory) : descriptor(OpenForWriting(directory + "/lock", 0)) {
     if (descriptor < 0) throw DataFolderError(Failure("use the data folder", directory).error);

@@ -2,15 +2,12 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "platform/services/Assets.h"
 #include "platform/services/Files.h"
 
 namespace brisk {
-
-class Log;
 
 /// What a finished write is sure to survive.
 enum class Durability {
@@ -48,10 +45,6 @@ public:
 private:
     std::string directory;
 };
-
-/// Moves a file that cannot be read out of the way of the next write, under a name beside it that is still free, so
-/// that it is kept as it was. `what` names its contents in the log, as in "The unreadable purchases are kept as ...".
-void KeepDamagedFile(Files& files, const std::string& path, std::string_view what, Log& log);
 
 /// Says, for the player to read, why the game cannot use its data folder.
 struct DataFolderError : std::runtime_error {

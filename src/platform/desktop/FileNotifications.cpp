@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/desktop/DiskFiles.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
@@ -25,7 +24,7 @@ FileNotifications::FileNotifications(Files& files, Clock& clock, Log& log)
         }
     } catch (const nlohmann::json::exception& error) {
         log.Warning(path + ": " + error.what());
-        KeepDamagedFile(files, path, "notifications", log);
+        KeepDamagedFile(files, path, "notifications", "are", log);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/desktop/DiskFiles.h"
 #include "platform/services/Files.h"
 #include "platform/services/Json.h"
 #include "platform/services/Log.h"
@@ -18,7 +17,7 @@ FilePreferences::FilePreferences(Files& files, Log& log)
     } catch (const DataError& error) {
         // The next flush would write over it, and with it the timers and the level that the player had reached.
         log.Warning(error.what());
-        KeepDamagedFile(files, path, "preferences", log);
+        KeepDamagedFile(files, path, "preferences", "are", log);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "platform/desktop/DiskFiles.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
 #include "platform/services/Settings.h"
@@ -36,7 +35,7 @@ LocalStore::LocalStore(Files& files, const Settings& settings, Log& log)
     } catch (const nlohmann::json::exception& error) {
         log.Warning(path + ": " + error.what());
         // The next write would replace it, and with it any purchase that was paid for and not yet delivered.
-        KeepDamagedFile(files, path, "purchases", log);
+        KeepDamagedFile(files, path, "purchases", "are", log);
     }
 }
 

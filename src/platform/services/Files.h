@@ -6,6 +6,8 @@
 
 namespace brisk {
 
+class Log;
+
 /// How a change to a file went. True when it worked.
 struct [[nodiscard]] FileResult {
     std::string error;  ///< names the file and the reason; empty on success
@@ -33,5 +35,13 @@ public:
     /// Removing a file that is not there succeeds.
     virtual FileResult Remove(const std::string& path) = 0;
 };
+
+/// `wanted` itself, or else the first of `wanted` with 2, 3 ... after it, that names no file yet.
+std::string FreePath(const Files& files, const std::string& wanted);
+
+/// Moves a file that cannot be read out of the way of the next write, under a name beside it that is still free, so
+/// that it is kept as it was. True when it moved. `what` names its contents in the log and `is` agrees with it, as in
+/// "The unreadable purchases are kept as ...".
+bool KeepDamagedFile(Files& files, const std::string& path, std::string_view what, std::string_view is, Log& log);
 
 }  // namespace brisk

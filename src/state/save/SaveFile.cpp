@@ -34,14 +34,8 @@ std::optional<SaveData> SaveFile::LoadDataFromPath(const std::string& path) {
     return std::move(decoded.save);
 }
 
-std::string SaveFile::FreePath(const std::string& wanted) const {
-    std::string path = wanted;
-    for (int copy = 2; files.Exists(path); ++copy) path = fmt::format("{}{}", wanted, copy);
-    return path;
-}
-
 void SaveFile::KeepCopy(const SaveData& save) {
-    const std::string keptPath = FreePath(SaveFilePathAndroid() + ".before-repair");
+    const std::string keptPath = FreePath(files, SaveFilePathAndroid() + ".before-repair");
     EncodeSave(save, stream);
     if (const FileResult written = files.Write(keptPath, stream)) {
         log.Warning("The save as it was is kept as " + keptPath);
@@ -50,16 +44,7 @@ void SaveFile::KeepCopy(const SaveData& save) {
     }
 }
 
-bool SaveFile::SetAside(const std::string& path) {
-    const std::string keptPath = FreePath(path + ".damaged");
-    const FileResult moved = files.Rename(path, keptPath);
-    if (moved) {
-        log.Warning("The unreadable save is kept as " + keptPath);
-    } else {
-        log.Error("The unreadable save could not be set aside: " + moved.error);
-    }
-    return static_cast<bool>(moved);
-}
+bool SaveFile::SetAside(const std::string& path) { return KeepDamagedFile(files, path, "save", "is", log); }
 
 bool SaveFile::Write(const SaveData& save) {
     if (damagedFileInTheWay && files.Exists(SaveFilePathAndroid()) && !SetAside(SaveFilePathAndroid())) return false;

@@ -33,7 +33,6 @@ public:
 
 private:
     std::optional<SaveData> LoadDataFromPath(const std::string& path);
-    std::string FreePath(const std::string& wanted) const;
     bool SetAside(const std::string& path);
 
     Files& files;

@@ -78,8 +78,9 @@ bool TutorialBot::FollowHand() {
     if (!IsInPlainSight(game, fingertip)) {
         ++timesHandWasOutOfReach;
         PanTo(game, target->Position());
-    } else if (PickAt(board, target->Position() + lift).creature) {
-        // A tap would only keep the creature standing in the way.
+    } else if (const Picked picked = PickAt(board, target->Position() + lift);
+               picked.creature || (target->Get<ClickableInCastle>() && (picked.item || !picked.building))) {
+        // A tap would only keep the creature or the item standing in the way.
         return false;
     } else if (game.save().tutorialStep == step::firstMerge) {
         game.Drag(fingertip, game.ToScreen(board.TilePosition(stage::firstMergeGoal) + lift));

@@ -100,8 +100,8 @@ TEST(LevelDamage, ColouredBlockersAnswerToTheirColourAndToBlasts) {
     for (Cell cell : grids.Cells()) DestroyMatchesAt(grids, cell);
     EXPECT_EQ(PiecesOf(grids), "000/000/#0b") << "only the bell and the piece in ice stay";
     EXPECT_FALSE((grids.breakableTiles[{1, 1}]));
-    EXPECT_FALSE((grids.breakableTiles[{2, 0}])) << "a blast clears coloured paper under a coat too";
-    EXPECT_FALSE(grids.DotAt({2, 0})->isIced);
+    EXPECT_TRUE((grids.breakableTiles[{2, 0}])) << "a coat shields the paper under it, from a blast too";
+    EXPECT_FALSE(grids.DotAt({2, 0})->isIced) << "the coat takes the blast";
 }
 
 TEST(LevelDamage, ABoxInTheCornerOfAMatchLosesOnePoint) {

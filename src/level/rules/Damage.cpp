@@ -107,9 +107,11 @@ void HitTile(BoardGrids& grids, Cell cell) {
     }
 
     dot->isMatched = true;
+    // A coat takes the hit: it shields the paper under it, and a power-up inside it must stay whole, for spent it
+    // would lie on the board as a dud.
+    if (dot->IsCoated()) return;
+    CheckChainPowerUp(grids, *dot);
     if (auto& floor = grids.breakableTiles[cell]; floor && floor->kind->color) HitColorPaper(grids, *floor, true);
-    // A coat takes the hit, so a power-up inside it must stay whole: spent, it would lie on the board as a dud.
-    if (!dot->IsCoated()) CheckChainPowerUp(grids, *dot);
 }
 
 std::vector<Cell> BlastCells(const BoardGrids& grids, Piece powerUp, Cell centre) {

@@ -1,0 +1,72 @@
+#include "castle/BoardHintManager.h"
+#include "castle/CastleGame.h"
+#include "castle/ClickableInCastle.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+
+namespace brisk {
+namespace {
+
+using SignsAndHints = CastleGame;
+
+TEST_F(SignsAndHints, FiveAlikeThingsAreHintedAtAndFourAreNot) {
+    std::vector<SavedItem> chairs;
+    for (int column : {34, 36, 38, 40}) chairs.push_back({"Castle_Chair_01", column, 27});
+    Begin(chairs);
+    game.Wait(25);
+    EXPECT_THAT(game.Get<BoardHintManager>().mergeFiveCombination, testing::IsEmpty());
+
+    chairs.push_back({"Castle_Chair_01", 34, 30});
+    game.Restart();
+    Begin(chairs);
+    game.Wait(21);
+    EXPECT_THAT(game.Get<BoardHintManager>().mergeFiveCombination, testing::SizeIs(5));
+}
+
+TEST_F(SignsAndHints, TheCreatureHouseBarGrowsWithItsSleepers) {
+    Begin({});
+    for (int bought = 0; bought < 3; ++bought) board().CreateNewCreatureFromShop("Elf_01");
+    game.Wait(3);
+    for (const auto& creature : board().creatures) board().GoToSleep(*creature->creatureInCastle);
+    game.Wait(0.5);
+    ASSERT_EQ(board().CountSleepingCreatures(), 3);
+    board().UpdateCreatureHouse("00:20:00");
+    EXPECT_FLOAT_EQ(board().creatureHouse->view.hitPointBar.fill->fillAmount, 1 - 20.0f / 35);
+}
+
+TEST_F(SignsAndHints, TheMoneyTreeMindsItsTimerOnlyOnceTheTutorialHasShownIt) {
+    save().treeMoneyDaysLeft = 5;
+    save().moneyTreeInit = false;
+    Begin({});
+    const ValueBar& bar = board().treeMoney->view.hitPointBar;
+    save().tutorialStep = 9;
+    board().UpdateMoneyTree("No internet");
+    board().UpdateMoneyTree("05:00:00");
+    EXPECT_FLOAT_EQ(bar.fill->fillAmount, 0);
+    EXPECT_EQ(bar.label->GetText(), game.engine().Tr("No internet"));
+
+    save().tutorialStep = 10;
+    board().UpdateMoneyTree("05:00:00");
+    EXPECT_FLOAT_EQ(bar.fill->fillAmount, 1);
+    EXPECT_EQ(bar.label->GetText(), "05:00:00");
+}
+
+TEST_F(SignsAndHints, OnlyTheRandomEggCountsAsABoughtEggAndNoEggAsABoughtItem) {
+    Begin({});
+    const auto done = [&](const char* quest) {
+        const auto& tags = save().dailyQuestTypeTag;
+        const auto slot = std::ranges::find(tags, SavedText(quest)) - tags.begin();
+        return save().dailyQuestTimesDone.at(slot);
+    };
+    const int items = done("BuyItemDaily"), eggs = done("BuyEggDaily");
+    for (const char* tag : {"Random_Egg", "Elf_Egg_01"}) board().CreateNewMoveableFromShop(tag, true);
+    game.Wait(1);
+    EXPECT_EQ(done("BuyItemDaily"), items);
+    EXPECT_EQ(done("BuyEggDaily"), eggs + 1);
+    board().CreateNewMoveableFromShop("Castle_Chair_01", true);
+    game.Wait(1);
+    EXPECT_EQ(done("BuyItemDaily"), items + 1);
+}
+
+}  // namespace
+}  // namespace brisk

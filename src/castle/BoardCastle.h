@@ -159,6 +159,8 @@ public:
     std::string GetNextTag(const std::string& tag);
     std::string RandomMoveableTagOfLevel(int level);
     std::string RandomMoveableTagOfLevel(int level, Random& drawer) const;
+    /// The treasure of that level, which chests and dragons give.
+    std::string TreasureTagOfLevel(int level) const;
     std::string RandomCreatureTagOfLevel(int level);
 
     // What is on its way (Deliveries.cpp)

@@ -112,6 +112,10 @@ std::string BoardCastle::RandomMoveableTagOfLevel(int level, Random& drawer) con
     return drawer.Pick(pool);
 }
 
+std::string BoardCastle::TreasureTagOfLevel(int level) const {
+    return Tables().moveables.GetTagByTypeAndLevel("Treasures", level);
+}
+
 std::string BoardCastle::RandomCreatureTagOfLevel(int level) {
     const Tags pool = RandomPool(Tables().creatures.dataCreatures, level, itemTag::firstMage);
     return random().Pick(pool);

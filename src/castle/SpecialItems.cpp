@@ -66,7 +66,7 @@ void BoardCastle::OpenMoveableChest() {
 
     constexpr int treasures = 3, randomItems = 20, firstTallLevel = 3;
     const bool isSpread = level >= firstTallLevel;
-    CreateNewMoveables(tile, treasures, Tables().moveables.GetTagByTypeAndLevel("Treasures", level), 0, isSpread);
+    CreateNewMoveables(tile, treasures, TreasureTagOfLevel(level), 0, isSpread);
     CreateNewMoveables(tile, 1, GetRandomShellTag(), 0.1f, isSpread);
     for (int i = 0; i < randomItems; ++i) {
         CreateNewMoveables(tile, 1, RandomMoveableTagOfLevel(level), 0.3f + 0.1f * static_cast<float>(i), isSpread);

@@ -147,7 +147,7 @@ void CreatureInCastle::FinishJob(Object& work) {
     auto& place = *work.Get<ClickableInCastle>();
     IsBuilding(work, ClickableObjectType::goldGenerator) ? place.WorkCompleteGoldMine() : place.WorkCompleteFurniture();
     // Only what a quit would leave; the item that is put down is drawn then, as ever.
-    loadTag = creatureType == dragonType ? board->Tables().moveables.GetTagByTypeAndLevel("Treasures", levelCreature)
+    loadTag = creatureType == dragonType ? board->TreasureTagOfLevel(levelCreature)
                                          : board->RandomMoveableTagOfLevel(levelCreature, engine().effectsRandom());
     view.ShowLoad(true);
     creatureState = carrying;
@@ -181,7 +181,7 @@ void BoardCastle::CreateNewMoveableByCreature(const CreatureInCastle& body) {
 }
 
 void BoardCastle::CreateNewTreasureByCreature(const CreatureInCastle& body) {
-    UnpackLoad(body.tile, Tables().moveables.GetTagByTypeAndLevel("Treasures", body.levelCreature));
+    UnpackLoad(body.tile, TreasureTagOfLevel(body.levelCreature));
 }
 
 void BoardCastle::UnpackLoad(TileCastle tile, const std::string& tag) {

@@ -197,7 +197,7 @@ void BoardCastle::SaveCarriedLoads(std::vector<SavedItem>& items) const {
         const CreatureInCastle* body = creature->creatureInCastle;
         if (!body || !body->IsCarrying() || body->loadTag.empty()) continue;
         const auto place = FindTileNear(body->tile, [&](TileCastle tile) {
-            return HasSpaceFor({tile, {}}) && std::ranges::count(taken, tile) == 0;
+            return IsFreePlace({tile, {}}) && std::ranges::count(taken, tile) == 0;
         });
         if (!place) continue;
         taken.push_back(*place);

@@ -1,4 +1,6 @@
 #include "StoryGame.h"
+#include "castle/MoveableInCastle.h"
+#include "drive/CastleTouches.h"
 #include "story/rules/Hints.h"
 
 namespace brisk {
@@ -49,6 +51,21 @@ TEST(ContextHints, AnAffordableDoorComesFirstAndStaysUntilItIsOpened) {
     game.Tap("Back");
     game.Wait(0.5);
     EXPECT_TRUE(game.tutorial().IsNothingToInterrupt());
+}
+
+TEST(ContextHints, TheArrowStepsAsideForTheSelectedItemsPanel) {
+    StoryGame game;
+    game.Graduate({4, 5});
+    game.EnterCastle();
+    const TutorialArrow& arrow = *game.tutorial().tutorialArrow;
+    ASSERT_TRUE(game.WaitUntil([&] { return arrow.ShownTarget() != nullptr; }, 10));
+
+    TapTile(game, game.Get<BoardCastle>().CreateNewMoveableNear({35, 32}, "Castle_BookCase_02")->tile);
+    game.Wait(0.6);
+    ASSERT_TRUE(game.CanTap("ItemSell"));
+    EXPECT_FALSE(arrow.ShownTarget());
+    game.Tap("ItemClose");
+    EXPECT_TRUE(game.WaitUntil([&] { return arrow.ShownTarget() != nullptr; }, 1));
 }
 
 TEST(ContextHints, ClosingSilencesThemUntilThePlayerAsks) {

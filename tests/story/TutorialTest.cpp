@@ -142,6 +142,22 @@ TEST(Tutorial, TheShopLessonSellsOnlyItsEggAndCannotBeLeft) {
     EXPECT_FALSE(game.CanTap("Back"));
 }
 
+TEST(Tutorial, TheShopLessonsArrowStaysOnItsOwnCard) {
+    for (const auto& [width, height] : {std::pair(720, 1280), std::pair(768, 1024), std::pair(1080, 2520)}) {
+        StoryGame game({.pixelWidth = width, .pixelHeight = height});
+        game.bot.PlayUntilStep(step::shop);
+        while (!game.ShowsTerm("hint_menu_010")) game.bot.Act();
+        game.Wait(0.5);
+        const TutorialArrow& arrow = *game.tutorial().localArrow;
+        ASSERT_TRUE(arrow.ShownTarget());
+        for (const std::string& name : game.Buttons()) {
+            if (!name.starts_with("ShopCard_") || name == "ShopCard_Random_Egg") continue;
+            const Object& card = *game.FindTouchable(name);
+            EXPECT_FALSE(card.World()(card.Box()).Contains(arrow.FarEnd())) << name << " at " << width << "x" << height;
+        }
+    }
+}
+
 TEST(Tutorial, AMageLostWithItsCageComesBack) {
     StoryGame game;
     game.bot.PlayUntilStep(step::furniture);

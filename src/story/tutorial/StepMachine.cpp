@@ -48,6 +48,7 @@ void TutorialManager::OnFirstRun() {
     for (const HintPanel* panel : {&tutorialHintPanel, &tutorialHintPanelBottom}) {
         panel->closeButton->OnClick(this, &TutorialManager::ButtonCloseHintBanner);
     }
+    tutorialArrow->GiveWayTo(*gameStartManager->itemInfoPanel.root);
     UpdateTutorialSteps();
     ScaleArrowForSmallerScreen();
 }

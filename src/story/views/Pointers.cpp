@@ -112,10 +112,25 @@ void TutorialArrow::Follow() {
         case Side::above: object().SetPosition({centre.x, box.max.y}); break;
         case Side::left: object().SetPosition({box.min.x, centre.y}); break;
         case Side::right: object().SetPosition({box.max.x, centre.y}); break;
-        case Side::belowLeft:
         case Side::below: object().SetPosition({centre.x, box.min.y}); break;
+        // Its tip at the button's top, so that even at the far end of its bob it lies on its own card and not on the
+        // title of the card below.
+        case Side::belowLeft: object().SetPosition({centre.x, box.max.y}); break;
     }
     object().SetRotation(static_cast<float>(from));
+    if (inTheWay && inTheWay->IsActive() && LiesOver(*inTheWay)) picture->Hide();
+}
+
+Vec2 TutorialArrow::FarEnd() const {
+    constexpr float lengthAndBob = 150;
+    return object().World()(Vec2{0, lengthAndBob});
+}
+
+bool TutorialArrow::LiesOver(const Object& panel) const {
+    constexpr float halfWidth = 40;
+    const Vec2 tip = object().Position(), back = FarEnd();
+    const Rect body = Rect{tip, tip}.Joined({back, back}).Grown(halfWidth * Length(object().World().y));
+    return body.Overlaps(panel.World()(panel.Box()));
 }
 
 }  // namespace brisk

@@ -41,15 +41,20 @@ public:
     void PointAt(Object* button, Side from = Side::above);
     void Hide() { PointAt(nullptr); }
     bool HasTarget() const { return target != nullptr; }
+    /// While that is shown, the arrow steps out of its way rather than lie over it.
+    void GiveWayTo(Object& panel) { inTheWay = &panel; }
     /// The button, while the arrow is seen.
     Object* ShownTarget() const;
+    /// Where its tail comes to at the far end of its bob.
+    Vec2 FarEnd() const;
 
 private:
     void OnLateFrame() override { Follow(); }
     void Follow();
     bool IsTargetInReach() const;
+    bool LiesOver(const Object& panel) const;
 
-    Ref<Object> picture, target;
+    Ref<Object> picture, target, inTheWay;
     Side side = Side::above;
     double waitingSince = 0;  ///< for the button to come back in reach
 };

@@ -215,6 +215,8 @@ private:
 
     // The banner.
     Routine FloatText(std::string text);
+    /// Where the banner stands, clear of what is open.
+    float BannerHeight() const;
     Routine FloatingTextQueueResolver();
     std::deque<std::string> floatingTextQueue;
     bool floatingTextON = false;

@@ -48,6 +48,25 @@ TEST_F(Panels, TheBannerShowsEachWaitingMessageOnceAndInOrder) {
     EXPECT_FALSE(game.controller().hud.floatingTextObj->IsActive());
 }
 
+TEST_F(Panels, TheBannerKeepsOffTheButtonsOfWhatIsOpen) {
+    game.save().lives = 3;
+    game.EnterCastle();
+    const auto bannerCovers = [&](std::string_view button) {
+        game.controller().ShowFloatingText("news");
+        game.Wait(0.3);
+        const Object& banner = *game.controller().hud.floatingTextObj;
+        const Object& under = *game.FindTouchable(button);
+        const bool covers = banner.World()(banner.Box()).Overlaps(under.World()(under.Box()));
+        game.Wait(2);
+        return covers;
+    };
+    EXPECT_FALSE(bannerCovers("Settings"));
+    game.Use("Creatures");
+    EXPECT_FALSE(bannerCovers("Back"));
+    game.Use("Lives");
+    EXPECT_FALSE(bannerCovers("LivesPopupClose"));
+}
+
 TEST_F(Panels, GainsWaitForAnOpenPageAndAddUpInTheirLabel) {
     game.EnterCastle();
     game.Use("Shop");

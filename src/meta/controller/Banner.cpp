@@ -14,10 +14,17 @@ void GameStartManager::ShowFloatingText(std::string text) {
     }
 }
 
+float GameStartManager::BannerHeight() const {
+    // A page's title and close button are at its top, and its list starts there.
+    constexpr float overPageFoot = 150;
+    if (panelCurrentlyOpen) return overPageFoot - hud.floatingTextObj->Parent()->Size().y / 2;
+    // Under the side buttons, or else above the title of a popup.
+    return isUIOpen ? 450 : 130;
+}
+
 Routine GameStartManager::FloatText(std::string text) {
     floatingTextON = true;
-    // Under the side buttons, or else above the title of a popup.
-    hud.floatingTextObj->SetLocalPosition({0, isUIOpen ? 450 : 130});
+    hud.floatingTextObj->SetLocalPosition({0, BannerHeight()});
     hud.floatingTextObj->Show();
     hud.floatingTextObj->Get<Animator>()->Play("FiveTurnsLeftStart");
     hud.floatingText->SetText(text);

@@ -6,6 +6,8 @@
 #include <regex>
 #include <set>
 
+#include "castle/BoardCastle.h"
+#include "castle/ClickableInCastle.h"
 #include "drive/LevelBot.h"
 #include "gallery/Faults.h"
 #include "gallery/Tour.h"
@@ -18,6 +20,7 @@
 #include "platform/services/Json.h"
 #include "platform/services/Services.h"
 #include "state/SaveData.h"
+#include "story/TutorialManager.h"
 #include "story/dialogs/DialogCastleManager.h"
 
 namespace brisk {
@@ -60,6 +63,23 @@ INSTANTIATE_TEST_SUITE_P(TabletPhoneAndTallPhone, EveryScreen,
                              const auto& pixels = std::get<0>(info.param);
                              return fmt::format("{}{}x{}", std::get<1>(info.param), pixels.first, pixels.second);
                          });
+
+TEST(CastleSigns, TheCreatureHousesTimerIsNotUnderTheHintCard) {
+    for (const auto& [width, height] : {std::pair(720, 1280), std::pair(768, 1024), std::pair(1080, 2520)}) {
+        Tour tour({.pixelWidth = width, .pixelHeight = height}, {});
+        tour.BeSeasoned(12);
+        tour.EnterCastle();
+        tour.Use({"Hint"});
+        const HintPanel& card = tour.Get<TutorialManager>().tutorialHintPanel;
+        ASSERT_TRUE(card.IsShown());
+        const Rect cardArea = card.root->World()(card.root->Box())
+                                  .Joined(card.closeButton->object().World()(card.closeButton->object().Box()));
+        const Object& sign = tour.Get<BoardCastle>().creatureHouse->view.hitPointBar.label->object();
+        const Rect onTheGround = sign.World()(sign.Box());
+        const Rect onTheScreen{tour.ToScreen(onTheGround.min), tour.ToScreen(onTheGround.max)};
+        EXPECT_FALSE(cardArea.Overlaps(onTheScreen)) << width << "x" << height;
+    }
+}
 
 TEST(Texts, EveryDialogLineAndGuidedMoveFitsItsBox) {
     constexpr int kCastleDialogs = 150, kLastLessonLevel = 240;

@@ -74,12 +74,12 @@ LosePanel AddLosePanel(Object& canvas) {
 
 Text& AddSumLine(Object& body, std::string_view term, std::string_view icon, float y, float size) {
     Object& line = AddImage(body, "ui/inset", {{0, y}, {490, 84}}).object();
-    const float side = body.engine().localization().IsRightToLeft() ? -1 : 1;
-    AddLabel(line, body.engine().Tr(term), {{-105 * side, 0}, {240, 64}},
-             Brown(26, side > 0 ? Align::left : Align::right));
-    AddImage(line, icon, {{196 * side, 0}, {60, 60}});
-    return AddLabel(line, "", {{90 * side, 0}, {140, 68}},
-                    Outlined(size, Hue::orange, side > 0 ? Align::right : Align::left));
+    const Align reading = ReadingSide(line);
+    AddLabel(line, body.engine().Tr(term), AsRead(line, {{-105, 0}, {240, 64}}), Brown(26, reading));
+    AddImage(line, icon, AsRead(line, {{196, 0}, {60, 60}}));
+    // The sum stands against the icon, at the end of the line.
+    return AddLabel(line, "", AsRead(line, {{90, 0}, {140, 68}}),
+                    Outlined(size, Hue::orange, reading == Align::left ? Align::right : Align::left));
 }
 
 CoinLevelPopup AddCoinLevelPopup(Object& canvas) {

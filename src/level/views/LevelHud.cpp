@@ -2,7 +2,6 @@
 
 #include "level/rules/SpellBook.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Localization.h"
 #include "state/LevelData.h"
 
 namespace brisk {
@@ -203,8 +202,7 @@ LevelHintPanel AddHintPanel(Object& canvas, std::string name) {
     panel.root = AddImage(canvas, "ui/goals_frame", {{}, {680, 132}}).object();
     panel.root->SetName(std::move(name));
     panel.image = AddImage(*panel.root, "", {{-260, 2}, {84, 84}});
-    const bool isRightToLeft = canvas.engine().localization().IsRightToLeft();
-    panel.text = AddLabel(*panel.root, "", {}, Brown(26, isRightToLeft ? Align::right : Align::left));
+    panel.text = AddLabel(*panel.root, "", {}, Brown(26, ReadingSide(canvas)));
     panel.root->Add<Animator>(
         Animations()
             .State("open", Clip(0.3f).Scale("", {{0, 0.7f}, {1, 1, Ease::overshoot}}).Alpha("", {{0, 0}, {0.5f, 1}}))

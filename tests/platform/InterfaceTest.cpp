@@ -9,6 +9,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/draw/Typesetter.h"
+#include "platform/engine/ui/ScrollList.h"
 #include "platform/kit/Kit.h"
 #include "platform/services/Random.h"
 
@@ -194,6 +195,20 @@ TEST_F(TextTest, PersianReadsFromTheRightWithItsDigitsAndPiecesInOrder) {
     EXPECT_NE(GlyphsOf("سم"), joined({"م", "س"})) << "letters join";
     EXPECT_THAT(GlyphsOf(Isolated("گ 50% A/B +")), testing::Each(testing::Ne(0u))) << "no glyph is missing";
     EXPECT_EQ(game.engine().localization().Compose({"a", " ", "12"}), "12 a");
+}
+
+TEST_F(TextTest, PersianRowsAndTabsStartOnTheRight) {
+    Object& canvas = kit::AddCanvas(game.engine().Create("Stage"), "Canvas", 0);
+    Object& cards = kit::AddList(canvas, "cards", {{}, {400, 600}}, Vec2{80, 80}, 3).Content();
+    for (const char* name : {"first", "second", "third", "fourth"}) kit::AddBox(cards, name, {});
+    cards.Get<Grid>()->Arrange();
+    const auto x = [&](int index) { return cards.Children()[index]->LocalPosition().x; };
+    EXPECT_GT(x(0), x(1));
+    EXPECT_GT(x(1), x(2));
+    EXPECT_EQ(x(3), x(0)) << "the next row starts on the right again";
+
+    const kit::Tabs tabs = kit::AddTabs(canvas, {{}, {600, 80}}, {{"one", "1"}, {"two", "2"}});
+    EXPECT_GT(tabs.buttons[0].root->Position().x, tabs.buttons[1].root->Position().x);
 }
 
 TEST_F(TextTest, TextWrapsAndThenShrinksToItsBox) {

@@ -125,8 +125,10 @@ std::vector<GoalPanel> AddGoalCells(Object& container, std::span<const BlankGoal
     const Place numberPlace = isRoomy ? Place{{step * 0.2f, 0}, {step * 0.45f, height * 0.8f}}
                                       : Place{{step * 0.17f, -height * 0.24f}, {step * 0.6f, height * 0.55f}};
 
+    // The goals read from the right in a right-to-left language.
+    const float reading = container.engine().localization().IsRightToLeft() ? -1.0f : 1.0f;
     std::vector<GoalPanel> cells;
-    float x = -step * (count - 1) / 2;
+    float x = -reading * step * (count - 1) / 2;
     for (const BlankGoal& goal : goals) {
         Object& well = AddImage(container, "ui/stage_night", {{x, 0}, {step - gap, height}}).object();
         GoalPanel& cell = cells.emplace_back();
@@ -142,7 +144,7 @@ std::vector<GoalPanel> AddGoalCells(Object& container, std::span<const BlankGoal
         cell.checkMark->Add<Animator>(
             Animations().State("pop", Clip(0.4f).Scale("", {{0, 0}, {0.6f, 1.4f, Ease::out}, {1, 1}})));
         cell.checkMark->Hide();
-        x += step;
+        x += reading * step;
     }
     return cells;
 }

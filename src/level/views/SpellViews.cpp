@@ -27,14 +27,14 @@ void AddBundleContents(Object& body, float y) {
     Object& well = AddStage(body, {{0, y}, {520, 360}});
     for (const auto& [picture, amount, x] :
          {std::tuple("icons/gem", GemOffer::gems, -125.0f), std::tuple("icons/coin", GemOffer::coins, 125.0f)}) {
-        AddImage(well, picture, {{x - 55, 116}, {92, 92}});
-        AddLabel(well, std::to_string(amount), {{x + 50, 116}, {115, 70}}, Outlined(44, Hue::blue));
+        AddImage(well, picture, AsRead(well, {{x - 55, 116}, {92, 92}}));
+        AddLabel(well, std::to_string(amount), AsRead(well, {{x + 50, 116}, {115, 70}}), Outlined(44, Hue::blue));
     }
 
     std::vector<std::string_view> extras{"icons/powerup_row", "icons/powerup_column", "icons/powerup_area"};
     for (const Spell& spell : spellBook) extras.push_back(spell.picture);
     Object& grid = AddBox(well, "extras", {{0, -56}, {480, 0}});
-    grid.Add<Grid>(Vec2(96), Vec2{24, 14}, 4);
+    grid.Add<Grid>(Vec2(96), Vec2{24, 14}, 4).fromRight = ReadingSide(grid) == Align::right;
     for (std::string_view picture : extras) {
         AddLabel(AddImage(grid, picture, {}).object(), "x1", {{34, -34}, {56, 36}}, Outlined(26, Hue::blue));
     }

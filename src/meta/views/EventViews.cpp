@@ -1,7 +1,10 @@
 #include "meta/views/EventViews.h"
 
+#include <cmath>
+
 #include "meta/views/Cheer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Localization.h"
 
 namespace brisk {
 namespace {
@@ -34,7 +37,7 @@ Bargain AddBargain(Object& stage, std::string name) {
 
 void AddBargains(EventPanelView& view) {
     Object& stage = *view.pages[EventPhase::hatch].stage;
-    stage.Add<Grid>(Vec2{172, 196}, Vec2{12, 0}, 3);
+    stage.Add<Grid>(Vec2{172, 196}, Vec2{12, 0}, 3).fromRight = ReadingSide(stage) == Align::right;
     const Bargain egg = AddBargain(stage, "egg"), basket = AddBargain(stage, "basket");
     const Bargain extra = AddBargain(stage, "extra");
     view.eventEggImages.push_back(egg.picture);
@@ -96,17 +99,21 @@ EventViews BuildEventViews(Object& popups, Object& sideColumn) {
 void ShowChain(Object& stage, const std::vector<std::string>& pictures) {
     stage.DestroyChildren();
     AddImage(stage, "ui/stage_pale", Fill(-4, 8, -4, -12));
-    const float step = stage.Size().x / static_cast<float>(pictures.size());
-    Vec2 place{(step - stage.Size().x) / 2, 0};
+    // The chain runs the way the language reads, and its arrows with it.
+    const float reading = stage.engine().localization().IsRightToLeft() ? -1.0f : 1.0f;
+    const float step = reading * stage.Size().x / static_cast<float>(pictures.size());
+    Vec2 place{(step - reading * stage.Size().x) / 2, 0};
     for (const std::string& picture : pictures) {
         const bool isPrize = &picture == &pictures.back();
         if (isPrize) AddRays(stage, {place, {190, 190}});
-        Image& image = AddImage(stage, picture, {place, {step - 36, 140}});
+        Image& image = AddImage(stage, picture, {place, {std::abs(step) - 36, 140}});
         if (isPrize) {
             image.object().Add<Animator>(Hover());
         } else {
             AddLabel(stage, "x3", {place + Vec2{0, -84}, {80, 40}}, Outlined(28, Hue::blue));
-            AddImage(stage, "icons/play", {place + Vec2{step / 2, 0}, {34, 34}}).color = Color::Hex(0xff9422);
+            Image& arrow = AddImage(stage, "icons/play", {place + Vec2{step / 2, 0}, {34, 34}});
+            arrow.color = Color::Hex(0xff9422);
+            arrow.object().SetScale({reading, 1});
         }
         place.x += step;
     }

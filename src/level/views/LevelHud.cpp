@@ -126,7 +126,7 @@ std::vector<GoalPanel> AddGoalCells(Object& container, std::span<const BlankGoal
                                       : Place{{step * 0.17f, -height * 0.24f}, {step * 0.6f, height * 0.55f}};
 
     // The goals read from the right in a right-to-left language.
-    const float reading = container.engine().localization().IsRightToLeft() ? -1.0f : 1.0f;
+    const float reading = ReadingSide(container) == Align::right ? -1.0f : 1.0f;
     std::vector<GoalPanel> cells;
     float x = -reading * step * (count - 1) / 2;
     for (const BlankGoal& goal : goals) {

@@ -1,6 +1,7 @@
 #include "StoryGame.h"
 #include "castle/MoveableInCastle.h"
 #include "drive/CastleTouches.h"
+#include "platform/engine/Camera.h"
 #include "story/rules/Hints.h"
 
 namespace brisk {
@@ -66,6 +67,24 @@ TEST(ContextHints, TheArrowStepsAsideForTheSelectedItemsPanel) {
     EXPECT_FALSE(arrow.ShownTarget());
     game.Tap("ItemClose");
     EXPECT_TRUE(game.WaitUntil([&] { return arrow.ShownTarget() != nullptr; }, 1));
+}
+
+TEST(ContextHints, AtTheRightEdgeTheHandReachesLeftAndStaysInSight) {
+    StoryGame game;
+    game.Graduate({4});
+    game.EnterCastle();
+    game.Wait(1);
+    Object& hand = game.tutorial().morganaHand->object();
+    const Camera& camera = *game.Get<BoardCastle>().cameraMain;
+    const Vec2 screen = game.engine().ScreenSize();
+    std::vector<bool> mirrored;
+    for (const float x : {0.5f, 0.97f, 0.03f}) {
+        hand.Show();
+        hand.SetPosition(camera.ScreenToWorld({screen.x * x, screen.y / 2}));
+        game.Draw();
+        mirrored.push_back(hand.FindChild("finger")->DrawnPose().scale.x < 0);
+    }
+    EXPECT_THAT(mirrored, testing::ElementsAre(false, true, false));
 }
 
 TEST(ContextHints, ClosingSilencesThemUntilThePlayerAsks) {

@@ -4,6 +4,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Pictures.h"
 #include "platform/engine/Sprite.h"
 #include "platform/kit/Kit.h"
 
@@ -57,7 +58,13 @@ void MorganaHand::SetOpacity(float alpha) {
 
 void MorganaHand::OnPose() {
     const float worldUnitsToAScreenUnit = 2 * camera->orthographicSize / engine().ScreenSize().y;
-    object().FindChild("finger")->DrawnPose().scale *= worldUnitsToAScreenUnit;
+    Pose& finger = object().FindChild("finger")->DrawnPose();
+    finger.scale *= worldUnitsToAScreenUnit;
+    // The hand reaches to the right of its fingertip; at the right edge it reaches to the left, and stays in sight.
+    if (const Picture* hand = engine().pictures().Find("icons/hand")) {
+        const float tip = camera->WorldToScreen(object().Position()).x, reach = hand->bounds.max.x;
+        if (tip + reach > engine().ScreenSize().x && tip > reach) finger.scale.x = -finger.scale.x;
+    }
     const bool isTapping = morganaHandBoard->Flag("isTap") || morganaHandBoard->Flag("isTapOnce");
     if (!isTapping) object().FindChild("ripple")->DrawnPose().tint.a = 0;
 }

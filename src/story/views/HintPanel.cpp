@@ -12,7 +12,7 @@ namespace {
 constexpr int hintLineLength = 30;
 
 /// The top card fits between the two columns of side buttons.
-constexpr Vec2 topSize{492, 164}, bottomSize{680, 156};
+constexpr Vec2 topSize{474, 164}, bottomSize{680, 156};
 
 Animations CardAnimations() {
     return Animations()

@@ -34,7 +34,7 @@ void AddBundleContents(Object& body, float y) {
     std::vector<std::string_view> extras{"icons/powerup_row", "icons/powerup_column", "icons/powerup_area"};
     for (const Spell& spell : spellBook) extras.push_back(spell.picture);
     Object& grid = AddBox(well, "extras", {{0, -56}, {480, 0}});
-    grid.Add<Grid>(Vec2(96), Vec2{24, 14}, 4).fromRight = ReadingSide(grid) == Align::right;
+    AddGrid(grid, Vec2(96), Vec2{24, 14}, 4);
     for (std::string_view picture : extras) {
         AddLabel(AddImage(grid, picture, {}).object(), "x1", {{34, -34}, {56, 36}}, Outlined(26, Hue::blue));
     }

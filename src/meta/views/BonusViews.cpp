@@ -39,7 +39,7 @@ BonusView BuildBonusView(Object& parent) {
     view.popup = AddPopup(parent, "BonusesPanel", "", {676, 1120});
     Object& body = *view.popup.body;
     view.panelGrid = AddBox(body, "days", {{0, 10}, {620, 0}});
-    view.panelGrid->Add<Grid>(cellSize, Vec2{8, 8}, 4).fromRight = ReadingSide(body) == Align::right;
+    AddGrid(*view.panelGrid, cellSize, Vec2{8, 8}, 4);
     const Place footer{{0, 70}, {580, 50}, anchor::bottom};
     view.textNextDailyBonus = AddLabel(body, "", footer, Brown(26));
     view.textGiftWaiting = AddLabel(body, parent.engine().Tr("Bonuses_Waiting"), footer, Brown(26));

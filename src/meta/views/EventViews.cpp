@@ -36,7 +36,7 @@ Bargain AddBargain(Object& stage, std::string name) {
 
 void AddBargains(EventPanelView& view) {
     Object& stage = *view.pages[EventPhase::hatch].stage;
-    stage.Add<Grid>(Vec2{172, 196}, Vec2{12, 0}, 3).fromRight = ReadingSide(stage) == Align::right;
+    AddGrid(stage, Vec2{172, 196}, Vec2{12, 0}, 3);
     const Bargain egg = AddBargain(stage, "egg"), basket = AddBargain(stage, "basket");
     const Bargain extra = AddBargain(stage, "extra");
     view.eventEggImages.push_back(egg.picture);

@@ -278,9 +278,15 @@ Tabs AddTabs(Object& parent, const Place& place, const std::vector<Tabs::Tab>& t
     return made;
 }
 
+Grid& AddGrid(Object& box, Vec2 cellSize, Vec2 spacing, int columns) {
+    Grid& grid = box.Add<Grid>(cellSize, spacing, columns);
+    grid.fromRight = ReadingSide(box) == Align::right;
+    return grid;
+}
+
 ScrollList& AddList(Object& parent, std::string name, const Place& place, Vec2 cellSize, int columns, Vec2 spacing) {
     ScrollList& list = AddBox(parent, std::move(name), place).Add<ScrollList>();
-    list.Content().Add<Grid>(cellSize, spacing, columns).fromRight = ReadingSide(parent) == Align::right;
+    AddGrid(list.Content(), cellSize, spacing, columns);
     return list;
 }
 

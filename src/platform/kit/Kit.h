@@ -136,6 +136,8 @@ struct Tabs {
 /// Shares the place's width, which must not stretch, among the tabs.
 Tabs AddTabs(Object& parent, const Place& place, const std::vector<Tabs::Tab>& tabs);
 
+/// Rows of equal cells on the box, each beginning on the side where the player's language reads from.
+Grid& AddGrid(Object& box, Vec2 cellSize, Vec2 spacing, int columns = 0);
 /// A scrolling list of equal cells: add the cards to its `Content()`. With 0 columns there are as many as fit.
 ScrollList& AddList(Object& parent, std::string name, const Place& place, Vec2 cellSize, int columns = 0,
                     Vec2 spacing = {12, 12});

@@ -194,7 +194,10 @@ void LevelHintPanel::Show(std::string_view words, std::string_view picture, floa
     text->SetText(words);
     image->SetPicture(picture);
     const bool hasPicture = !picture.empty();
-    text->object().SetLocalPosition({hasPicture ? 52 : 0, 2});
+    // The picture stands where reading starts, and the words follow it.
+    const float reading = ReadingSide(*root) == Align::right ? -1.0f : 1.0f;
+    image->object().SetLocalPosition({-260 * reading, 2});
+    text->object().SetLocalPosition({hasPicture ? 52 * reading : 0, 2});
     text->object().SetSize({hasPicture ? 500 : 600, 94});
     root->Show();
 }

@@ -40,7 +40,8 @@ ConfirmView AddConfirmView(Object& parent) {
 
 PowerUpSlot AddPowerUpSlot(const ConfirmView& panel, const PowerUpOffer& offer, int place) {
     PowerUpSlot slot;
-    slot.button = kit::AddPictureButton(*panel.slots, offer.name, "", {{172 * place, 0}, {150, 150}});
+    slot.button = kit::AddPictureButton(*panel.slots, offer.name, "",
+                                        kit::AsRead(*panel.slots, {{172 * static_cast<float>(place), 0}, {150, 150}}));
     Object& root = slot.button->object();
     slot.backGround = kit::AddImage(root, "ui/card", kit::Fill(-4));
     kit::AddImage(root, "ui/stage", kit::Fill(6, 6, 6, 11));

@@ -89,8 +89,11 @@ void ContactSheets(Tour& tour) {
     std::vector<std::pair<Ref<Object>, Ref<Sprite>>> pictures;
     for (std::size_t row = 0; row < wrapped.size(); ++row) {
         for (std::size_t column = 0; column < wrapped[row].size(); ++column) {
+            // Each sheet lies far below the last, whole sheets apart.
+            const std::size_t sheetNumber = row / rowsOnASheet;
             const Vec2 place{cell * static_cast<float>(column), -cell * static_cast<float>(row % rowsOnASheet)};
-            Object& holder = sheet.AddChild(wrapped[row][column], place + Vec2(0, -1.0e5f * (row / rowsOnASheet)));
+            Object& holder =
+                sheet.AddChild(wrapped[row][column], place + Vec2(0, -1.0e5f * static_cast<float>(sheetNumber)));
             pictures.emplace_back(holder, holder.Add<Sprite>(wrapped[row][column], 50000));
         }
     }

@@ -99,8 +99,12 @@ void ContactSheets(Tour& tour) {
     }
     tour.Wait(0.1);  // the pictures know their sizes once they are loaded
     for (const auto& [holder, picture] : pictures) {
-        const Vec2 size = picture->LocalBounds().Size();
-        holder->SetScale(std::min(0.9f * cell / std::max({size.x, size.y, 1.0f}), 1.0f));
+        const Rect bounds = picture->LocalBounds();
+        const Vec2 size = bounds.Size();
+        const float scale = std::min(0.9f * cell / std::max({size.x, size.y, 1.0f}), 1.0f);
+        holder->SetScale(scale);
+        // Each picture sits in the middle of its cell, wherever its origin lies.
+        holder->SetLocalPosition(holder->LocalPosition() - bounds.Centre() * scale);
     }
     tour.Get<GameStartManager>().hud.mainUI->Hide();
 

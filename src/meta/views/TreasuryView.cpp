@@ -35,14 +35,16 @@ void AddTreasures(TreasuryPanel& panel, Object& vault) {
 
 void AddDailyLevelCard(TreasuryPanel& panel, Object& content) {
     Object& card = kit::AddImage(content, "ui/card_gold", FromBottom(0, 118, {contentWidth, 236})).object();
-    kit::AddImage(card, "icons/coins", {{92, 42}, Vec2(120), anchor::left});
-    kit::AddLabel(card, Translated(card, "treasury_daily"), FromTop(64, 44, {470, 48}),
+    kit::AddImage(card, "icons/coins", kit::AsRead(card, {{92, 42}, Vec2(120), anchor::left}));
+    kit::AddLabel(card, Translated(card, "treasury_daily"), kit::AsRead(card, FromTop(64, 44, {470, 48})),
                   kit::Brown(32, kit::ReadingSide(card)));
-    kit::AddLabel(card, Translated(card, "treasury_daily_descr"), FromTop(64, 96, {470, 62}),
+    kit::AddLabel(card, Translated(card, "treasury_daily_descr"), kit::AsRead(card, FromTop(64, 96, {470, 62})),
                   kit::Brown(21, kit::ReadingSide(card)));
-    panel.dailyCoinsLevelText = kit::AddCounter(card, "timer", "icons/clock", FromBottom(-150, 62, {240, 56})).label;
-    panel.dailyCoinsButton =
-        kit::AddButton(card, "DailyCoins", Translated(card, "treasury_play"), FromBottom(160, 62, {280, 88})).button;
+    panel.dailyCoinsLevelText =
+        kit::AddCounter(card, "timer", "icons/clock", kit::AsRead(card, FromBottom(-150, 62, {240, 56}))).label;
+    panel.dailyCoinsButton = kit::AddButton(card, "DailyCoins", Translated(card, "treasury_play"),
+                                            kit::AsRead(card, FromBottom(160, 62, {280, 88})))
+                                 .button;
 }
 
 Object& AddPayoutCard(Object& body, float x, std::string_view card, std::string_view picture) {
@@ -66,10 +68,12 @@ TreasuryPanel AddTreasuryPanel(Object& parent, float topMargin) {
         kit::AddPage(parent, "TreasuryPanel", Translated(parent, "treasury_header"), topMargin);
     Object& content = kit::AddBox(*panel.body, "content", {{}, {contentWidth, contentHeight}});
 
-    Object& level = kit::AddImage(content, "ui/pill", FromTop(-215, 40, {230, 58})).object();
+    Object& level = kit::AddImage(content, "ui/pill", kit::AsRead(content, FromTop(-215, 40, {230, 58}))).object();
     panel.levelText = kit::AddLabel(level, "", kit::Fill(18, 4, 18, 4), kit::Brown(28));
-    panel.multiplierText = kit::AddCounter(content, "multiplier", "icons/coin", FromTop(32, 40, {160, 58})).label;
-    panel.crownsText = kit::AddCounter(content, "crowns", "icons/crown", FromTop(246, 40, {168, 58})).label;
+    panel.multiplierText =
+        kit::AddCounter(content, "multiplier", "icons/coin", kit::AsRead(content, FromTop(32, 40, {160, 58}))).label;
+    panel.crownsText =
+        kit::AddCounter(content, "crowns", "icons/crown", kit::AsRead(content, FromTop(246, 40, {168, 58}))).label;
 
     Object& vault = kit::AddBox(content, "vault", FromTop(0, 392, {600, 560}));
     vault.SetScale(1.08f);

@@ -55,8 +55,7 @@ OfferView BuildOfferView(Object& popups, Object& sideColumn) {
     Object& body = *view.popup.body;
     view.name = AddLabel(body, "", {{0, 360}, {540, 60}}, Brown(36));
     view.specialOfferGrid = AddBox(body, "contents", {{0, 50}, {gridWidth, gridWidth}});
-    view.specialOfferGrid->Add<Grid>(Vec2(gridWidth), Vec2(cellSpacing), 1).fromRight =
-        ReadingSide(body) == Align::right;
+    AddGrid(*view.specialOfferGrid, Vec2(gridWidth), Vec2(cellSpacing), 1);
     view.textOfferTimer = AddCounter(body, "timer", "icons/clock", {{10, -270}, {240, 56}}).label;
     view.buy = AddButton(body, "OfferBuy", "", {{0, -372}, {340, 108}});
     view.buy.root->Add<Animator>(Pulse());

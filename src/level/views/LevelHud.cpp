@@ -126,7 +126,7 @@ std::vector<GoalPanel> AddGoalCells(Object& container, std::span<const BlankGoal
                                       : Place{{step * 0.17f, -height * 0.24f}, {step * 0.6f, height * 0.55f}};
 
     // The goals read from the right in a right-to-left language.
-    const float reading = ReadingSide(container) == Align::right ? -1.0f : 1.0f;
+    const float reading = ReadingDirection(container);
     std::vector<GoalPanel> cells;
     float x = -reading * step * (count - 1) / 2;
     for (const BlankGoal& goal : goals) {
@@ -195,7 +195,7 @@ void LevelHintPanel::Show(std::string_view words, std::string_view picture, floa
     image->SetPicture(picture);
     const bool hasPicture = !picture.empty();
     // The picture stands where reading starts, and the words follow it.
-    const float reading = ReadingSide(*root) == Align::right ? -1.0f : 1.0f;
+    const float reading = ReadingDirection(*root);
     image->object().SetLocalPosition({-260 * reading, 2});
     text->object().SetLocalPosition({hasPicture ? 52 * reading : 0, 2});
     text->object().SetSize({hasPicture ? 500 : 600, 94});

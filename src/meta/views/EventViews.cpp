@@ -99,7 +99,7 @@ void ShowChain(Object& stage, const std::vector<std::string>& pictures) {
     stage.DestroyChildren();
     AddImage(stage, "ui/stage_pale", Fill(-4, 8, -4, -12));
     // The chain runs the way the language reads, and its arrows with it.
-    const float reading = ReadingSide(stage) == Align::right ? -1.0f : 1.0f;
+    const float reading = ReadingDirection(stage);
     const float step = reading * stage.Size().x / static_cast<float>(pictures.size());
     Vec2 place{(step - reading * stage.Size().x) / 2, 0};
     for (const std::string& picture : pictures) {

@@ -72,6 +72,8 @@ Align ReadingSide(const Object& anyObject) {
     return anyObject.engine().localization().IsRightToLeft() ? Align::right : Align::left;
 }
 
+float ReadingDirection(const Object& anyObject) { return ReadingSide(anyObject) == Align::right ? -1.0f : 1.0f; }
+
 TextStyle Outlined(float size, Hue hue, Align align) { return {size, {}, Color::Hex(LookOf(hue).outline), align}; }
 TextStyle Brown(float size, Align align) { return {.size = size, .color = Color::Hex(0x6a2e18), .align = align}; }
 

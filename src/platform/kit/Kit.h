@@ -30,6 +30,9 @@ inline Place Fill(float margin = 0) { return Fill(margin, margin, margin, margin
 Place AsRead(const Object& anyObject, Place place);
 /// Where the lines of a text begin in the player's language.
 Align ReadingSide(const Object& anyObject);
+/// 1 where the player's language reads from the left and -1 where it reads from the right: a step along a row times
+/// this runs the way the row is read.
+float ReadingDirection(const Object& anyObject);
 
 /// Green goes ahead, orange is the other choice, red closes or counts.
 enum class Hue { green, orange, red, blue, violet, night };

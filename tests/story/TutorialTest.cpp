@@ -158,6 +158,23 @@ TEST(Tutorial, TheShopLessonsArrowStaysOnItsOwnCard) {
     }
 }
 
+TEST(Tutorial, TheWakingLessonLetsTheAsleepBannerFinishFirst) {
+    StoryGame game;
+    game.bot.PlayUntilStep(step::wakeUp);
+    const Object& banner = *game.Get<GameStartManager>().hud.floatingTextObj;
+    const HintPanel& card = game.tutorial().tutorialHintPanel;
+    bool sawBanner = false;
+    for (int acts = 0; !card.Says("hint_menu_003"); ++acts) {
+        ASSERT_LT(acts, 2000) << game.bot.castle.Situation();
+        sawBanner |= banner.IsActiveSelf();
+        game.bot.Act();
+    }
+    EXPECT_TRUE(sawBanner);
+    EXPECT_FALSE(banner.IsActiveSelf());
+    game.Wait(2.5);
+    EXPECT_TRUE(card.Says("hint_menu_003"));
+}
+
 TEST(Tutorial, AMageLostWithItsCageComesBack) {
     StoryGame game;
     game.bot.PlayUntilStep(step::furniture);

@@ -45,7 +45,7 @@ MorganaHand& MorganaHand::AddTo(Object& world, Camera& camera) {
 
     Object& finger = holder.AddChild("finger");
     AddSprite(finger.AddChild("ripple"), "fx/ring", handOrder - 1).object().SetScale(0.8f);
-    finger.AddChild("hand").Add<Sprite>("icons/hand", handOrder);
+    hand.handPicture = finger.AddChild("hand").Add<Sprite>("icons/hand", handOrder);
     hand.morganaHandBoard = holder.Add<Animator>(HandAnimations());
     return hand;
 }
@@ -61,7 +61,7 @@ void MorganaHand::OnPose() {
     Pose& finger = object().FindChild("finger")->DrawnPose();
     finger.scale *= worldUnitsToAScreenUnit;
     // The hand reaches to the right of its fingertip; at the right edge it reaches to the left, and stays in sight.
-    if (const Picture* hand = engine().pictures().Find("icons/hand")) {
+    if (const Picture* hand = handPicture->GetPicture()) {
         const float tip = camera->WorldToScreen(object().Position()).x, reach = hand->bounds.max.x;
         if (tip + reach > engine().ScreenSize().x && tip > reach) finger.scale.x = -finger.scale.x;
     }

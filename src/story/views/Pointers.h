@@ -27,6 +27,7 @@ private:
     void OnPose() override;
 
     Ref<Camera> camera;
+    Ref<Sprite> handPicture;
 };
 
 /// An arrow that bobs beside a button and follows it. It shows only while a finger could reach that button.

@@ -72,10 +72,9 @@ TEST(CastleSigns, TheCreatureHousesTimerIsNotUnderTheHintCard) {
         tour.Use({"Hint"});
         const HintPanel& card = tour.Get<TutorialManager>().tutorialHintPanel;
         ASSERT_TRUE(card.IsShown());
-        const Rect cardArea = card.root->World()(card.root->Box())
-                                  .Joined(card.closeButton->object().World()(card.closeButton->object().Box()));
+        const Rect cardArea = card.root->WorldBox().Joined(card.closeButton->object().WorldBox());
         const Object& sign = tour.Get<BoardCastle>().creatureHouse->view.hitPointBar.label->object();
-        const Rect onTheGround = sign.World()(sign.Box());
+        const Rect onTheGround = sign.WorldBox();
         const Rect onTheScreen{tour.ToScreen(onTheGround.min), tour.ToScreen(onTheGround.max)};
         EXPECT_FALSE(cardArea.Overlaps(onTheScreen)) << width << "x" << height;
     }

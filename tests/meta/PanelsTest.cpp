@@ -56,7 +56,7 @@ TEST_F(Panels, TheBannerKeepsOffTheButtonsOfWhatIsOpen) {
         game.Wait(0.3);
         const Object& banner = *game.controller().hud.floatingTextObj;
         const Object& under = *game.FindTouchable(button);
-        const bool covers = banner.World()(banner.Box()).Overlaps(under.World()(under.Box()));
+        const bool covers = banner.WorldBox().Overlaps(under.WorldBox());
         game.Wait(2);
         return covers;
     };

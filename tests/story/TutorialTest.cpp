@@ -153,7 +153,7 @@ TEST(Tutorial, TheShopLessonsArrowStaysOnItsOwnCard) {
         for (const std::string& name : game.Buttons()) {
             if (!name.starts_with("ShopCard_") || name == "ShopCard_Random_Egg") continue;
             const Object& card = *game.FindTouchable(name);
-            EXPECT_FALSE(card.World()(card.Box()).Contains(arrow.FarEnd())) << name << " at " << width << "x" << height;
+            EXPECT_FALSE(card.WorldBox().Contains(arrow.FarEnd())) << name << " at " << width << "x" << height;
         }
     }
 }

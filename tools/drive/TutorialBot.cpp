@@ -22,7 +22,7 @@ namespace {
 bool IsInPlainSight(const Harness& game, Vec2 point) {
     const TutorialManager& tutorial = game.Get<TutorialManager>();
     for (const Object* card : {tutorial.tutorialHintPanel.root, tutorial.tutorialHintPanelBottom.root}) {
-        if (card->IsActive() && card->World()(card->Box()).Contains(point)) return false;
+        if (card->IsActive() && card->WorldBox().Contains(point)) return false;
     }
     return Rect{{}, game.engine().ScreenSize()}.Grown(-30).Contains(point) && !game.engine().interface().HitTest(point);
 }

@@ -28,7 +28,7 @@ bool HasEnglishWord(std::string_view text) {
 /// It is in a list, and not wholly scrolled into view.
 bool IsCutOff(const Object& object, const Rect& area) {
     for (const Object* outer = object.Parent(); outer; outer = outer->Parent()) {
-        if (outer->Get<ClipBox>() && !Encloses(outer->World()(outer->Box()), area)) return true;
+        if (outer->Get<ClipBox>() && !Encloses(outer->WorldBox(), area)) return true;
     }
     return false;
 }
@@ -75,7 +75,7 @@ private:
     void Check(const Button& button) {
         const Object& object = button.object();
         if (IsCutOff(object, object.World()(button.TouchBox())) || IsCovered(object)) return;
-        if (!Encloses(Screen(), object.World()(object.Box()))) Note("{} leaves the screen", object.Name());
+        if (!Encloses(Screen(), object.WorldBox())) Note("{} leaves the screen", object.Name());
         for (const Vec2 way : {Vec2{1, 0}, Vec2{0, 1}}) {
             const float span = Reach(button, way) + Reach(button, -way);
             if (span < Touchable::kSmallestTarget - 2)
@@ -99,7 +99,7 @@ private:
         const auto place = std::ranges::find(shown, &object);
         return std::any_of(place + 1, shown.end(), [&](const Object* later) {
             return later->Get<Touchable>() && later->Size().x > kWidestButton &&
-                   later->World()(later->Box()).Contains(object.Position());
+                   later->WorldBox().Contains(object.Position());
         });
     }
 

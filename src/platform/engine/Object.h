@@ -118,6 +118,8 @@ public:
     void SetHeight(float height);
     void SetAnchor(Vec2 newAnchor);
     Rect Box() const { return Rect::Around({}, Size()); }
+    /// The box where it stands on the screen or in the world.
+    Rect WorldBox() const { return World()(Box()); }
 
     /// Among equal sorting orders, what is deeper is drawn first.
     float Depth() const { return depth; }

@@ -111,7 +111,7 @@ void TutorialArrow::Follow() {
     if (!picture->IsActiveSelf()) return;
 
     constexpr float overlap = 6, length = 120;
-    const Rect box = target->World()(target->Box()).Grown(-overlap);
+    const Rect box = target->WorldBox().Grown(-overlap);
     const Vec2 centre = box.Centre();
     // A row that reads from the right has its button at the left edge.
     const Side from = side == Side::left && box.min.x < length ? Side::right : side;
@@ -137,7 +137,7 @@ bool TutorialArrow::LiesOver(const Object& panel) const {
     constexpr float halfWidth = 40;
     const Vec2 tip = object().Position(), back = FarEnd();
     const Rect body = Rect{tip, tip}.Joined({back, back}).Grown(halfWidth * Length(object().World().y));
-    return body.Overlaps(panel.World()(panel.Box()));
+    return body.Overlaps(panel.WorldBox());
 }
 
 }  // namespace brisk

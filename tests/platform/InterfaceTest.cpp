@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "meta/views/CastlePopups.h"
 #include "platform/Probe.h"
 #include "platform/desktop/LocalServices.h"
 #include "platform/desktop/Window.h"
@@ -209,6 +210,13 @@ TEST_F(TextTest, PersianRowsAndTabsStartOnTheRight) {
 
     const kit::Tabs tabs = kit::AddTabs(canvas, {{}, {600, 80}}, {{"one", "1"}, {"two", "2"}});
     EXPECT_GT(tabs.buttons[0].root->Position().x, tabs.buttons[1].root->Position().x);
+
+    const LivesPopup lives = AddLivesPopup(canvas, 100);
+    lives.choice.OfferVideo(true);
+    EXPECT_GT(lives.choice.video.root->Position().x, lives.choice.gems.root->Position().x) << "the free life first";
+    lives.choice.OfferVideo(false);
+    lives.choice.OfferVideo(true);
+    EXPECT_GT(lives.choice.video.root->Position().x, lives.choice.gems.root->Position().x) << "and again after an ad";
 }
 
 TEST_F(TextTest, TextWrapsAndThenShrinksToItsBox) {

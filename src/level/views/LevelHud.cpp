@@ -120,27 +120,39 @@ std::vector<GoalPanel> AddGoalCells(Object& container, std::span<const BlankGoal
     const auto count = static_cast<float>(goals.size());
     const float height = container.Size().y;
     const float step = std::min(container.Size().x / count, height * 2.7f);
-    const bool isRoomy = step > height * 1.5f;
-    const Vec2 picturePlace = isRoomy ? Vec2(-step * 0.23f, 0) : Vec2(-step * 0.08f, height * 0.09f);
-    const Place numberPlace = isRoomy ? Place{{step * 0.2f, 0}, {step * 0.45f, height * 0.8f}}
-                                      : Place{{step * 0.17f, -height * 0.24f}, {step * 0.6f, height * 0.55f}};
+    const float width = step - gap;
+
+    // A wide well has the picture first and the number after it; a narrow one the number under the picture, so
+    // that neither covers the other even at three figures.
+    Place picture, number;
+    if (width >= height * 1.35f) {
+        const float margin = width * 0.06f, side = std::min(height * 0.74f, width * 0.42f);
+        const float numberLeft = -width / 2 + margin + side + 4, numberRight = width / 2 - margin;
+        picture = AsRead(container, {{-width / 2 + margin + side / 2, 0}, Vec2(side)});
+        number = AsRead(container, {{(numberLeft + numberRight) / 2, 0}, {numberRight - numberLeft, height * 0.8f}});
+    } else {
+        const float margin = height * 0.06f, side = std::min(height * 0.56f, width * 0.66f);
+        const float below = height - side - margin * 2.5f;
+        picture = {{0, height / 2 - margin - side / 2}, Vec2(side)};
+        number = {{0, -height / 2 + margin + below / 2}, {width - margin * 2, below}};
+    }
+    const float letters = std::min(number.size.y, height * 0.5f);
 
     // The goals read from the right in a right-to-left language.
     const float reading = ReadingDirection(container);
     std::vector<GoalPanel> cells;
     float x = -reading * step * (count - 1) / 2;
     for (const BlankGoal& goal : goals) {
-        Object& well = AddImage(container, "ui/stage_night", {{x, 0}, {step - gap, height}}).object();
+        Object& well = AddImage(container, "ui/stage_night", {{x, 0}, {width, height}}).object();
         GoalPanel& cell = cells.emplace_back();
-        cell.thisImage = AddImage(well, goal.goalSprite, {picturePlace, Vec2(height * (isRoomy ? 0.78f : 0.7f))});
+        cell.thisImage = AddImage(well, goal.goalSprite, picture);
         cell.animator = cell.thisImage->object().Add<Animator>(
             Animations()
                 .State("rest", Clip(0))
                 .State("catch", Clip(1).Scale("", {{0.56f, 1}, {0.64f, 1.3f}, {0.72f, 1.12f}, {0.8f, 1.3f}, {1, 1}})));
-        cell.thisText = AddLabel(well, std::to_string(goal.numberNeeded), numberPlace,
-                                 Outlined(height * (isRoomy ? 0.5f : 0.38f), Hue::night));
-        cell.checkMark =
-            AddImage(well, "icons/check", {numberPlace.position, Vec2(numberPlace.size.y * 0.9f)}).object();
+        cell.thisText = AddLabel(well, std::to_string(goal.numberNeeded), number, Outlined(letters, Hue::night));
+        const float mark = std::min(number.size.x, number.size.y * 1.1f);
+        cell.checkMark = AddImage(well, "icons/check", {number.position, Vec2(mark)}).object();
         cell.checkMark->Add<Animator>(
             Animations().State("pop", Clip(0.4f).Scale("", {{0, 0}, {0.6f, 1.4f, Ease::out}, {1, 1}})));
         cell.checkMark->Hide();

@@ -35,9 +35,11 @@ Parts AddNotice(Object& parent, const std::string& name, std::string_view titleT
     return popup;
 }
 
+/// The free choice comes first in the row, the way the player reads.
 GemsOrVideo AddGemsOrVideo(const kit::Popup& popup, std::string_view videoTerm) {
-    return {AddAction(popup, "Gems", "", besideCentre, Hue::green, "icons/gem"),
-            AddAction(popup, "Video", Translated(*popup.body, videoTerm), -besideCentre, Hue::orange, "icons/video")};
+    const float gemsSide = besideCentre * kit::ReadingDirection(*popup.body);
+    return {AddAction(popup, "Gems", "", gemsSide, Hue::green, "icons/gem"),
+            AddAction(popup, "Video", Translated(*popup.body, videoTerm), -gemsSide, Hue::orange, "icons/video")};
 }
 
 Text& AddGemsRow(const kit::Popup& popup, std::string_view term, float down, std::string_view card = "ui/card") {
@@ -51,7 +53,7 @@ Text& AddGemsRow(const kit::Popup& popup, std::string_view term, float down, std
 
 void GemsOrVideo::OfferVideo(bool isReady) const {
     video.root->SetActive(isReady);
-    gems.root->SetLocalPosition({isReady ? besideCentre : 0, buttonsUp});
+    gems.root->SetLocalPosition({isReady ? besideCentre * kit::ReadingDirection(*gems.root) : 0, buttonsUp});
 }
 
 NoticePopup AddInternetPopup(Object& parent) {

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "drive/Harness.h"
+#include "level/views/FlowViews.h"
+#include "level/views/LevelHud.h"
+#include "platform/Probe.h"
+#include "state/LevelData.h"
+
+namespace brisk {
+namespace {
+
+constexpr float kSmallestLetters = 17;
+
+Rect Area(const Object& object, const Rect& local) { return object.World()(local); }
+
+TEST(LevelHud, EachGoalsNumberStandsClearOfItsPictureInBothRowsAndBothLanguages) {
+    for (const char* language : {"English", "Persian"}) {
+        for (int count = 1; count <= 4; ++count) {
+            Harness game{EmptyStage({.language = language})};
+            Object& stage = game.engine().Create("Stage");
+            const LevelHud hud = AddLevelHud(stage);
+            const GoalsIntro intro = AddGoalsIntro(*hud.canvas);
+            intro.animator->object().Show();
+            const std::vector<BlankGoal> goals(count, {.numberNeeded = 999, .goalSprite = "board/blue"});
+            for (Object* row : {&*hud.goalGameParent, &*intro.goalIntroParent}) {
+                const std::vector<GoalPanel> cells = AddGoalCells(*row, goals);
+                game.Draw();
+                float lastX = 0;
+                for (std::size_t i = 0; i < cells.size(); ++i) {
+                    const std::string where = std::string(language) + ", " + std::to_string(count) + " goals in " +
+                                              row->Parent()->Name() + ", cell " + std::to_string(i);
+                    const Object& picture = cells[i].thisImage->object();
+                    const Text& number = *cells[i].thisText;
+                    const Rect pictureArea = Area(picture, picture.Box());
+                    const Rect numberArea = Area(number.object(), number.DrawnExtent());
+                    const Rect wellArea = Area(*picture.Parent(), picture.Parent()->Box());
+                    EXPECT_FALSE(pictureArea.Overlaps(numberArea)) << where;
+                    EXPECT_TRUE(wellArea.Contains(numberArea.min) && wellArea.Contains(numberArea.max)) << where;
+                    EXPECT_GE(numberArea.Size().y, kSmallestLetters) << where;
+                    EXPECT_GE(pictureArea.Size().x, 40) << where;
+                    const float x = picture.Position().x;
+                    if (i > 0) {
+                        EXPECT_EQ(x < lastX, std::string(language) == "Persian") << where << " reads on";
+                    }
+                    lastX = x;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brisk

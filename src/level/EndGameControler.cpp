@@ -136,6 +136,7 @@ void EndGameControler::ShowLosePanel() {
     soundManager->GameplayMusicFadeOut();
     soundManager->LevelFailed();
     board->SetState(GameState::lose);
+    hud.fiveTurnsLeft->Hide();
 
     const auto* videos = FindAny<LevelVideos>();
     panels.losePanel.keepPlayingVideoButton.label->SetText(

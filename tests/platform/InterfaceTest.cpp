@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "level/views/LevelHud.h"
 #include "meta/views/CastlePopups.h"
 #include "platform/Probe.h"
 #include "platform/desktop/LocalServices.h"
@@ -217,6 +218,10 @@ TEST_F(TextTest, PersianRowsAndTabsStartOnTheRight) {
     lives.choice.OfferVideo(false);
     lives.choice.OfferVideo(true);
     EXPECT_GT(lives.choice.video.root->Position().x, lives.choice.gems.root->Position().x) << "and again after an ad";
+
+    const LevelHud hud = AddLevelHud(canvas);
+    EXPECT_GT(hud.spellButtons[0].button->object().Position().x, hud.spellButtons[1].button->object().Position().x)
+        << "the spells unlock from the right";
 }
 
 TEST_F(TextTest, TextWrapsAndThenShrinksToItsBox) {

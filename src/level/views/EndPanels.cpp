@@ -44,8 +44,8 @@ void AddPrizes(Object& row, std::string_view amount, std::string_view eventPictu
     float x = eventPicture.empty() ? 0 : -step / 2;
     for (std::string_view picture : {std::string_view("icons/key"), eventPicture}) {
         if (picture.empty()) continue;
-        AddImage(row, picture, {{x - size * 0.42f, 0}, Vec2(size)});
-        AddLabel(row, std::string(amount), {{x + size * 0.52f, 0}, {size * 0.85f, size}},
+        AddImage(row, picture, AsRead(row, {{x - size * 0.42f, 0}, Vec2(size)}));
+        AddLabel(row, std::string(amount), AsRead(row, {{x + size * 0.52f, 0}, {size * 0.85f, size}}),
                  Outlined(size * 0.5f, Hue::violet));
         x += step;
     }
@@ -62,8 +62,8 @@ LosePanel AddLosePanel(Object& canvas) {
     panel.stakes = AddBox(well, "Stakes", {{0, -30}, {460, 104}});
 
     panel.offer = AddBox(body, "Offer", {{0, -420}, {500, 240}, anchor::top});
-    AddImage(*panel.offer, "icons/extra_moves", {{-180, 54}, {112, 112}});
-    AddLabel(*panel.offer, engine.Tr("level_keep_playing"), {{62, 54}, {350, 100}}, Brown(28));
+    AddImage(*panel.offer, "icons/extra_moves", AsRead(body, {{-180, 54}, {112, 112}}));
+    AddLabel(*panel.offer, engine.Tr("level_keep_playing"), AsRead(body, {{62, 54}, {350, 100}}), Brown(28));
     panel.keepPlaying = AddButton(*panel.offer, "LoseContinue", "", {{0, -62}, {440, 104}}, Hue::green, "icons/gem");
     panel.keepPlayingVideoButton =
         AddButton(*panel.offer, "LoseVideo", "", {{0, -168}, {440, 92}}, Hue::blue, "icons/video");

@@ -31,7 +31,8 @@ void AddTopBar(LevelHud& hud) {
 
     Object& counter = AddImage(bar, "ui/moves_box", {{-264, 0}, {156, 132}}).object();
     hud.counterLabel = AddTag(counter, 128);
-    hud.movesTimeCounter = AddLabel(counter, "", {{0, -2}, {116, 84}}, Outlined(58));
+    // Room for the four figures of a clock inside the frame.
+    hud.movesTimeCounter = AddLabel(counter, "", {{0, -2}, {104, 84}}, Outlined(58));
     hud.counterBox = hud.movesTimeCounter->object().Add<Animator>(
         Animations()
             .State("rest", Clip(0))
@@ -70,10 +71,12 @@ void AddSpellBar(LevelHud& hud) {
     hud.shelf = AddImage(*hud.spellBar, "ui/shelf", {{0, 0}, {700, 92}})
                     .object()
                     .Add<Animator>(Animations().Flag("EndOfGamePlay", SlideAway(-160)));
-    float x = -264;
+    // They unlock from where the row is read.
+    const float step = 132 * ReadingDirection(*hud.spellBar);
+    float x = -2 * step;
     for (SpellNumber number : shelfOrder) {
         hud.spellButtons.push_back(AddSpellButton(*hud.spellBar, number, x));
-        x += 132;
+        x += step;
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "platform/engine/Math.h"
 #include "state/QuestType.h"
 
 // What the castle asks of the rest of the game. A component above implements each interface, and the board finds it
@@ -61,6 +63,15 @@ public:
     virtual void PlayGame() = 0;
     virtual void BackButton() = 0;
     virtual void CoinsButton() = 0;
+};
+
+/// The buttons that stand over the castle down the sides of the screen. The signs over the castle keep clear of them.
+class CastleSideButtons {
+public:
+    virtual ~CastleSideButtons() = default;
+
+    /// The boxes, in screen units, of those that are shown.
+    virtual std::vector<Rect> ShownSideButtons() const = 0;
 };
 
 class CastleQuests {

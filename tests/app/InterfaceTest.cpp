@@ -3,16 +3,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
+#include "castle/views/Signs.h"
 #include "drive/LevelBot.h"
 #include "gallery/Faults.h"
 #include "gallery/Tour.h"
 #include "level/Board.h"
 #include "meta/GameStartManager.h"
+#include "platform/engine/Graphic.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/Pictures.h"
 #include "platform/kit/Kit.h"
@@ -79,6 +82,77 @@ TEST(CastleSigns, TheCreatureHousesTimerIsNotUnderTheHintCard) {
         EXPECT_FALSE(cardArea.Overlaps(onTheScreen)) << width << "x" << height;
     }
 }
+
+/// Where the pictures and texts of a sign over the castle stand on the screen.
+Rect ShownBox(const Tour& tour, const Object& sign) {
+    Rect box{Vec2(1e9f), Vec2(-1e9f)};
+    const std::function<void(const Object&)> join = [&](const Object& part) {
+        if (!part.IsActive()) return;
+        if (part.Get<Image>() || part.Get<Text>()) {
+            const Rect inWorld = part.World()(part.Box());
+            box = box.Joined({tour.ToScreen(inWorld.min), tour.ToScreen(inWorld.max)});
+        }
+        for (const Object* child : part.Children()) join(*child);
+    };
+    join(sign);
+    return box;
+}
+
+struct CastleSignsBeside : TestWithParam<std::tuple<std::pair<int, int>, const char*>> {};
+
+TEST_P(CastleSignsBeside, TheSideButtonsStandClearOfThem) {
+    const auto& [pixels, language] = GetParam();
+    Tour tour({.language = language, .pixelWidth = pixels.first, .pixelHeight = pixels.second}, {});
+    tour.BeSeasoned(24);
+    tour.EnterCastle();
+    for (int round = 0; round < 2; ++round) {
+        tour.Wait(2);
+        for (const char* cross : {"EventPanelClose", "OfferPopupClose"}) {
+            if (tour.CanTap(cross)) tour.Use({cross});
+        }
+    }
+    tour.Wait(1);
+
+    const Hud& hud = tour.Get<GameStartManager>().hud;
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (const Object* column : {hud.panelSpecialButtons.Get(), hud.panelSideButtons.Get()}) {
+        for (const Object* button : column->Children()) {
+            if (button->IsActive()) buttons.emplace_back(button->Name(), button->World()(button->Box()));
+        }
+    }
+    ASSERT_THAT(buttons, SizeIs(Ge(5)));
+
+    const Rect screen{{}, tour.engine().ScreenSize()};
+    const std::function<void(const Object&, std::vector<const Object*>&)> gather =
+        [&](const Object& object, std::vector<const Object*>& signs) {
+            if (!object.IsActive()) return;
+            const auto* group = object.Get<SortingGroup>();
+            if (group && group->sortingOrder == castleOrder::signs) return signs.push_back(&object);
+            for (const Object* child : object.Children()) gather(*child, signs);
+        };
+    std::vector<const Object*> signs;
+    gather(tour.Get<BoardCastle>().object(), signs);
+    const Object& house = *tour.Get<BoardCastle>().creatureHouse->view.hitPointBar.root;
+    ASSERT_THAT(signs, testing::Contains(&house));
+    EXPECT_TRUE(ShownBox(tour, house).Overlaps(screen));
+
+    for (const Object* sign : signs) {
+        const Rect box = ShownBox(tour, *sign);
+        if (!box.Overlaps(screen)) continue;
+        for (const auto& [name, button] : buttons) {
+            EXPECT_FALSE(box.Overlaps(button))
+                << sign->Parent()->Name() << "'s " << sign->Name() << " is under " << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TabletPhoneAndTallPhone, CastleSignsBeside,
+                         Combine(Values(std::pair(768, 1024), std::pair(720, 1280), std::pair(1080, 2520)),
+                                 Values("English", "Persian")),
+                         [](const auto& info) {
+                             const auto& pixels = std::get<0>(info.param);
+                             return fmt::format("{}{}x{}", std::get<1>(info.param), pixels.first, pixels.second);
+                         });
 
 TEST(Texts, EveryDialogLineAndGuidedMoveFitsItsBox) {
     constexpr int kCastleDialogs = 150, kLastLessonLevel = 240;

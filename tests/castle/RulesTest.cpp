@@ -5,6 +5,7 @@
 #include "castle/rules/CastleScene.h"
 #include "castle/rules/MergeRules.h"
 #include "castle/rules/Outline.h"
+#include "castle/rules/SignRoom.h"
 #include "platform/engine/Math.h"
 #include "platform/services/Json.h"
 #include "state/ContentTables.h"
@@ -168,6 +169,29 @@ TEST(RoomRules, TheNextDoorIsTheOneThatTakesKeysOrLiesBehindTheFog) {
     const std::pair<std::vector<int>, int> cases[] = {
         {{1, -1, 1, 1, -1, -2}, 4}, {{1, 1, 1, 1, 0, -2}, 5}, {{0, -1, 1, 1, 1, 1}, 0}, {{1, 1, 1, 1, 1, 0}, 0}};
     for (const auto& [states, keys] : cases) EXPECT_EQ(NextDoorKeys(rooms, states), keys);
+}
+
+TEST(SignRoom, ASignSlidesAwayFromTheSideButtonsAndInFromTheEdges) {
+    const Rect screen{{0, 0}, {720, 1280}};
+    const Rect leftButton{{0, 900}, {136, 1060}}, rightButton{{600, 900}, {720, 1000}};
+    const auto sign = [](float left, float bottom) { return Rect{{left, bottom}, {left + 200, bottom + 60}}; };
+    struct Case {
+        Rect sign;
+        float shift;
+    } cases[] = {
+        {sign(300, 950), 0},           // nothing in the way
+        {sign(100, 950), 36},          // out from behind the left button
+        {sign(500, 980), -100},        // and the right one
+        {sign(100, 1100), 0},          // above the buttons
+        {sign(-80, 1100), 80},         // in from the left edge
+        {sign(560, 1100), -40},        // and from the right
+        {sign(-100, 950), 0},          // too far behind: it stays with its building
+        {{{50, 950}, {650, 990}}, 0},  // wider than the room between the buttons
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(SidewaysRoom(c.sign, std::array{leftButton, rightButton}, screen, 200), c.shift)
+            << c.sign.min.x << ", " << c.sign.min.y;
+    }
 }
 
 }  // namespace

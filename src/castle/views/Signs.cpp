@@ -1,5 +1,9 @@
 #include "castle/views/Signs.h"
 
+#include <vector>
+
+#include "castle/CastleHosts.h"
+#include "castle/rules/SignRoom.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
@@ -13,8 +17,52 @@ constexpr float worldUnitsPerWidgetUnit = 0.47f;
 
 enum class Motion { still, bobbing };
 
-/// Gives the sign's root; its widgets go below the child "face".
-Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion) {
+/// Slides a sign sideways while it would stand behind a button down the side of the screen or past the screen's
+/// edge, so that the player can read it and tap it. What sets the sign's place itself is kept as the place to slide
+/// from.
+class SideStep final : public Component {
+public:
+    /// The sign's extent around its place, in its own units.
+    explicit SideStep(Rect extent) : extent(extent) {}
+
+private:
+    void OnFirstRun() override { buttons = FindAny<CastleSideButtons>(); }
+    void OnEnable() override { settled = false; }
+
+    void OnLateFrame() override {
+        const Camera* camera = engine().MainCamera();
+        Object* parent = object().Parent();
+        if (!camera || !parent || camera->object().Layer() != object().Layer()) return;
+        if (object().LocalPosition() != placed) {
+            home = object().LocalPosition();
+            shift = 0;
+        }
+        const Transform toScreen = camera->ToScreen();
+        const float screenPerLocal = toScreen.x.x * parent->World().x.x;
+        if (screenPerLocal <= 0) return;
+
+        const Rect box = toScreen(object().World()(extent));
+        const Rect atHome{box.min - Vec2(shift * screenPerLocal, 0), box.max - Vec2(shift * screenPerLocal, 0)};
+        const std::vector<Rect> covered = buttons ? buttons->ShownSideButtons() : std::vector<Rect>{};
+        const float wanted = SidewaysRoom(atHome, covered, {{}, engine().ScreenSize()}, atHome.Size().x);
+
+        constexpr float glidePerSecond = 16;
+        const float target = wanted / screenPerLocal;
+        shift = settled ? Lerp(shift, target, DeltaTime() * glidePerSecond) : target;
+        settled = true;
+        placed = home + Vec2(shift, 0);
+        if (placed != object().LocalPosition()) object().SetLocalPosition(placed);
+    }
+
+    Rect extent;
+    Ref<CastleSideButtons> buttons;
+    Vec2 home{}, placed{};
+    float shift = 0;
+    bool settled = false;
+};
+
+/// Gives the sign's root; its widgets go below the child "face", within the extent.
+Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion, Rect extent) {
     static const Animations still =
         Animations().State("pop", Clip(0.25f).Scale("face", {{0, 0.5f}, {1, 1, Ease::overshoot}}));
     static const Animations bobbing =
@@ -27,6 +75,7 @@ Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion) 
     root.Add<SortingGroup>(castleOrder::signs);
     root.AddChild("face");
     root.Add<Animator>(motion == Motion::bobbing ? bobbing : still);
+    root.Add<SideStep>(extent);
     return root;
 }
 
@@ -47,7 +96,8 @@ class Beacon final : public Component {
 ValueBar AddValueBar(Object& parent, Vec2 position, BarColor color, std::string_view icon) {
     constexpr kit::Hue hues[] = {kit::Hue::green, kit::Hue::blue, kit::Hue::orange};
     constexpr Vec2 size{164, 42};
-    Object& root = AddSign(parent, "hitPointBar", position, Motion::still);
+    const Rect extent = icon.empty() ? Rect::Around({}, size) : Rect{{-107, -31}, {96, 31}};
+    Object& root = AddSign(parent, "hitPointBar", position, Motion::still, extent);
     const kit::Bar bar =
         kit::AddBar(FaceOf(root), "bar", {{icon.empty() ? 0 : 14, 0}, size}, hues[static_cast<int>(color)]);
     if (!icon.empty()) kit::AddImage(FaceOf(root), icon, {{-76, 2}, {62, 62}});
@@ -66,7 +116,7 @@ Routine SlideBar(Ref<Image> fill, float from, float to) {
 
 Object& AddCallButton(Object& parent, Vec2 position, const std::string& caption, std::string_view icon) {
     constexpr Vec2 size{220, 80};
-    Object& root = AddSign(parent, "statusBar", position, Motion::bobbing);
+    Object& root = AddSign(parent, "statusBar", position, Motion::bobbing, Rect::Around({}, size));
     Object& face = FaceOf(root);
     kit::AddImage(face, "ui/button_green", {{}, size});
     kit::AddImage(face, icon, {{-88, 10}, {72, 72}});
@@ -77,9 +127,11 @@ Object& AddCallButton(Object& parent, Vec2 position, const std::string& caption,
 }
 
 Object& AddBubble(Object& parent, Vec2 position, const std::string& text) {
-    Object& root = AddSign(parent, "hintBar", position, Motion::bobbing);
+    constexpr float faceScale = 0.62f;
+    Object& root = AddSign(parent, "hintBar", position, Motion::bobbing,
+                           Rect::Around(Vec2(0, 62) * faceScale, Vec2(176, 94) * faceScale));
     Object& face = FaceOf(root);
-    face.SetScale(0.62f);
+    face.SetScale(faceScale);
     kit::AddImage(face, "ui/bubble", {{0, 62}, {176, 76}});
     kit::AddImage(face, "ui/bubble_tail", {{0, 16}, {48, 36}});
     kit::AddLabel(face, text, {{0, 64}, {152, 50}}, kit::Brown(32));
@@ -89,7 +141,7 @@ Object& AddBubble(Object& parent, Vec2 position, const std::string& text) {
 
 Object& AddFloatingIcon(Object& parent, Vec2 position, std::string_view icon) {
     constexpr Vec2 size{92, 92};
-    Object& root = AddSign(parent, "statusBar", position, Motion::bobbing);
+    Object& root = AddSign(parent, "statusBar", position, Motion::bobbing, Rect::Around({}, size));
     kit::AddImage(FaceOf(root), "ui/round_violet", {{}, size});
     kit::AddImage(FaceOf(root), icon, {{0, 2}, {64, 64}});
     root.Add<Collider>(Collider::Shape::ellipse, size + Vec2(20, 20));

@@ -1,5 +1,6 @@
 #include "meta/views/Hud.h"
 
+#include "castle/CastleHosts.h"
 #include "meta/views/Pieces.h"
 #include "platform/engine/Engine.h"
 
@@ -89,9 +90,31 @@ Object& AddSideColumn(Object& canvas, std::string name, Vec2 corner) {
     return column;
 }
 
+/// Tells the castle's signs where the side buttons stand.
+class SideButtonBoxes final : public Component, public CastleSideButtons {
+public:
+    SideButtonBoxes(Ref<Object> left, Ref<Object> right) : columns{left, right} {}
+
+    std::vector<Rect> ShownSideButtons() const override {
+        constexpr float margin = 8;
+        std::vector<Rect> boxes;
+        for (const Ref<Object>& column : columns) {
+            if (!column || !column->IsActive()) continue;
+            for (Object* button : column->Children()) {
+                if (button->IsActive()) boxes.push_back(button->World()(button->Box()).Grown(margin));
+            }
+        }
+        return boxes;
+    }
+
+private:
+    std::array<Ref<Object>, 2> columns;
+};
+
 void AddSides(Hud& hud) {
     hud.panelSpecialButtons = AddSideColumn(*hud.backUIPanel, "PanelSpecialButtons", anchor::topLeft);
     hud.panelSideButtons = AddSideColumn(*hud.backUIPanel, "PanelSideButtons", anchor::topRight);
+    hud.backUIPanel->Add<SideButtonBoxes>(hud.panelSpecialButtons, hud.panelSideButtons);
     const auto add = [&](std::string name, std::string_view icon, float x, float down, Hue hue) -> Object& {
         return kit::AddRoundButton(*hud.panelSideButtons, std::move(name), icon, FromTop(x, down, Vec2(88)), hue)
             .object();

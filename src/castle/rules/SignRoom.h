@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+
+#include "platform/engine/Math.h"
+
+namespace brisk {
+
+/// How far a sign slides sideways, in screen units, to stand clear of the buttons down the screen's sides and to come
+/// in from its edges. A button left of the screen's middle pushes it right, one right of it pushes it left. A sign
+/// that would have to slide further than `farthest` stays where it is, with what it belongs to, as does one hemmed in
+/// on both sides.
+float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& screen, float farthest);
+
+}  // namespace brisk

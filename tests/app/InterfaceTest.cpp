@@ -89,7 +89,7 @@ Rect ShownBox(const Tour& tour, const Object& sign) {
     const std::function<void(const Object&)> join = [&](const Object& part) {
         if (!part.IsActive()) return;
         if (part.Get<Image>() || part.Get<Text>()) {
-            const Rect inWorld = part.World()(part.Box());
+            const Rect inWorld = part.WorldBox();
             box = box.Joined({tour.ToScreen(inWorld.min), tour.ToScreen(inWorld.max)});
         }
         for (const Object* child : part.Children()) join(*child);
@@ -117,7 +117,7 @@ TEST_P(CastleSignsBeside, TheSideButtonsStandClearOfThem) {
     std::vector<std::pair<std::string, Rect>> buttons;
     for (const Object* column : {hud.panelSpecialButtons.Get(), hud.panelSideButtons.Get()}) {
         for (const Object* button : column->Children()) {
-            if (button->IsActive()) buttons.emplace_back(button->Name(), button->World()(button->Box()));
+            if (button->IsActive()) buttons.emplace_back(button->Name(), button->WorldBox());
         }
     }
     ASSERT_THAT(buttons, SizeIs(Ge(5)));

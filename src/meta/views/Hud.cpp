@@ -101,7 +101,7 @@ public:
         for (const Ref<Object>& column : columns) {
             if (!column || !column->IsActive()) continue;
             for (Object* button : column->Children()) {
-                if (button->IsActive()) boxes.push_back(button->World()(button->Box()).Grown(margin));
+                if (button->IsActive()) boxes.push_back(button->WorldBox().Grown(margin));
             }
         }
         return boxes;

@@ -211,6 +211,28 @@ void PlayCastle(Harness& game, Words& words, Answer& answer) {
     answer["errors"] = game.Errors();
 }
 
+void Strip(Harness& game, Words& words, Answer&) {
+    const std::string file = words.Word("a file name");
+    const int frames = words.Whole("a number of frames");
+    const double seconds = words.Seconds();
+    Rect area;
+    if (const std::string next = words.Peek(); !next.empty()) {
+        // Centred on a thing that the game names, whose place in pixels the caller need not know.
+        const bool isCentred = IsButtonName(next) || next == "cell" || next == "tile";
+        Vec2 corner;
+        if (isCentred) {
+            const Vec2 screen = game.engine().ScreenSize(), point = ReadPoint(game, words);
+            corner = Vec2(point.x, screen.y - point.y) / screen * game.engine().PixelSize();
+        } else {
+            corner = {words.Number("a left edge"), words.Number("a top edge")};
+        }
+        const Vec2 size{words.Number("a width"), words.Number("a height")};
+        if (isCentred) corner -= size / 2.0f;
+        area = {corner, corner + size};
+    }
+    game.Strip(file, frames, seconds, area);
+}
+
 const std::map<std::string, Command> kBots = {
     {"castle", PlayCastle},
     {"level", PlayLevel},
@@ -245,6 +267,7 @@ const std::map<std::string, Command> kCommands = {
     {"monkey", [](Harness& game, Words& words, Answer&) { Monkey(game, game.NewSeed()).Play(words.Seconds()); }},
     {"state", State},
     {"shot", [](Harness& game, Words& words, Answer&) { game.Shot(words.Rest("a file name")); }},
+    {"strip", Strip},
     {"set", Set},
     {"quit", [](Harness& game, Words&, Answer&) { game.Quit(); }},
 };

@@ -1,6 +1,7 @@
 #include "drive/Harness.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -333,5 +334,32 @@ Window& Harness::Draw() {
 }
 
 void Harness::Shot(const std::string& path) { Draw().SavePng(path); }
+
+void Harness::Strip(const std::string& path, int frames, double seconds, Rect area) {
+    if (frames < 1) throw DriveError("a strip needs at least one frame");
+    Bitmap strip;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame > 0) Wait(seconds);
+        const Bitmap whole = Draw().Capture();
+        const Rect screen{{}, Vec2(whole.width, whole.height)};
+        const Rect part = area.Size().x > 0 && area.Size().y > 0 ? area : screen;
+        const glm::ivec2 corner = glm::max(glm::ivec2(part.min), glm::ivec2(0));
+        const glm::ivec2 size = glm::min(glm::ivec2(part.max), glm::ivec2(screen.max)) - corner;
+        if (size.x <= 0 || size.y <= 0) throw DriveError("the strip's area lies off the screen");
+        // A light seam between the frames shows where one ends.
+        constexpr int kSeam = 2;
+        constexpr std::uint32_t kSeamColor = 0xffffffff;
+        if (frame == 0) {
+            strip.width = frames * (size.x + kSeam) - kSeam;
+            strip.height = size.y;
+            strip.pixels.assign(static_cast<std::size_t>(strip.width) * strip.height, kSeamColor);
+        }
+        for (int row = 0; row < size.y; ++row) {
+            const auto from = whole.pixels.begin() + (corner.y + row) * whole.width + corner.x;
+            std::copy(from, from + size.x, strip.pixels.begin() + row * strip.width + frame * (size.x + kSeam));
+        }
+    }
+    SavePng(strip, path);
+}
 
 }  // namespace brisk

@@ -102,6 +102,9 @@ public:
     /// Draws the screen as it is now.
     Window& Draw();
     void Shot(const std::string& path);
+    /// One picture of `frames` moments, `seconds` apart, side by side; only the part `area` (in the picture's pixels,
+    /// from the upper left) of each when it is not empty.
+    void Strip(const std::string& path, int frames, double seconds, Rect area = {});
 
     /// Ends the run as a player does, or with nothing more saved. `Launch` starts the next on the same data.
     void Quit();

@@ -192,8 +192,9 @@ Bitmap Window::Capture() {
     return bitmap;
 }
 
-void Window::SavePng(const std::string& path) {
-    const Bitmap bitmap = Capture();
+void Window::SavePng(const std::string& path) { brisk::SavePng(Capture(), path); }
+
+void SavePng(const Bitmap& bitmap, const std::string& path) {
     if (IMG_SavePNG(ViewOf(bitmap).get(), path.c_str()) != 0) Fail("Cannot write " + path);
 }
 

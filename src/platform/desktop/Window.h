@@ -56,6 +56,9 @@ private:
     bool isMinimized = false, isClosed = false, hasReleased = false, hasMargins = false;
 };
 
+/// Throws `std::runtime_error` when the file cannot be written.
+void SavePng(const Bitmap& bitmap, const std::string& path);
+
 /// "English" or "Persian", whichever the system prefers.
 std::string SystemLanguage();
 /// The largest phone-shaped window that sits easily on the desktop.

@@ -12,7 +12,7 @@
 
 namespace brisk::fixtures {
 
-/// Keeps the names of the clips that were started, and the volume of each as it is now.
+/// Keeps the names of the clips that were started, the volume of each as it is now, and whether all is held.
 struct RecordingAudio final : Audio {
     void Play(int voice, std::string_view clip, float volume, bool, bool) override {
         played.emplace_back(clipOfVoice[voice] = clip);
@@ -20,10 +20,12 @@ struct RecordingAudio final : Audio {
     }
     void Stop(int voice) override { SetVolume(voice, 0); }
     void SetVolume(int voice, float volume) override { loudness[clipOfVoice[voice]] = volume; }
+    void SetSuspended(bool suspended) override { isSuspended = suspended; }
 
     std::vector<std::string> played;
     std::map<int, std::string> clipOfVoice;
     std::map<std::string, float> loudness;
+    bool isSuspended = false;
 };
 
 /// An engine without any of the game's scenes, on a data folder of its own.

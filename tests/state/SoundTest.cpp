@@ -103,6 +103,26 @@ TEST_F(Sound, AnInterruptedFadeCostsTheMusicNoVolume) {
     }
 }
 
+TEST_F(Sound, TheBackgroundHearsNothingAndLetsGoOfWhatWouldComeLate) {
+    castle->MenuMusicPlay();
+    Heard();
+    for (const bool minimised : {false, true}) {
+        minimised ? engine->SetPaused(true) : engine->SetFocused(false);
+        EXPECT_TRUE(audio.isSuspended);
+        castle->RewardSound();
+        castle->DoorOpen();
+        level->MatchingPlaySound();
+        // Long enough for the main track to end and the bird songs to follow, had its time not stood still.
+        Wait(30);
+        EXPECT_THAT(Heard(), IsEmpty());
+        minimised ? engine->SetPaused(false) : engine->SetFocused(true);
+        EXPECT_FALSE(audio.isSuspended);
+    }
+    castle->DoorOpen();
+    Wait(15.5);
+    EXPECT_THAT(Heard(), ElementsAre("castle/doorOpen", "castle/birdSong"));
+}
+
 TEST_F(Sound, TheLevelsMusicDucksForALossAndComesBack) {
     level->GameplayMusicPlay();
     level->GameplayMusicFadeOut();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "platform/services/Assets.h"
 #include "platform/services/Log.h"
@@ -23,17 +24,30 @@ constexpr Uint64 kSameMomentMilliseconds = 10;
 
 int Loudness(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME / kHeadroom)); }
 
-/// Runs on the mixer's thread: turns the gain down at once for a peak, and slowly back up after it.
-void Limit(void* limiterGain, Uint8* bytes, int length) {
+/// Fading in and out of the background takes this long; a sound cut off or started at once clicks.
+constexpr float kFadeSeconds = 0.015f;
+
+}  // namespace
+
+/// Runs on the mixer's thread: turns the gain down at once for a peak, and slowly back up after it; and fades the whole
+/// mix out while the game is held in the background.
+void Speaker::Mixdown(void* speaker, Uint8* bytes, int length) {
     constexpr float kCeiling = 31000, kRecoveryPerSample = 4.0f / kSampleRate;
-    float& gain = *static_cast<float*>(limiterGain);
+    constexpr float kFadePerSample = 1 / (kFadeSeconds * kSampleRate * 2);
+    Output& output = static_cast<Speaker*>(speaker)->output;
+    const float heard = output.isHeld ? 0 : 1;
     for (Sint16& sample : std::span(reinterpret_cast<Sint16*>(bytes), length / sizeof(Sint16))) {
         const float wanted = sample * kHeadroom;
-        gain += (1 - gain) * kRecoveryPerSample;
-        if (std::abs(wanted) * gain > kCeiling) gain = kCeiling / std::abs(wanted);
-        sample = static_cast<Sint16>(wanted * gain);
+        output.gain += (1 - output.gain) * kRecoveryPerSample;
+        if (std::abs(wanted) * output.gain > kCeiling) output.gain = kCeiling / std::abs(wanted);
+        output.level = heard > output.level ? std::min(output.level + kFadePerSample, heard)
+                                            : std::max(output.level - kFadePerSample, heard);
+        sample = static_cast<Sint16>(wanted * output.gain * output.level);
     }
+    output.isQuiet = output.level == 0;
 }
+
+namespace {
 
 SDL_RWops* Open(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
 
@@ -46,7 +60,7 @@ Speaker::Speaker(Assets& assets, Log& log) : assets(assets), log(log) {
         return;
     }
     channels.resize(Mix_AllocateChannels(kChannels));
-    Mix_SetPostMix(Limit, &limiterGain);
+    Mix_SetPostMix(Mixdown, this);
 }
 
 Speaker::~Speaker() {
@@ -131,8 +145,20 @@ void Speaker::SetVolume(int voice, float volume) {
 }
 
 void Speaker::SetSuspended(bool suspended) {
-    isSuspended = suspended;
-    ApplyPauses();
+    if (std::exchange(isSuspended, suspended) == suspended || !isOpen) return;
+    if (suspended) {
+        output.isQuiet = false;
+        output.isHeld = true;
+        // Pausing before the fade has reached the loudspeaker would cut the sound off; a device that has stopped
+        // asking for more is not waited for long.
+        constexpr int kLongestWaitMilliseconds = 200;
+        for (int waited = 0; !output.isQuiet && waited < kLongestWaitMilliseconds; ++waited) SDL_Delay(1);
+        ApplyPauses();
+    } else {
+        // Back at silence, then faded in.
+        ApplyPauses();
+        output.isHeld = false;
+    }
 }
 
 void Speaker::ApplyPauses() {

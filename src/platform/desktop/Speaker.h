@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,11 +41,19 @@ private:
     void PlayEffect(int voice, std::string_view clip, float volume, bool loop);
     int ChannelOf(int voice) const;
     void ApplyPauses();
+    static void Mixdown(void* speaker, std::uint8_t* bytes, int length);
+
+    /// What the mixer's thread keeps between mixes, and what the game's thread asks of it.
+    struct Output {
+        float gain = 1;   ///< of the limiter
+        float level = 1;  ///< of the fade in and out of the background
+        std::atomic<bool> isHeld = false, isQuiet = false;
+    };
 
     Assets& assets;
     Log& log;
     bool isOpen = false, isSuspended = false;
-    float limiterGain = 1;  ///< belongs to the mixer's thread
+    Output output;
     std::map<std::string, Mix_Chunk*, std::less<>> effects;
     std::vector<Use> channels;
     Use stream;

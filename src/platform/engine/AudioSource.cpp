@@ -22,6 +22,16 @@ Sounds::Sounds(Assets& assets, Log& log, Audio& audio) : log(log), speaker(audio
     if (lengths.empty() || !index.eof()) log.Error("sound/index.txt is missing or damaged; delete it and build again");
 }
 
+void Sounds::SetPaused(bool paused) {
+    isPaused = paused;
+    speaker.SetSuspended(IsInBackground());
+}
+
+void Sounds::SetFocused(bool focused) {
+    isFocused = focused;
+    speaker.SetSuspended(IsInBackground());
+}
+
 double Sounds::LengthOf(std::string_view clip) {
     if (const auto known = lengths.find(clip); known != lengths.end()) return known->second;
     log.Error("Missing sound: " + std::string(clip));
@@ -33,10 +43,13 @@ void AudioSource::Play() {
     Sounds& sounds = engine().sounds();
     const double length = sounds.LengthOf(clip);
     if (length <= 0) return;
+    const bool isMusic = length > kLongestEffect;
+    // A short sound asked for in the background would be heard late, on the way back; music and loops wait for it.
+    if (sounds.IsInBackground() && !isMusic && !loop) return;
     if (voice == 0) voice = sounds.NewVoice();
     state = State::playing;
     endsAt = sounds.Time() + length;
-    sounds.audio().Play(voice, clip, volume, loop, length > kLongestEffect);
+    sounds.audio().Play(voice, clip, volume, loop, isMusic);
 }
 
 void AudioSource::Stop() {

@@ -21,7 +21,14 @@ public:
     Audio& audio() const { return speaker; }
     /// Seconds for which the loudspeaker has been running; time in the background does not count.
     double Time() const { return time; }
-    void Advance(double seconds) { time += seconds; }
+    void Advance(double seconds) {
+        if (!IsInBackground()) time += seconds;
+    }
+    /// The game is in the background while it is paused (minimised) or its window has lost the focus. Nothing is
+    /// heard then, and what was sounding goes on where it left off on the way back.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    bool IsInBackground() const { return isPaused || !isFocused; }
 
 private:
     Log& log;
@@ -29,6 +36,7 @@ private:
     std::map<std::string, double, std::less<>> lengths;
     int voices = 0;
     double time = 0;
+    bool isPaused = false, isFocused = true;
 };
 
 /// Plays one clip, such as "castle/doorOpen", and stops when its object is switched off. Whether it is playing follows

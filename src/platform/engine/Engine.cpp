@@ -231,11 +231,12 @@ void Engine::SetFocused(bool focused) {
         state->input.ReleaseAll();
         state->interface.CancelPress();
     }
+    state->sounds.SetFocused(focused);
     Broadcast([focused](Component& component) { component.OnFocus(focused); });
 }
 
 void Engine::SetPaused(bool paused) {
-    state->sounds.audio().SetSuspended(paused);
+    state->sounds.SetPaused(paused);
     Broadcast([paused](Component& component) { component.OnPause(paused); });
     platform->preferences.Flush();
 }

@@ -107,6 +107,8 @@ public:
     // The banner.
     void ShowFloatingText(std::string text) override;
     void ShowFloatingTerm(std::string_view term) { ShowFloatingText(Tr(term)); }
+    /// A text is on the banner, for its two seconds.
+    bool IsBannerUp() const { return floatingTextON; }
 
     // Counters. They only show: change the record first. The point (0, 0) means the middle of the screen.
     void UpdateCoinsNumber();

@@ -30,8 +30,7 @@ void TutorialManager::AskForButton(std::string_view term, Object* menuButton) {
 
 Routine TutorialManager::Teach(PanelLesson lesson) {
     // A lesson lets the banner have its two seconds first, so that the player is not told two things at once.
-    const Ref<Object> banner = gameStartManager->hud.floatingTextObj;
-    for (int tenths = 0; banner->IsActiveSelf() && tenths < 25; ++tenths) co_await Seconds(0.1);
+    for (int tenths = 0; gameStartManager->IsBannerUp() && tenths < 25; ++tenths) co_await Seconds(0.1);
     bool wasOpen = false;
     while (!lesson.isDone()) {
         const bool isOpen = lesson.panel->IsActive();

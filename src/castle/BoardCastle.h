@@ -26,7 +26,6 @@ class ClickableInCastle;
 class GameData;
 class MoveableInCastle;
 class NPCInCastle;
-class Random;
 class Scenery;
 class TapManager;
 class UISoundManager;
@@ -158,7 +157,6 @@ public:
     /// What a merge makes of the tag, drawn anew where there is a choice; the tag itself when it cannot advance.
     std::string GetNextTag(const std::string& tag);
     std::string RandomMoveableTagOfLevel(int level);
-    std::string RandomMoveableTagOfLevel(int level, Random& drawer) const;
     /// The treasure of that level, which chests and dragons give.
     std::string TreasureTagOfLevel(int level) const;
     std::string RandomCreatureTagOfLevel(int level);
@@ -279,9 +277,8 @@ public:
     void WakeUpCreature();
     /// Takes the share of so many sleepers off the house's timer.
     void DeductSleepingTimer(int timesToDeduct);
-    /// The creature's load becomes an item.
-    void CreateNewMoveableByCreature(const CreatureInCastle& body);
-    void CreateNewTreasureByCreature(const CreatureInCastle& body);
+    /// The creature's load becomes an item: a dragon's a treasure, any other's the item drawn when it took the box.
+    void CreateNewMoveableByCreature(CreatureInCastle& body);
     /// None for a tag that is not a creature.
     const CreatureTemplate* ChoseCreatureTypeByTag(std::string_view tag) const;
     /// For eggs, baskets and cages too; empty for an unknown tag.
@@ -433,7 +430,6 @@ private:
     FigureTemplates figureTemplates;
 
     // creatures/CreatureWork.cpp
-    void UnpackLoad(TileCastle tile, const std::string& tag);
     void SaveCarriedLoads(std::vector<SavedItem>& items) const;
 
     // creatures/CreatureMerging.cpp

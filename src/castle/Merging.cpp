@@ -105,11 +105,9 @@ std::string BoardCastle::GetNextTag(const std::string& tag) {
     return results && !results->empty() ? random().Pick(*results) : tag;
 }
 
-std::string BoardCastle::RandomMoveableTagOfLevel(int level) { return RandomMoveableTagOfLevel(level, random()); }
-
-std::string BoardCastle::RandomMoveableTagOfLevel(int level, Random& drawer) const {
+std::string BoardCastle::RandomMoveableTagOfLevel(int level) {
     const Tags pool = RandomPool(Tables().moveables.dataMoveables, level, itemTag::plainChair);
-    return drawer.Pick(pool);
+    return random().Pick(pool);
 }
 
 std::string BoardCastle::TreasureTagOfLevel(int level) const {

@@ -95,11 +95,17 @@ TEST(DoorScene, TheCurseSparesWhatIsGreyAlreadyAndThePaidRooms) {
     board.CurseMoveableItem(*inCourtyard, 3);
     const Ref<MoveableInCastle> alreadyGrey = **inCourtyard;
 
+    // What the creatures put down while the scene plays comes after the curse.
+    std::vector<Ref<MoveableInCastle>> before;
+    for (MoveableInCastle* item : board.AllItems()) before.emplace_back(item);
+
     ASSERT_TRUE(game.bot.castle.OpenDoor());
     game.SitThroughTheScene();
     ASSERT_TRUE(alreadyGrey);
     EXPECT_EQ(alreadyGrey->greyPoints, 3);
-    for (const MoveableInCastle* item : board.AllItems()) {
+    for (const Ref<MoveableInCastle>& kept : before) {
+        const MoveableInCastle* item = kept.Get();
+        if (!item) continue;
         const int room = roomOf(item);
         if (board.StateOfRoom(room) < RoomState::open || item == alreadyGrey.Get() || item->hitPoints > 0) continue;
         EXPECT_EQ(item->greyPoints, room == 33 ? 0 : 1) << item->Tag() << " in room " << room;

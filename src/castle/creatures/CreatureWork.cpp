@@ -1,10 +1,11 @@
+#include <utility>
+
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
 #include "castle/creatures/CreatureInCastle.h"
 #include "castle/creatures/views/CreatureEffects.h"
 #include "platform/engine/Animator.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/ui/Image.h"
 #include "state/ContentTables.h"
 #include "state/GameData.h"
@@ -146,9 +147,9 @@ void CreatureInCastle::FinishJob(Object& work) {
 
     auto& place = *work.Get<ClickableInCastle>();
     IsBuilding(work, ClickableObjectType::goldGenerator) ? place.WorkCompleteGoldMine() : place.WorkCompleteFurniture();
-    // Only what a quit would leave; the item that is put down is drawn then, as ever.
+    // Drawn once, now: what a quit on the way leaves is what would have been put down.
     loadTag = creatureType == dragonType ? board->TreasureTagOfLevel(levelCreature)
-                                         : board->RandomMoveableTagOfLevel(levelCreature, engine().effectsRandom());
+                                         : board->RandomMoveableTagOfLevel(levelCreature);
     view.ShowLoad(true);
     creatureState = carrying;
     FindEmptySlot();
@@ -165,9 +166,7 @@ Routine CreatureInCastle::Carry() {
     } else if (board->emptyTiles[tile]) {
         // Empty-handed first, so that the snapshot of the new item does not hold the load as well.
         view.ShowLoad(false);
-        loadTag.clear();
-        creatureType == dragonType ? board->CreateNewTreasureByCreature(*this)
-                                   : board->CreateNewMoveableByCreature(*this);
+        board->CreateNewMoveableByCreature(*this);
         PlayUnpackFX(board->object(), board->TilePosition(tile));
         creatureState = idle;
     } else {
@@ -176,16 +175,8 @@ Routine CreatureInCastle::Carry() {
     }
 }
 
-void BoardCastle::CreateNewMoveableByCreature(const CreatureInCastle& body) {
-    UnpackLoad(body.tile, RandomMoveableTagOfLevel(body.levelCreature));
-}
-
-void BoardCastle::CreateNewTreasureByCreature(const CreatureInCastle& body) {
-    UnpackLoad(body.tile, TreasureTagOfLevel(body.levelCreature));
-}
-
-void BoardCastle::UnpackLoad(TileCastle tile, const std::string& tag) {
-    CreateNewMoveableNear(tile, tag, {.isAddingScore = true});
+void BoardCastle::CreateNewMoveableByCreature(CreatureInCastle& body) {
+    CreateNewMoveableNear(body.tile, std::exchange(body.loadTag, {}), {.isAddingScore = true});
     gameData->SaveMoveables();
     gameData->SaveCreatures();
 }

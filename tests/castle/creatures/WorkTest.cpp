@@ -217,13 +217,23 @@ TEST_F(CreatureWork, ALoadOnItsWayOutlivesAQuitOrAKill) {
         game.Restart();
     }
 
-    // Once it is put down, it is saved once only.
+    // Once it is put down, it is saved once only, and as the item that was saved while it was on its way.
+    const auto savedTags = [&] {
+        Tags tags;
+        for (const SavedText& tag : save().moveableTag) {
+            if (HasText(tag)) tags.push_back(*tag);
+        }
+        std::ranges::sort(tags);
+        return tags;
+    };
     BeginWith({Awake("Mage01_01", 2)});
     DragCreature(0, {35, 27});
     DoubleTapTile(game, boxTile);
     ASSERT_TRUE(Becomes(carrying, 0));
+    const Tags onItsWay = savedTags();
     ASSERT_TRUE(game.WaitUntil([&] { return !Body(0).IsCarrying(); }));
     game.Wait(0.5);
+    EXPECT_EQ(savedTags(), onItsWay);
     const int items = Count();
     game.Kill();
     game.Launch();

@@ -7,6 +7,8 @@
 #include "castle/MoveableInCastle.h"
 #include "castle/rules/Buildings.h"
 #include "castle/rules/MergeRules.h"
+#include "castle/rules/SignRoom.h"
+#include "castle/views/Signs.h"
 #include "state/SaveData.h"
 
 namespace brisk {
@@ -22,6 +24,7 @@ Routine BoardHintManager::KeepListUpdated() {
         const bool isBroken = std::ranges::any_of(mergeFiveCombination, [](const auto& item) { return !item; });
         if (isBroken || std::ssize(mergeFiveCombination) < bonusMerge) RemoveHintsFromMergeableItems();
         if (!mergeFiveCombination.empty()) {
+            SpreadBubbles();
             co_await Seconds(0.1);
             continue;
         }
@@ -46,6 +49,7 @@ void BoardHintManager::FindMergeFiveHint() {
     for (MoveableInCastle* item : board->GetMoveabalesInUnlockedRooms()) {
         if (item->Tag() == *chosen) PlaceHintsOnMergeableItem(*item);
     }
+    SpreadBubbles();
 }
 
 void BoardHintManager::PlaceHintsOnMergeableItem(MoveableInCastle& item) {
@@ -55,7 +59,38 @@ void BoardHintManager::PlaceHintsOnMergeableItem(MoveableInCastle& item) {
 
 void BoardHintManager::OnItemCreated(MoveableInCastle& item) {
     const MoveableInCastle* first = mergeFiveCombination.empty() ? nullptr : mergeFiveCombination.front().Get();
-    if (first && first->Tag() == item.Tag()) PlaceHintsOnMergeableItem(item);
+    if (first && first->Tag() == item.Tag()) {
+        PlaceHintsOnMergeableItem(item);
+        SpreadBubbles();
+    }
+}
+
+void BoardHintManager::SpreadBubbles() {
+    std::vector<MoveableInCastle*> items;
+    std::vector<Rect> bubbles;
+    const Rect box = BubbleBox();
+    for (MoveableInCastle* item : mergeFiveCombination) {
+        if (!item || !item->view.hintBar) continue;
+        const Vec2 place = item->RestPosition() + item->view.Overhead();
+        items.push_back(item);
+        bubbles.push_back({place + box.min, place + box.max});
+    }
+    const std::vector<Vec2> offsets = brisk::SpreadBubbles(bubbles);
+
+    std::erase_if(bubblePlaces, [](const auto& entry) { return !entry.first; });
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        Object& bubble = *items[index]->view.hintBar;
+        const Vec2 place = items[index]->view.Overhead() + offsets[index];
+        const auto known =
+            std::ranges::find(bubblePlaces, &bubble, [](const auto& entry) { return entry.first.Get(); });
+        if (known != bubblePlaces.end() && known->second == place) continue;
+        bubble.SetLocalPosition(place);
+        if (known != bubblePlaces.end()) {
+            known->second = place;
+        } else {
+            bubblePlaces.emplace_back(bubble, place);
+        }
+    }
 }
 
 void BoardHintManager::RemoveHintsFromMergeableItems() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -26,8 +27,12 @@ private:
     void OnFirstRun() override;
     Routine KeepListUpdated();
     Routine HintAtChests();
+    /// Keeps the bubbles of neighbouring hinted items from covering each other.
+    void SpreadBubbles();
 
     Ref<BoardCastle> board;
+    /// Each bubble with the place it was last given, so that it is moved only when that changes.
+    std::vector<std::pair<Ref<Object>, Vec2>> bubblePlaces;
 };
 
 }  // namespace brisk

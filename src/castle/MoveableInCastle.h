@@ -91,6 +91,9 @@ public:
     Ref<CreatureInCastle> takenByCreature;
     ItemView view;
 
+    /// Where it stands once it has glided to its tile.
+    Vec2 RestPosition() const;
+
 private:
     void OnCreate() override;
     void OnFrame() override;
@@ -98,7 +101,6 @@ private:
     void PlaceAt(TileCastle anchor);
     void UpdateOrderInLayer();
     std::string Picture() const;
-    Vec2 RestPosition() const;
     void ReleaseCreature();
     Routine WaitNormalSpeed();
 

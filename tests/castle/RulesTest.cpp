@@ -194,5 +194,21 @@ TEST(SignRoom, ASignSlidesAwayFromTheSideButtonsAndInFromTheEdges) {
     }
 }
 
+TEST(SignRoom, OnlyBubblesThatWouldCoverEachOtherMoveAndTheFrontOneStays) {
+    const auto bubble = [](float x, float y) { return Rect::Around({x, y}, {50, 25}); };
+    EXPECT_THAT(SpreadBubbles(std::array{bubble(0, 0), bubble(60, 10)}), ElementsAre(Vec2(), Vec2()));
+
+    const std::array crowd{bubble(35, 17), bubble(0, 0), bubble(-35, 17)};
+    const std::vector<Vec2> offsets = SpreadBubbles(crowd);
+    EXPECT_EQ(offsets[1], Vec2());
+    for (std::size_t one = 0; one < crowd.size(); ++one) {
+        for (std::size_t other = one + 1; other < crowd.size(); ++other) {
+            const Rect a{crowd[one].min + offsets[one], crowd[one].max + offsets[one]};
+            const Rect b{crowd[other].min + offsets[other], crowd[other].max + offsets[other]};
+            EXPECT_FALSE(a.Overlaps(b)) << one << " and " << other;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brisk

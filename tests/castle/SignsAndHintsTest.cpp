@@ -1,6 +1,10 @@
+#include <cmath>
+#include <functional>
+
 #include "castle/BoardHintManager.h"
 #include "castle/CastleGame.h"
 #include "castle/ClickableInCastle.h"
+#include "castle/views/Signs.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 
@@ -21,6 +25,46 @@ TEST_F(SignsAndHints, FiveAlikeThingsAreHintedAtAndFourAreNot) {
     Begin(chairs);
     game.Wait(21);
     EXPECT_THAT(game.Get<BoardHintManager>().mergeFiveCombination, testing::SizeIs(5));
+}
+
+/// The world box of what a sign shows, pictures and texts.
+Rect ShownBox(const Object& sign) {
+    Rect box{Vec2(1e9f), Vec2(-1e9f)};
+    const std::function<void(const Object&)> join = [&](const Object& part) {
+        if (!part.IsActive()) return;
+        if (part.Get<Image>() || part.Get<Text>()) box = box.Joined(part.WorldBox());
+        for (const Object* child : part.Children()) join(*child);
+    };
+    join(sign);
+    return box;
+}
+
+TEST_F(SignsAndHints, EachOfAClusterOfAlikeThingsHasABubbleOfItsOwnThatCanBeRead) {
+    std::vector<SavedItem> chairs;
+    for (int column = 34; column <= 36; ++column) {
+        for (int row = 27; row <= 28; ++row) chairs.push_back({"Castle_Chair_01", column, row});
+    }
+    Begin(chairs);
+    game.Wait(21);
+    const auto& hinted = game.Get<BoardHintManager>().mergeFiveCombination;
+    ASSERT_THAT(hinted, testing::SizeIs(6));
+    game.Wait(1);
+
+    std::vector<Rect> boxes;
+    for (const auto& item : hinted) {
+        ASSERT_TRUE(item && item->view.hintBar && item->view.hintBar->IsActive());
+        boxes.push_back(ShownBox(*item->view.hintBar));
+        // Still over its own item, near enough that its tail points there.
+        const Vec2 moved = item->view.hintBar->Position() - item->object().Position() - item->view.Overhead();
+        EXPECT_LE(std::abs(moved.x), BubbleBox().Size().x) << item->object().Name();
+        EXPECT_LE(moved.y, 2 * BubbleBox().Size().y) << item->object().Name();
+    }
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+        for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+            EXPECT_FALSE(boxes[one].Overlaps(boxes[other]))
+                << hinted[one]->object().Name() << " and " << hinted[other]->object().Name();
+        }
+    }
 }
 
 TEST_F(SignsAndHints, TheCreatureHouseBarGrowsWithItsSleepers) {

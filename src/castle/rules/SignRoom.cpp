@@ -1,5 +1,8 @@
 #include "castle/rules/SignRoom.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace brisk {
 
 float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& screen, float farthest) {
@@ -15,6 +18,39 @@ float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& 
     }
     if ((right > 0 && left > 0) || right > farthest || left > farthest) return 0;
     return right - left;
+}
+
+std::vector<Vec2> SpreadBubbles(std::span<const Rect> bubbles) {
+    std::vector<Vec2> offsets(bubbles.size());
+    if (bubbles.empty()) return offsets;
+
+    // Quarter widths sideways and half heights up, nearest first; a tie goes to the step up, then to the right.
+    const Vec2 step = bubbles.front().Size() * Vec2(0.25f, 0.5f);
+    std::vector<Vec2> steps;
+    for (int up = 0; up <= 6; ++up) {
+        for (int aside = -6; aside <= 6; ++aside) steps.push_back(Vec2(static_cast<float>(aside), up) * step);
+    }
+    std::ranges::stable_sort(steps, [](Vec2 a, Vec2 b) {
+        const float lengthA = Length(a), lengthB = Length(b);
+        if (lengthA != lengthB) return lengthA < lengthB;
+        return a.y != b.y ? a.y > b.y : a.x > b.x;
+    });
+
+    std::vector<std::size_t> order(bubbles.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return bubbles[a].min.y < bubbles[b].min.y; });
+    std::vector<Rect> placed;
+    for (std::size_t index : order) {
+        const Rect& bubble = bubbles[index];
+        const auto isFree = [&](Vec2 offset) {
+            const Rect moved{bubble.min + offset, bubble.max + offset};
+            return std::ranges::none_of(placed, [&](const Rect& other) { return moved.Overlaps(other); });
+        };
+        const auto free = std::ranges::find_if(steps, isFree);
+        offsets[index] = free == steps.end() ? Vec2() : *free;
+        placed.push_back({bubble.min + offsets[index], bubble.max + offsets[index]});
+    }
+    return offsets;
 }
 
 }  // namespace brisk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -11,5 +12,10 @@ namespace brisk {
 /// that would have to slide further than `farthest` stays where it is, with what it belongs to, as does one hemmed in
 /// on both sides.
 float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& screen, float farthest);
+
+/// Moves the bubbles over neighbouring things apart so that none covers another, each as little as it can: the one
+/// lowest on the screen, which stands in front, keeps its place, and each one behind it takes the nearest free place
+/// a few steps aside or up. Gives each bubble's offset from where it was.
+std::vector<Vec2> SpreadBubbles(std::span<const Rect> bubbles);
 
 }  // namespace brisk

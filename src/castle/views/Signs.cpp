@@ -17,13 +17,18 @@ constexpr float worldUnitsPerWidgetUnit = 0.47f;
 
 enum class Motion { still, bobbing };
 
+/// A bubble's words and its tail, around its place.
+constexpr float faceScale = 0.62f;
+const Rect bubbleExtent{Vec2(-88, 15) * faceScale, Vec2(88, 109) * faceScale};
+
 /// Slides a sign sideways while it would stand behind a button down the side of the screen or past the screen's
 /// edge, so that the player can read it and tap it. What sets the sign's place itself is kept as the place to slide
 /// from.
 class SideStep final : public Component {
 public:
-    /// The sign's extent around its place, in its own units.
-    explicit SideStep(Rect extent) : extent(extent) {}
+    /// The sign's extent around its place, in its own units. A sign that is one of a crowd, as the bubbles over
+    /// alike items are, does not come in from the edges, where it would slide over its neighbours.
+    SideStep(Rect extent, bool comesInFromEdges) : extent(extent), comesInFromEdges(comesInFromEdges) {}
 
 private:
     void OnFirstRun() override { buttons = FindAny<CastleSideButtons>(); }
@@ -44,7 +49,10 @@ private:
         const Rect box = toScreen(object().World()(extent));
         const Rect atHome{box.min - Vec2(shift * screenPerLocal, 0), box.max - Vec2(shift * screenPerLocal, 0)};
         const std::vector<Rect> covered = buttons ? buttons->ShownSideButtons() : std::vector<Rect>{};
-        const float wanted = SidewaysRoom(atHome, covered, {{}, engine().ScreenSize()}, atHome.Size().x);
+        const Vec2 screen = engine().ScreenSize();
+        const float beyond = comesInFromEdges ? 0 : screen.x;
+        const float wanted =
+            SidewaysRoom(atHome, covered, {{-beyond, 0}, {screen.x + beyond, screen.y}}, atHome.Size().x);
 
         constexpr float glidePerSecond = 16;
         const float target = wanted / screenPerLocal;
@@ -55,6 +63,7 @@ private:
     }
 
     Rect extent;
+    bool comesInFromEdges;
     Ref<CastleSideButtons> buttons;
     Vec2 home{}, placed{};
     float shift = 0;
@@ -62,7 +71,8 @@ private:
 };
 
 /// Gives the sign's root; its widgets go below the child "face", within the extent.
-Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion, Rect extent) {
+Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion, Rect extent,
+                bool comesInFromEdges = true) {
     static const Animations still =
         Animations().State("pop", Clip(0.25f).Scale("face", {{0, 0.5f}, {1, 1, Ease::overshoot}}));
     static const Animations bobbing =
@@ -75,7 +85,7 @@ Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion, 
     root.Add<SortingGroup>(castleOrder::signs);
     root.AddChild("face");
     root.Add<Animator>(motion == Motion::bobbing ? bobbing : still);
-    root.Add<SideStep>(extent);
+    root.Add<SideStep>(extent, comesInFromEdges);
     return root;
 }
 
@@ -126,10 +136,13 @@ Object& AddCallButton(Object& parent, Vec2 position, const std::string& caption,
     return root;
 }
 
+Rect BubbleBox() {
+    const Rect& extent = bubbleExtent;
+    return {extent.min * worldUnitsPerWidgetUnit, extent.max * worldUnitsPerWidgetUnit};
+}
+
 Object& AddBubble(Object& parent, Vec2 position, const std::string& text) {
-    constexpr float faceScale = 0.62f;
-    Object& root = AddSign(parent, "hintBar", position, Motion::bobbing,
-                           Rect::Around(Vec2(0, 62) * faceScale, Vec2(176, 94) * faceScale));
+    Object& root = AddSign(parent, "hintBar", position, Motion::bobbing, bubbleExtent, false);
     Object& face = FaceOf(root);
     face.SetScale(faceScale);
     kit::AddImage(face, "ui/bubble", {{0, 62}, {176, 76}});

@@ -6,6 +6,7 @@
 #include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
 #include "meta/GameStartManager.h"
+#include "meta/panels/ConfirmPanel.h"
 #include "state/SaveData.h"
 #include "story/CinematicManager.h"
 
@@ -80,6 +81,31 @@ bool CastleBot::StartLevel() {
         return true;
     }
     return TapIfShown("Play") && TapIfShown("ConfirmPlay");
+}
+
+void EnterLevelAsAPlayer(Harness& game, int index) {
+    if (game.engine().SceneName() == "Gameplay") throw DriveError("a level is running already");
+    constexpr double kGlance = 0.2;
+    CastleBot bot(game);
+    for (double waited = 0; !game.CanTap("Play"); waited += kGlance) {
+        if (waited > 60) throw DriveError("the castle does not offer its Play button: " + bot.Situation());
+        if (!bot.GetToTheCastle() && !bot.CloseSomething()) game.Wait(kGlance);
+    }
+    if (index == game.save().level) {
+        game.Tap("Play");
+    } else {
+        // Another level's panel opens as the developer panel's level grid opens it.
+        game.Get<ConfirmPanel>().Open(index, std::to_string(index));
+    }
+    if (game.save().lives <= 0) throw DriveError("no life is left to play with");
+    if (!game.WaitUntil([&] { return game.CanTap("ConfirmPlay"); }, 2)) {
+        throw DriveError("the pre-level panel did not open: " + bot.Situation());
+    }
+    game.Tap("ConfirmPlay");
+    if (!game.WaitUntil([&] { return game.engine().SceneName() == "Gameplay"; })) {
+        throw DriveError("the level did not start: " + bot.Situation());
+    }
+    game.Frame();
 }
 
 std::string CastleBot::Situation() const {

@@ -262,7 +262,7 @@ const std::map<std::string, Command> kCommands = {
      [](Harness& game, Words& words, Answer&) { PanTo(game, game.Get<BoardCastle>().TilePosition(ReadTile(words))); }},
     {"type", [](Harness& game, Words& words, Answer&) { game.Type(words.Rest("a text")); }},
     {"castle", [](Harness& game, Words&, Answer&) { game.EnterCastle(); }},
-    {"level", [](Harness& game, Words& words, Answer&) { EnterLevel(game, words.Whole("a level's index")); }},
+    {"level", [](Harness& game, Words& words, Answer&) { EnterLevelAsAPlayer(game, words.Whole("a level's index")); }},
     {"play", Play},
     {"monkey", [](Harness& game, Words& words, Answer&) { Monkey(game, game.NewSeed()).Play(words.Seconds()); }},
     {"state", State},

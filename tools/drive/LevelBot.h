@@ -14,7 +14,8 @@ class Board;
 /// Leaving it leads to an empty "MainMenu". A draft is played in place of the level's file.
 std::function<void(Engine&)> LevelAlone(int index, std::optional<LevelEntry> draft = {});
 
-/// Goes from the castle, or from the first scene, into the level with that index, and waits until it has been built.
+/// Goes from the castle, or from the first scene, straight into the level with that index, without the pre-level
+/// panel and without spending a life, and waits until it has been built.
 void EnterLevel(Harness& game, int index);
 
 /// The middle of a cell on the screen.

@@ -25,7 +25,8 @@ BoardCastle& Castle(const Tour& tour) { return tour.Get<BoardCastle>(); }
 void Frame(Tour& tour, Vec2 centre, float size) {
     auto& controls = tour.Get<CameraDragAndZoom>();
     controls.cameraZoomOutLimit = controls.cameraZoomOutSoftLimit = size;
-    controls.cameraBox = Rect::Around(centre, Vec2(1));
+    // The camera settles inside the box shrunk by its soft margin, so the box must outgrow that margin.
+    controls.cameraBox = Rect::Around(centre, Vec2(1 + 2 * controls.softBoxMargin));
     Camera& camera = *Castle(tour).cameraMain;
     camera.object().SetPosition(centre);
     camera.orthographicSize = size;
@@ -108,10 +109,17 @@ void ContactSheets(Tour& tour) {
     }
     tour.Get<GameStartManager>().hud.mainUI->Hide();
 
+    // The camera's size is half the height it shows: enough for the sheet's rows and, on a narrow screen, for all its
+    // columns, each with a margin of a fifth of a cell.
+    const Vec2 screen = tour.engine().ScreenSize();
+    const float margin = 0.2f * cell;
+    const float size = std::max(cell * rowsOnASheet / 2 + margin, (cell * columns / 2 + margin) * screen.y / screen.x);
     const int sheets = static_cast<int>((wrapped.size() + rowsOnASheet - 1) / rowsOnASheet);
+    // The sheet hangs from the board, which need not stand at the world's origin nor at its scale.
+    const Transform world = sheet.World();
     for (int page = 0; page < sheets; ++page) {
-        const Vec2 centre = corner + Vec2(cell * (columns - 1) / 2, -cell * (rowsOnASheet - 1) / 2 - 1.0e5f * page);
-        Frame(tour, centre, cell * rowsOnASheet * 0.62f);
+        const Vec2 centre = world(Vec2(cell * (columns - 1) / 2, -cell * (rowsOnASheet - 1) / 2 - 1.0e5f * page));
+        Frame(tour, centre, size * Length(world.y));
         tour.Show(fmt::format("sheet-{}", page + 1));
     }
 }

@@ -15,6 +15,7 @@ namespace {
 constexpr double kDay = 24 * 3600;
 constexpr TileCastle kCourtyard{35, 32};
 constexpr std::string_view kNoStore = R"({"storeUnreachable": true})";
+constexpr std::string_view kDeveloper = R"({"developerPanel": true})";
 
 GameStartManager& Controller(const Tour& tour) { return tour.Get<GameStartManager>(); }
 BoardCastle& Castle(const Tour& tour) { return tour.Get<BoardCastle>(); }
@@ -245,12 +246,34 @@ void Event(Tour& tour) {
     tour.Show("over");
 }
 
+/// The pages that only a developer's build shows: the levels, the tools and the timers.
+void Developer(Tour& tour) {
+    Arrive(tour);
+    tour.Use({"Cheats"});
+    tour.Show("levels");
+    tour.Use({"OpenDebug"});
+    tour.Show("tools");
+    tour.Use({"Timers"});
+    tour.Show("timers");
+    tour.Use({"MoneyTreeTimerReset", "MoneyTreeTimerClaim"});
+    tour.Show("timer-reward");
+}
+
 constexpr Visit kVisits[] = {
-    {"castle", Home},           {"lives", Lives},        {"prompt", Prompts},
-    {"prelevel", PreLevel},     {"item", Items},         {"creatures", Creatures},
-    {"quests", Quests},         {"shop", Shop},          {"store", ShopWithoutStore, kNoStore},
-    {"treasury", Treasury},     {"building", Buildings}, {"offer", Offers},
+    {"castle", Home},
+    {"lives", Lives},
+    {"prompt", Prompts},
+    {"prelevel", PreLevel},
+    {"item", Items},
+    {"creatures", Creatures},
+    {"quests", Quests},
+    {"shop", Shop},
+    {"store", ShopWithoutStore, kNoStore},
+    {"treasury", Treasury},
+    {"building", Buildings},
+    {"offer", Offers},
     {"event", Event, kNoStore},
+    {"developer", Developer, kDeveloper},
 };
 
 }  // namespace

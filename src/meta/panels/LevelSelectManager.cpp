@@ -27,7 +27,7 @@ constexpr int levelsPerPage = 25;
 LevelSelectManager::LevelSelectManager(GameStartManager& controller, Object& timers)
     : view(AddDeveloperView(controller.hud)), gameStartManager(controller) {
     for (Object* timer : timers.Children()) {
-        const TimerRow row = AddTimerRow(view, timer->Name());
+        const TimerRow row = AddTimerRow(view, timer->Name(), timer->Get<TimedRewards>()->key.nameTerm);
         row.textInfo->object().Add<TimerPanel>(*timer->Get<TimedRewardsInterface>(), row);
     }
 }
@@ -66,7 +66,8 @@ void LevelSelectManager::AddTools() {
 void LevelSelectManager::OnFrame() {
     if (!view.levelPanel.root->IsActive()) return;
     const std::string time = services().preferences.GetString(timers::creatureHouse.textKey);
-    view.globalTimer->SetText(engine().localization().Compose({Tr("Time"), ":", " ", time}));
+    const std::string shown = time == timers::creatureHouse.readyWord ? Tr(time) : time;
+    view.globalTimer->SetText(engine().localization().Compose({Tr("Time"), ":", " ", shown}));
 }
 
 void LevelSelectManager::OpenCheats() { gameStartManager->ShowPopup(view.levelPanel); }

@@ -17,7 +17,9 @@ void TimerPanel::OnFirstRun() {
 
 void TimerPanel::OnFrame() {
     const int id = timedRewards->instanceId;
-    row.textInfo->SetText(display->textInfo);
+    // The ready word is the timer's own signal to the game; the page shows it in the player's words.
+    const std::string& text = display->textInfo;
+    row.textInfo->SetText(text == timedRewards->key.readyWord ? Tr(text) : text);
     row.buttonClaim->interactable =
         timedRewards->canClaim && (id == timers::moneyTree.id || id == timers::dailyCoins.id);
 }
@@ -51,8 +53,10 @@ void TimerPanel::ClaimReward(int index) {
     timedRewards->ClaimReward(index, true);
 
     const Reward& reward = timedRewards->GetReward(index);
-    const std::string amount = reward.reward >= 1 ? std::to_string(reward.reward) + " " : "";
-    row.textReward->SetText(engine().localization().Compose({Tr("You got"), " ", amount, Tr(reward.unit), "!"}));
+    // The amount and its space are pieces of their own, so that the space stays between the words in either direction.
+    const std::string amount = reward.reward >= 1 ? std::to_string(reward.reward) : "";
+    const std::string_view gap = amount.empty() ? "" : " ";
+    row.textReward->SetText(engine().localization().Compose({Tr("You got"), " ", amount, gap, Tr(reward.unit), "!"}));
     row.imageRewardMessage->SetPicture(reward.sprite);
     ShowOnTop(row.panelReward);
 }

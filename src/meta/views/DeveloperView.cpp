@@ -25,9 +25,14 @@ DeveloperView AddDeveloperView(const Hud& hud) {
     Object& body = *view.levelPanel.body;
     view.levelGridParent = AddGrid(view.levelPanel, 516, {92, 88}, 5);
     view.globalTimer = kit::AddLabel(body, "", FromBottom(0, 184, {innerWidth, 44}), kit::Brown(26));
-    view.pageLeft = kit::AddRoundButton(body, "PageLeft", "icons/back", FromBottom(-206, 98, Vec2(88)));
-    view.pageRight = kit::AddRoundButton(body, "PageRight", "icons/back", FromBottom(206, 98, Vec2(88)));
-    view.pageRight->object().Children().back()->SetScale({-1, 1});
+    // The pages run the way the grid reads: the earlier page lies where a line begins.
+    const float reading = kit::ReadingDirection(body);
+    view.pageLeft =
+        kit::AddRoundButton(body, "PageLeft", "icons/back", kit::AsRead(body, FromBottom(-206, 98, Vec2(88))));
+    view.pageRight =
+        kit::AddRoundButton(body, "PageRight", "icons/back", kit::AsRead(body, FromBottom(206, 98, Vec2(88))));
+    view.pageLeft->object().Children().back()->SetScale({reading, 1});
+    view.pageRight->object().Children().back()->SetScale({-reading, 1});
     view.openDebug =
         kit::AddButton(body, "OpenDebug", Translated(body, "dev_header"), FromBottom(0, 98, {280, 92}), Hue::violet)
             .button;
@@ -50,16 +55,22 @@ Button& AddLevelButton(Object& grid, int level) {
 }
 
 Button& AddToolButton(Object& grid, std::string name, std::string_view term, Hue hue) {
-    return *kit::AddButton(grid, std::move(name), Translated(grid, term), {{}, {252, 88}}, hue).button;
+    const kit::TextButton tool = kit::AddButton(grid, std::move(name), Translated(grid, term), {{}, {252, 88}}, hue);
+    // One size for every tool, small enough for the longest name to fit on one line.
+    tool.label->style.size = 25;
+    return *tool.button;
 }
 
-TimerRow AddTimerRow(const DeveloperView& view, const std::string& name) {
+TimerRow AddTimerRow(const DeveloperView& view, const std::string& name, std::string_view title) {
     TimerRow row;
     Object& card = kit::AddImage(*view.timerRows, "ui/card", {{}, {innerWidth + 10, 104}}).object();
-    kit::AddLabel(card, name, {{-86, 22}, {290, 34}}, kit::Brown(21, Align::left));
-    row.textInfo = kit::AddLabel(card, "", {{-86, -16}, {290, 40}}, kit::Brown(28, Align::left));
-    row.buttonClaim = kit::AddRoundButton(card, name + "Claim", "icons/gift", {{110, 2}, Vec2(76)}, Hue::green);
-    row.buttonReset = kit::AddRoundButton(card, name + "Reset", "icons/skip", {{200, 2}, Vec2(76)}, Hue::red);
+    const Align side = kit::ReadingSide(card);
+    kit::AddLabel(card, Translated(card, title), kit::AsRead(card, {{-86, 22}, {290, 34}}), kit::Brown(21, side));
+    row.textInfo = kit::AddLabel(card, "", kit::AsRead(card, {{-86, -16}, {290, 40}}), kit::Brown(28, side));
+    row.buttonClaim =
+        kit::AddRoundButton(card, name + "Claim", "icons/gift", kit::AsRead(card, {{110, 2}, Vec2(76)}), Hue::green);
+    row.buttonReset =
+        kit::AddRoundButton(card, name + "Reset", "icons/skip", kit::AsRead(card, {{200, 2}, Vec2(76)}), Hue::red);
 
     Object& popups = *view.timersPanel.root->Parent();
     row.panelAvailableRewards = Framed<kit::Popup>(popups, name + "Rewards", "reward_header", 480);

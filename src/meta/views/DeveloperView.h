@@ -23,7 +23,8 @@ DeveloperView AddDeveloperView(const Hud& hud);
 Button& AddLevelButton(Object& grid, int level);
 Button& AddToolButton(Object& grid, std::string name, std::string_view term, kit::Hue hue);
 
-/// A timer's own panel: its state, and buttons to claim it and to run it out.
+/// A timer's own panel: its state, and buttons to claim it and to run it out. `name` names the buttons and `title`
+/// is the term shown over the state.
 struct TimerRow {
     Ref<Text> textInfo;
     Ref<Button> buttonClaim, buttonReset;
@@ -32,7 +33,7 @@ struct TimerRow {
     Ref<Text> textReward;
     Ref<Image> imageRewardMessage;
 };
-TimerRow AddTimerRow(const DeveloperView& view, const std::string& name);
+TimerRow AddTimerRow(const DeveloperView& view, const std::string& name, std::string_view title);
 /// An entry of the panel in which one of several rewards is chosen.
 Button& AddTimedRewardUI(const TimerRow& row, int index, const Reward& reward);
 

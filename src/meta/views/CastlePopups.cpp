@@ -140,7 +140,9 @@ void DropRatesPopup::ShowPictures(const std::vector<std::string>& pictures) cons
     for (int index = 0; index < count; ++index) {
         const bool isUpper = index < inUpperRow;
         const int column = isUpper ? index : index - inUpperRow, columns = isUpper ? inUpperRow : count - inUpperRow;
-        const Vec2 place{static_cast<float>(2 * column + 1 - columns), isUpper ? 1 : -1};
+        // The pictures follow the list below them, which reads from the right in some languages.
+        const Vec2 place{static_cast<float>(2 * column + 1 - columns) * kit::ReadingDirection(*stage),
+                         isUpper ? 1 : -1};
         kit::AddImage(*stage, pictures[index], {place * (pitch / 2), Vec2(pitch - 10)});
     }
 }

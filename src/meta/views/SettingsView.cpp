@@ -11,8 +11,10 @@ constexpr float heightWithoutCodes = 620, bonusPanelHeight = 180;
 
 /// A large knob with a caption. Gives the knob's icon.
 Image& AddSwitch(Object& body, std::string name, std::string_view term, float x) {
-    Object& knob = kit::AddPictureButton(body, std::move(name), "ui/round_blue", FromTop(x, 170, Vec2(132))).object();
-    kit::AddLabel(body, Translated(body, term), FromTop(x, 266, {220, 48}), kit::Brown(30));
+    Object& knob =
+        kit::AddPictureButton(body, std::move(name), "ui/round_blue", kit::AsRead(body, FromTop(x, 170, Vec2(132))))
+            .object();
+    kit::AddLabel(body, Translated(body, term), kit::AsRead(body, FromTop(x, 266, {220, 48})), kit::Brown(30));
     return kit::AddImage(knob, "", {{}, Vec2(76)});
 }
 
@@ -32,11 +34,12 @@ SettingsView AddSettingsView(Object& parent) {
     view.music = view.musicImage->object().Parent()->Get<Button>();
     kit::AddImage(body, "ui/divider", FromTop(0, 320, {420, 26}));
 
+    // Sound comes first and Facebook first, in the order the player reads.
     view.facebook = kit::AddButton(body, "SettingsFacebook", Translated(body, "settings_facebook"),
-                                   FromTop(-130, 402, {250, 92}), Hue::blue, "icons/social_friends")
+                                   kit::AsRead(body, FromTop(-130, 402, {250, 92})), Hue::blue, "icons/social_friends")
                         .button;
     view.instagram = kit::AddButton(body, "SettingsInstagram", Translated(body, "settings_instagram"),
-                                    FromTop(130, 402, {250, 92}), Hue::violet, "icons/social_photos")
+                                    kit::AsRead(body, FromTop(130, 402, {250, 92})), Hue::violet, "icons/social_photos")
                          .button;
     view.terms = kit::AddButton(body, "SettingsTerms", Translated(body, "settings_terms"), FromTop(0, 516, {360, 88}),
                                 Hue::orange)

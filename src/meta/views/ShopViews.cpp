@@ -85,12 +85,13 @@ ShopCardView BuildShopCard(Object& parent, const std::string& tag, CardUse use) 
     card.description = AddLabel(root, engine.Tr("play_more"), {{0, isSelling ? -106 : -138}, {260, 60}},
                                 {.size = 22, .color = secretInk});
     card.detailsY = detailsY;
-    card.itemInstanceLevel = AddLabel(root, "", {{-62, detailsY}, {136, 44}}, Brown(22));
-    card.score = AddCounter(root, "score", "icons/mana", {{76, detailsY}, {112, 44}});
+    // The level is read first and the score after it, as are the info button and the sticker across the top.
+    card.itemInstanceLevel = AddLabel(root, "", AsRead(root, {{-62, detailsY}, {136, 44}}), Brown(22));
+    card.score = AddCounter(root, "score", "icons/mana", AsRead(root, {{76, detailsY}, {112, 44}}));
 
     card.buyButton = AddButton(root, "ShopBuy_" + tag, "", {{0, -137}, {240, 74}}, Hue::green, "icons/gem");
-    card.infoButton = AddRoundButton(root, "ShopInfo_" + tag, "icons/info", {{-102, 92}, {56, 56}});
-    card.discountText = AddSticker(root, {{98, 72}, {96, 96}});
+    card.infoButton = AddRoundButton(root, "ShopInfo_" + tag, "icons/info", AsRead(root, {{-102, 92}, {56, 56}}));
+    card.discountText = AddSticker(root, AsRead(root, {{98, 72}, {96, 96}}));
     card.discountImage = card.discountText->object().Parent();
     card.badge = AddNewsBadge(root);
     for (Object* optional : {card.sunRays.Get(), card.score.root.Get(), card.buyButton.root.Get(),

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "level/views/FlowViews.h"
 #include "level/views/LevelHud.h"
 #include "meta/views/CastlePopups.h"
 #include "platform/Probe.h"
@@ -222,6 +223,8 @@ TEST_F(TextTest, PersianRowsAndTabsStartOnTheRight) {
     const LevelHud hud = AddLevelHud(canvas);
     EXPECT_GT(hud.spellButtons[0].button->object().Position().x, hud.spellButtons[1].button->object().Position().x)
         << "the spells unlock from the right";
+    const PausePanel pause = AddPausePanel(canvas);
+    EXPECT_GT(pause.soundButton->object().Position().x, pause.musicButton->object().Position().x);
 }
 
 TEST_F(TextTest, TextWrapsAndThenShrinksToItsBox) {

@@ -58,8 +58,9 @@ PausePanel AddPausePanel(Object& canvas) {
     PausePanel panel;
     panel.popup = AddPopup(canvas, "Pause", engine.Tr("level_pause"), {540, 590});
     Object& body = *panel.popup.body;
-    std::tie(panel.soundButton, panel.soundIcon) = AddSwitch(body, "PauseSound", engine.Tr("settings_sound"), -105);
-    std::tie(panel.musicButton, panel.musicIcon) = AddSwitch(body, "PauseMusic", engine.Tr("settings_music"), 105);
+    const float side = 105 * ReadingDirection(body);
+    std::tie(panel.soundButton, panel.soundIcon) = AddSwitch(body, "PauseSound", engine.Tr("settings_sound"), -side);
+    std::tie(panel.musicButton, panel.musicIcon) = AddSwitch(body, "PauseMusic", engine.Tr("settings_music"), side);
     panel.resume = AddButton(body, "PauseResume", engine.Tr("level_resume"), {{0, -62}, {380, 104}}).button;
     panel.exit = AddButton(body, "PauseExit", engine.Tr("level_exit"), {{0, -182}, {380, 96}}, Hue::red).button;
     return panel;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,6 +32,16 @@ namespace {
 
 using namespace testing;
 
+/// A tablet, a phone and a tall phone, in pixels.
+constexpr std::array<std::pair<int, int>, 3> kScreens{{{768, 1024}, {720, 1280}, {1080, 2520}}};
+using ScreenAndLanguage = std::tuple<std::pair<int, int>, const char*>;
+const auto kScreensInBothLanguages = Combine(ValuesIn(kScreens), Values("English", "Persian"));
+
+std::string NameOfScreen(const TestParamInfo<ScreenAndLanguage>& info) {
+    const auto& [pixels, language] = info.param;
+    return fmt::format("{}{}x{}", language, pixels.first, pixels.second);
+}
+
 TEST(FaultsOnScreen, AreFoundInABadLayout) {
     const auto build = [](Engine& engine) {
         Object& canvas = kit::AddCanvas(engine.Create("Root"), "Canvas", 0);
@@ -45,7 +56,7 @@ TEST(FaultsOnScreen, AreFoundInABadLayout) {
                             "Astray leaves the screen"));
 }
 
-struct EveryScreen : TestWithParam<std::tuple<std::pair<int, int>, const char*>> {};
+struct EveryScreen : TestWithParam<ScreenAndLanguage> {};
 
 TEST_P(EveryScreen, CanBeReadAndTouched) {
     const auto& [pixels, language] = GetParam();
@@ -59,16 +70,10 @@ TEST_P(EveryScreen, CanBeReadAndTouched) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TabletPhoneAndTallPhone, EveryScreen,
-                         Combine(Values(std::pair(768, 1024), std::pair(720, 1280), std::pair(1080, 2520)),
-                                 Values("English", "Persian")),
-                         [](const auto& info) {
-                             const auto& pixels = std::get<0>(info.param);
-                             return fmt::format("{}{}x{}", std::get<1>(info.param), pixels.first, pixels.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(TabletPhoneAndTallPhone, EveryScreen, kScreensInBothLanguages, NameOfScreen);
 
 TEST(CastleSigns, TheCreatureHousesTimerIsNotUnderTheHintCard) {
-    for (const auto& [width, height] : {std::pair(720, 1280), std::pair(768, 1024), std::pair(1080, 2520)}) {
+    for (const auto& [width, height] : kScreens) {
         Tour tour({.pixelWidth = width, .pixelHeight = height}, {});
         tour.BeSeasoned(12);
         tour.EnterCastle();
@@ -98,7 +103,7 @@ Rect ShownBox(const Tour& tour, const Object& sign) {
     return box;
 }
 
-struct CastleSignsBeside : TestWithParam<std::tuple<std::pair<int, int>, const char*>> {};
+struct CastleSignsBeside : TestWithParam<ScreenAndLanguage> {};
 
 TEST_P(CastleSignsBeside, TheSideButtonsStandClearOfThem) {
     const auto& [pixels, language] = GetParam();
@@ -146,13 +151,7 @@ TEST_P(CastleSignsBeside, TheSideButtonsStandClearOfThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TabletPhoneAndTallPhone, CastleSignsBeside,
-                         Combine(Values(std::pair(768, 1024), std::pair(720, 1280), std::pair(1080, 2520)),
-                                 Values("English", "Persian")),
-                         [](const auto& info) {
-                             const auto& pixels = std::get<0>(info.param);
-                             return fmt::format("{}{}x{}", std::get<1>(info.param), pixels.first, pixels.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(TabletPhoneAndTallPhone, CastleSignsBeside, kScreensInBothLanguages, NameOfScreen);
 
 TEST(Texts, EveryDialogLineAndGuidedMoveFitsItsBox) {
     constexpr int kCastleDialogs = 150, kLastLessonLevel = 240;

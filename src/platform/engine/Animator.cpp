@@ -171,7 +171,9 @@ Animator::Playing Animator::Followed(Playing playing) const {
 
 void Animator::OnPose() {
     wasSeen = true;
-    const double now = engine().Time();
+    // What a frame shows is the end of the time that it stands for: a clip that begins in this frame, as the answer to
+    // a touch does, is already a frame in when it is first drawn.
+    const double now = engine().Time() + engine().DeltaTime();
     const auto blendSince = [now](double moment) { return Clamp01(static_cast<float>(now - moment) / kBlendSeconds); };
 
     current = Followed(current);

@@ -46,6 +46,7 @@ void BoardInput::OnPress() {
     pressed = cell;
     pressedWhileAvailable = board->AcceptsMove();
     if (!pressedWhileAvailable || !grids.DotAt(cell)) return;
+    view->Press(cell);
     if (marksPressedCell) view->StartSelectAnimation(cell);
     swipeManager->Listen([this](Swipe swipe) { OnSwipeDetected(swipe); });
     timeout = StartRoutine(StopEvent());
@@ -83,6 +84,7 @@ void BoardInput::StopWatching() {
     timeout.Stop();
     swipeManager->StopListening();
     view->CancelSelectAnimation();
+    view->LetGo();
 }
 
 }  // namespace brisk

@@ -93,6 +93,7 @@ Animations MakeBoardAnimations() {
         .State("swirl", Clip(0.8f).Turn("", {{0, 0}, {1, -720}}).Scale("", {{0, 1}, {0.6f, 0.5f}, {1, 1}}).Then("rest"))
         .State("vanish", Clip(vanishSeconds).Scale("", {{0, 1}, {0.25f, 1.2f, Ease::out}, {1, 0, Ease::in}}))
         .Flag("isLanding", Squash(0.36f, 0.22f))
+        .Flag("isPressed", Clip(0.1f).Scale("", {{0, 1}, {1, 1.1f, Ease::out}}))
         .Flag("isMatched", Clip(0.5f)
                                .Scale("", {{0, 1}, {0.6f, 1.12f}, {1, 1.16f}})
                                .Turn("", {{0.2f, 0}, {0.4f, 3}, {0.55f, -5}, {0.7f, 6}, {0.85f, -6}, {1, 0}}))

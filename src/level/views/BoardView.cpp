@@ -258,4 +258,15 @@ void BoardView::StartSelectAnimation(Cell cell) {
 
 void BoardView::CancelSelectAnimation() { itmeSelection->Hide(); }
 
+void BoardView::Press(Cell cell) {
+    LetGo();
+    if (const Dot* dot = grids->DotAt(cell)) pressed = dot->id;
+    if (Shown* piece = ShownOf(pressed); piece && piece->animator) piece->animator->SetFlag("isPressed", true);
+}
+
+void BoardView::LetGo() {
+    Shown* piece = ShownOf(std::exchange(pressed, BoardId::none));
+    if (piece && piece->animator) piece->animator->SetFlag("isPressed", false);
+}
+
 }  // namespace brisk

@@ -59,6 +59,9 @@ public:
     void BlinkCrystal(Cell cell);
     void StartSelectAnimation(Cell cell);
     void CancelSelectAnimation();
+    /// The piece under a finger swells a little until the finger swipes or lifts.
+    void Press(Cell cell);
+    void LetGo();
 
     /// The object that shows a piece or a blocker, or none.
     const Object* ObjectOf(BoardId id) const;
@@ -84,6 +87,7 @@ private:
     Backdrops backdrops;
     const BoardGrids* grids = nullptr;
     std::unordered_map<BoardId, Shown> shown;
+    BoardId pressed = BoardId::none;
     std::vector<float> columnTops;  ///< height of each column's highest cell, above which new pieces fade in
     Ref<Object> stage, effects, backdrop, panelDarkening, itmeSelection;
 };

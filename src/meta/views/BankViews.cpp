@@ -45,13 +45,15 @@ void AddShelf(Object& row, const std::vector<PackPart>& parts) {
     Object& shelf = AddImage(row, "ui/stage_pale", FromBottom(0, 18 + shelfHeight / 2, {640, shelfHeight})).object();
     const float pitch = std::min(624 / static_cast<float>(parts.size()), 200.0f);
     const bool isRoomy = pitch > 150;
-    float x = -pitch * static_cast<float>(parts.size() - 1) / 2;
+    // The parts begin where a line begins, as an offer's contents do; each keeps its count on its right.
+    const float step = pitch * ReadingDirection(row);
+    float x = -step * static_cast<float>(parts.size() - 1) / 2;
     for (const PackPart& part : parts) {
         const Place picture = isRoomy ? Place{{x - 32, 1}, Vec2(92)} : Place{{x, 10}, Vec2(68)};
         const Place count = isRoomy ? Place{{x + 54, 0}, {76, 50}} : Place{{x, -29}, {pitch, 32}};
         AddImage(shelf, GetRewardSprite(part.kind), picture);
         AddLabel(shelf, "x" + std::to_string(part.count), count, Outlined(isRoomy ? 36 : 24, Hue::blue));
-        x += pitch;
+        x += step;
     }
 }
 

@@ -185,11 +185,13 @@ TEST(SignRoom, ASignSlidesAwayFromTheSideButtonsAndInFromTheEdges) {
         {sign(100, 1100), 0},          // above the buttons
         {sign(-80, 1100), 80},         // in from the left edge
         {sign(560, 1100), -40},        // and from the right
-        {sign(-100, 950), 0},          // too far behind: it stays with its building
+        {sign(-150, 950), 0},          // off the screen by more than half: it stays with its building
+        {sign(600, 980), -200},        // far behind the right button, but still on the screen
         {{{50, 950}, {650, 990}}, 0},  // wider than the room between the buttons
     };
+    EXPECT_FLOAT_EQ(SidewaysRoom(sign(-80, 1100), std::array{leftButton}, screen, false), 0);
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(SidewaysRoom(c.sign, std::array{leftButton, rightButton}, screen, 200), c.shift)
+        EXPECT_FLOAT_EQ(SidewaysRoom(c.sign, std::array{leftButton, rightButton}, screen), c.shift)
             << c.sign.min.x << ", " << c.sign.min.y;
     }
 }

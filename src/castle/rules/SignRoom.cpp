@@ -5,9 +5,14 @@
 
 namespace brisk {
 
-float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& screen, float farthest) {
+float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& screen, bool comesInFromEdges) {
     const float middle = screen.Centre().x;
-    float right = std::max(0.0f, screen.min.x - sign.min.x), left = std::max(0.0f, sign.max.x - screen.max.x);
+    if (sign.Centre().x < screen.min.x || sign.Centre().x > screen.max.x) return 0;
+    float right = 0, left = 0;
+    if (comesInFromEdges) {
+        right = std::max(0.0f, screen.min.x - sign.min.x);
+        left = std::max(0.0f, sign.max.x - screen.max.x);
+    }
     for (const Rect& button : buttons) {
         if (button.min.y >= sign.max.y || sign.min.y >= button.max.y) continue;
         if (button.Centre().x < middle) {
@@ -16,7 +21,7 @@ float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& 
             left = std::max(left, sign.max.x - button.min.x);
         }
     }
-    if ((right > 0 && left > 0) || right > farthest || left > farthest) return 0;
+    if (right > 0 && left > 0) return 0;
     return right - left;
 }
 

@@ -7,11 +7,11 @@
 
 namespace brisk {
 
-/// How far a sign slides sideways, in screen units, to stand clear of the buttons down the screen's sides and to come
-/// in from its edges. A button left of the screen's middle pushes it right, one right of it pushes it left. A sign
-/// that would have to slide further than `farthest` stays where it is, with what it belongs to, as does one hemmed in
-/// on both sides.
-float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& screen, float farthest);
+/// How far a sign slides sideways, in screen units, to stand clear of the buttons down the screen's sides and, if it
+/// comes in from the edges, to stand inside the screen. A button left of the screen's middle pushes it right, one right
+/// of it pushes it left. A sign whose middle is off the screen stays where it is, with what it belongs to, as does one
+/// hemmed in on both sides.
+float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& screen, bool comesInFromEdges = true);
 
 /// Moves the bubbles over neighbouring things apart so that none covers another, each as little as it can: the one
 /// lowest on the screen, which stands in front, keeps its place, and each one behind it takes the nearest free place

@@ -49,10 +49,7 @@ private:
         const Rect box = toScreen(object().World()(extent));
         const Rect atHome{box.min - Vec2(shift * screenPerLocal, 0), box.max - Vec2(shift * screenPerLocal, 0)};
         const std::vector<Rect> covered = buttons ? buttons->ShownSideButtons() : std::vector<Rect>{};
-        const Vec2 screen = engine().ScreenSize();
-        const float beyond = comesInFromEdges ? 0 : screen.x;
-        const float wanted =
-            SidewaysRoom(atHome, covered, {{-beyond, 0}, {screen.x + beyond, screen.y}}, atHome.Size().x);
+        const float wanted = SidewaysRoom(atHome, covered, {{}, engine().ScreenSize()}, comesInFromEdges);
 
         constexpr float glidePerSecond = 16;
         const float target = wanted / screenPerLocal;

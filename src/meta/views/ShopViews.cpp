@@ -82,8 +82,10 @@ ShopCardView BuildShopCard(Object& parent, const std::string& tag, CardUse use) 
     card.pictureSize = picture.size;
     card.itemInstanceName =
         AddLabel(root, engine.Tr("SECRET"), {{0, 148}, {264, 48}}, {.size = 28, .color = secretInk});
-    card.description = AddLabel(root, engine.Tr("play_more"), {{0, isSelling ? -106 : -138}, {260, 60}},
-                                {.size = 22, .color = secretInk});
+    // Below the larger picture of the collection, two lines must still clear the card's rim.
+    card.description =
+        AddLabel(root, engine.Tr("play_more"), isSelling ? Place{{0, -106}, {260, 60}} : Place{{0, -135}, {260, 52}},
+                 {.size = 22, .color = secretInk});
     card.detailsY = detailsY;
     // The level is read first and the score after it, as are the info button and the sticker across the top.
     card.itemInstanceLevel = AddLabel(root, "", AsRead(root, {{-62, detailsY}, {136, 44}}), Brown(22));

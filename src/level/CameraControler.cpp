@@ -65,6 +65,11 @@ float CameraControler::BoardTop() const {
     return camera->WorldToScreen(topRow + grids.boardSizeCoef * (1 + frameCells) / 2).y;
 }
 
+float CameraControler::BoardBottom() const {
+    const BoardGrids& grids = board->Grids();
+    return camera->WorldToScreen(grids.CentreOf({0, 0}) - grids.boardSizeCoef * (1 + frameCells) / 2).y;
+}
+
 Routine CameraControler::ShakeCo() {
     for (int swing = 1; swing < cameraShakeTimes; ++swing) {
         const float reach = cameraShakeOffset / static_cast<float>(swing);

@@ -17,6 +17,8 @@ public:
     void CameraStomp() { StartRoutine(StompCo()); }
     /// The height of the frame's upper edge on the screen.
     float BoardTop() const;
+    /// And of its lower edge.
+    float BoardBottom() const;
     /// How large a cell looks beside one of a board seven wide on the same screen.
     float Zoom() const { return zoom; }
 

@@ -40,8 +40,12 @@ void LevelTutorial::OnFrame() {
 void LevelTutorial::ShowHintPanel() {
     const TutorialLevel& tutorial = *board->Tutorial();
     if (tutorial.tutorialHintText.empty()) return;
+    const auto* camera = Find<CameraControler>();
+    // A lesson about a spell keeps the shelf in sight; any other may cover it rather than the goals.
+    const bool isSpellLesson = board->tutorialMove && board->tutorialMove->spell != 0;
     views.tutorialHintPanel.Show(engine().localization().SplitLines(Tr(tutorial.tutorialHintText), hintLineLength),
-                                 tutorial.tutorialHintSprite, Find<CameraControler>()->BoardTop());
+                                 tutorial.tutorialHintSprite, camera->BoardTop(),
+                                 isSpellLesson ? std::nullopt : std::optional(camera->BoardBottom()));
 }
 
 Routine LevelTutorial::WaitForSpellHighlighting() {

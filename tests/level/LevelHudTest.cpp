@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "drive/Harness.h"
+#include "drive/LevelBot.h"
 #include "level/views/FlowViews.h"
 #include "level/views/LevelHud.h"
 #include "platform/Probe.h"
+#include "platform/engine/ui/Canvas.h"
 #include "state/LevelData.h"
 
 namespace brisk {
@@ -46,6 +48,27 @@ TEST(LevelHud, EachGoalsNumberStandsClearOfItsPictureInBothRowsAndBothLanguages)
                 }
             }
         }
+    }
+}
+
+TEST(LevelHud, ALessonOnATallBoardLeavesTheGoalsInSight) {
+    const struct {
+        int level, width, height;
+    } lessons[]{{101, 540, 960}, {102, 540, 960}, {102, 768, 1024}, {102, 1080, 2520}};
+    for (const auto& [level, width, height] : lessons) {
+        Harness game({.pixelWidth = width, .pixelHeight = height, .start = LevelAlone(level)});
+        const auto shown = [&](std::string_view name) -> Object* {
+            for (Object* object : game.engine().interface().ShownObjects()) {
+                if (object->Name() == name) return object;
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(game.WaitUntil([&] { return shown("TutorialHint"); }, 20)) << level;
+        const Rect hint = shown("TutorialHint")->WorldBox();
+        const std::string where = std::to_string(level) + " at " + std::to_string(width) + "x" + std::to_string(height);
+        EXPECT_FALSE(hint.Overlaps(shown("Goals")->WorldBox())) << where;
+        EXPECT_FALSE(hint.Overlaps(shown("LevelPause")->WorldBox())) << where;
+        EXPECT_TRUE(Rect({}, game.engine().ScreenSize()).Contains(hint.min)) << where;
     }
 }
 

@@ -204,8 +204,13 @@ LevelHud AddLevelHud(Object& parent) {
     return hud;
 }
 
-void LevelHintPanel::Show(std::string_view words, std::string_view picture, float boardTop) const {
-    root->SetPosition({root->Position().x, boardTop + root->Size().y / 2});
+void LevelHintPanel::Show(std::string_view words, std::string_view picture, float boardTop,
+                          std::optional<float> boardBottom) const {
+    constexpr float barShown = 150;  ///< of the top bar that must stay in sight
+    const float half = root->Size().y / 2;
+    float y = boardTop + half;
+    if (boardBottom && y + half > root->engine().ScreenSize().y - barShown) y = std::max(*boardBottom - half, half);
+    root->SetPosition({root->Position().x, y});
     text->SetText(words);
     image->SetPicture(picture);
     const bool hasPicture = !picture.empty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/kit/Kit.h"
@@ -65,8 +66,10 @@ struct LevelHintPanel {
     Ref<Image> image;
     Ref<Text> text;
 
-    /// Stands just above the board, whose top edge is that high on the screen, and over the top bar if it must.
-    void Show(std::string_view words, std::string_view picture, float boardTop) const;
+    /// Stands just above the board, whose top edge is that high on the screen. Where that would hide the top bar and
+    /// the board's bottom edge is given, it stands under the board instead, over the spells; else over the top bar.
+    void Show(std::string_view words, std::string_view picture, float boardTop,
+              std::optional<float> boardBottom = {}) const;
 };
 
 /// It starts hidden.

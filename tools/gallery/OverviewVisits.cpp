@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
 
 #include "castle/BoardCastle.h"
 #include "castle/CameraDragAndZoom.h"

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 

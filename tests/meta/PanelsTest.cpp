@@ -7,6 +7,7 @@
 #include "meta/shop/ShopManager.h"
 #include "platform/desktop/Clocks.h"
 #include "platform/desktop/LocalServices.h"
+#include "platform/engine/Localization.h"
 #include "state/ContentTables.h"
 
 namespace brisk {
@@ -350,6 +351,17 @@ TEST_F(Panels, TheDeveloperCanRunATimerOutClaimItAndReloadTheScene) {
     EXPECT_TRUE(game.Shows("You got 200"));
     Use({"MoneyTreeTimerRewardClose", "ReloadScene"});
     EXPECT_THAT(game.services().preferences.GetString("MoneyTreeTimer"), testing::StartsWith("23:59:5"));
+}
+
+TEST(DeveloperPanel, ThePersianTimerPageKeepsAnAmountBetweenItsWords) {
+    EconomyGame game{{.language = "Persian", .settings = R"({"developerPanel": true})"}};
+    game.EnterCastle();
+    for (const char* button : {"Cheats", "OpenDebug", "Timers", "MoneyTreeTimerReset", "MoneyTreeTimerClaim"}) {
+        game.Use(button);
+    }
+    std::vector<std::string> shown;
+    for (const std::string& text : game.Texts()) shown.push_back(WithoutIsolates(text));
+    EXPECT_THAT(shown, Contains(testing::HasSubstr(" 200 "))) << "the amount stands apart from the words on both sides";
 }
 
 TEST_F(Panels, TheDevelopersRestartLeavesNothingOver) {

@@ -226,6 +226,8 @@ void CreatureInCastle::RestoreReferences() {
 void CreatureInCastle::StandBy() {
     StopWork();
     ResetTarget();
+    // Rather than lose what it carries.
+    PutDownLoad();
     view.Reset();
     if (creatureState == sleeping) FindEmptySlot();
     creatureState = waiting;

@@ -45,7 +45,7 @@ public:
     void Freeze();
     /// Lives on after `Freeze`.
     void RestoreReferences();
-    /// Drops its job and its load, turns back if it was going home, and waits for an order.
+    /// Drops its job, puts its load down, turns back if it was going home, and waits for an order.
     void StandBy();
 
     // Jobs and loads (CreatureWork.cpp)
@@ -57,6 +57,8 @@ public:
     /// It is not busy with something that an order would spoil.
     bool CanBeOrdered() const;
     bool IsCarrying() const { return view.furnitureBox->IsActiveSelf(); }
+    /// Its load becomes an item at the free place nearest its tile.
+    void PutDownLoad();
 
     // Under the finger (CreatureDragging.cpp)
 

@@ -82,6 +82,8 @@ void BoardCastle::PrepareCreatureForMerge(Creature& creature) {
     body.weights = {};
     body.actionPoints = 1;
     body.Freeze();
+    // What it carries would go with it.
+    body.PutDownLoad();
     body.view.Reset();
     PlayPortalFX(object(), body.object().Position());
 }

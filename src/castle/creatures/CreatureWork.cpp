@@ -164,15 +164,20 @@ Routine CreatureInCastle::Carry() {
     } else if (!ArrivedToTile()) {
         co_await Seconds(0.1);
     } else if (board->emptyTiles[tile]) {
-        // Empty-handed first, so that the snapshot of the new item does not hold the load as well.
-        view.ShowLoad(false);
-        board->CreateNewMoveableByCreature(*this);
+        PutDownLoad();
         PlayUnpackFX(board->object(), board->TilePosition(tile));
         creatureState = idle;
     } else {
         co_await Seconds(1);
         if (creatureState == carrying) FindEmptySlot();
     }
+}
+
+void CreatureInCastle::PutDownLoad() {
+    if (!IsCarrying()) return;
+    // Empty-handed first, so that the snapshot of the new item does not hold the load as well.
+    view.ShowLoad(false);
+    board->CreateNewMoveableByCreature(*this);
 }
 
 void BoardCastle::CreateNewMoveableByCreature(CreatureInCastle& body) {

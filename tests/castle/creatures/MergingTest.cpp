@@ -101,6 +101,28 @@ TEST_F(CreatureMerging, ARestartAtAnyMomentFindsTheOldOnesOrTheNewOne) {
     EXPECT_TRUE(sawOld && sawNew);
 }
 
+TEST_F(CreatureMerging, ALoadOnItsWayIsPutDownRatherThanLost) {
+    // A merge takes the carrier away; the tutorial's lesson on ruins makes it stand by for an order.
+    for (const bool isMerged : {true, false}) {
+        BeginWith(threeMages);
+        DragCreature(0, {35, 27});
+        DoubleTapTile(game, boxTile);
+        ASSERT_TRUE(Becomes(CreatureState::carrying, 0));
+        Body(0).GoToTile({28, 40});
+        const int items = Count();
+        if (isMerged) {
+            PressMerge();
+            ExpectSceneOver();
+        } else {
+            Body(0).StandBy();
+            EXPECT_FALSE(Body(0).IsCarrying());
+        }
+        EXPECT_EQ(Count(), items + 1) << isMerged;
+        EXPECT_EQ(Count("Castle_"), Count()) << isMerged;
+        game.Restart();
+    }
+}
+
 TEST_F(CreatureMerging, ALevelInTheMiddleFinishesTheMerge) {
     BeginWith(threeMages);
     PressMerge();

@@ -26,9 +26,10 @@ const Rect bubbleExtent{Vec2(-88, 15) * faceScale, Vec2(88, 109) * faceScale};
 /// from.
 class SideStep final : public Component {
 public:
-    /// The sign's extent around its place, in its own units. A sign that is one of a crowd, as the bubbles over
-    /// alike items are, does not come in from the edges, where it would slide over its neighbours.
-    SideStep(Rect extent, bool comesInFromEdges) : extent(extent), comesInFromEdges(comesInFromEdges) {}
+    /// The sign's extent around its place, in its own units.
+    explicit SideStep(Rect extent) : extent(extent) {}
+
+    bool comesInFromEdges = true;
 
 private:
     void OnFirstRun() override { buttons = FindAny<CastleSideButtons>(); }
@@ -60,7 +61,6 @@ private:
     }
 
     Rect extent;
-    bool comesInFromEdges;
     Ref<CastleSideButtons> buttons;
     Vec2 home{}, placed{};
     float shift = 0;
@@ -68,8 +68,7 @@ private:
 };
 
 /// Gives the sign's root; its widgets go below the child "face", within the extent.
-Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion, Rect extent,
-                bool comesInFromEdges = true) {
+Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion, Rect extent) {
     static const Animations still =
         Animations().State("pop", Clip(0.25f).Scale("face", {{0, 0.5f}, {1, 1, Ease::overshoot}}));
     static const Animations bobbing =
@@ -82,7 +81,7 @@ Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion, 
     root.Add<SortingGroup>(castleOrder::signs);
     root.AddChild("face");
     root.Add<Animator>(motion == Motion::bobbing ? bobbing : still);
-    root.Add<SideStep>(extent, comesInFromEdges);
+    root.Add<SideStep>(extent);
     return root;
 }
 
@@ -139,7 +138,7 @@ Rect BubbleBox() {
 }
 
 Object& AddBubble(Object& parent, Vec2 position, const std::string& text) {
-    Object& root = AddSign(parent, "hintBar", position, Motion::bobbing, bubbleExtent, false);
+    Object& root = AddSign(parent, "hintBar", position, Motion::bobbing, bubbleExtent);
     Object& face = FaceOf(root);
     face.SetScale(faceScale);
     kit::AddImage(face, "ui/bubble", {{0, 62}, {176, 76}});
@@ -160,5 +159,9 @@ Object& AddFloatingIcon(Object& parent, Vec2 position, std::string_view icon) {
 }
 
 void KeepVisibleFromAfar(Object& sign) { sign.Add<Beacon>(); }
+
+void LetComeInFromEdges(Object& sign, bool comesIn) {
+    if (auto* step = sign.Get<SideStep>()) step->comesInFromEdges = comesIn;
+}
 
 }  // namespace brisk

@@ -40,6 +40,9 @@ Rect BubbleBox();
 /// An icon that bobs for attention. It starts hidden.
 Object& AddFloatingIcon(Object& parent, Vec2 position, std::string_view icon);
 
+/// A sign slides in from the screen's edges unless it is one of a crowd, where it would slide over its neighbours.
+void LetComeInFromEdges(Object& sign, bool comesIn);
+
 /// Stops a sign from shrinking once the camera is far out, so that it can be found from across the castle.
 void KeepVisibleFromAfar(Object& sign);
 

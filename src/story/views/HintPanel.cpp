@@ -11,8 +11,8 @@ namespace {
 
 constexpr int hintLineLength = 30;
 
-/// The top card fits between the two columns of side buttons.
-constexpr Vec2 topSize{474, 164}, bottomSize{680, 156};
+/// The top card fits between the two columns of side buttons, captions and all, on the narrowest screen.
+constexpr Vec2 topSize{444, 164}, bottomSize{680, 156};
 
 Animations CardAnimations() {
     return Animations()
@@ -65,7 +65,8 @@ HintPanel::HintPanel(const GuidanceLayers& layers, Edge edge) : layers(layers) {
         shortImage = kit::AddImage(card, "", {{102, 4}, Vec2(104), anchor::left});
         shortImage->object().Add<Animator>(Hover());
     }
-    closeButton = kit::AddRoundButton(card, name + "Close", "icons/close", {{22, 14}, Vec2(56), anchor::bottomLeft},
+    // Down at the right, where the round side buttons leave room; on the left the captions of the offers hang down.
+    closeButton = kit::AddRoundButton(card, name + "Close", "icons/close", {{-22, 14}, Vec2(56), anchor::bottomRight},
                                       kit::Hue::red);
 }
 

@@ -42,8 +42,9 @@ void AddPlus(HudCounter& counter) {
     counter.text->object().SetLocalPosition({6, 1});
 }
 
-void AddGainLabel(HudCounter& counter) {
-    counter.addedText = kit::AddLabel(*counter.panel, "", {{0, -58}, {150, 48}}, kit::Outlined(34, Hue::green));
+/// Under its counter; the rightmost one's leans left, off the settings button below it.
+void AddGainLabel(HudCounter& counter, float x = 0) {
+    counter.addedText = kit::AddLabel(*counter.panel, "", {{x, -54}, {150, 48}}, kit::Outlined(34, Hue::green));
     const Clip appear = Clip(1)
                             .Scale("", {{0, 0.4f}, {0.2f, 1, Ease::overshoot}})
                             .Y("", {{0, -8}, {0.6f, 0}, {1, 18, Ease::in}})
@@ -60,7 +61,9 @@ void AddTopBar(Hud& hud, Object& canvas) {
     hud.gems = AddCounter(*hud.panelTop, "Gems", "icons/gem", {135, 0}, 152);
     hud.mana = AddCounter(*hud.panelTop, "Mana", "icons/mana", {294, 0}, 116);
     for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems}) AddPlus(*counter);
-    for (HudCounter* counter : {&hud.coins, &hud.gems, &hud.mana}) AddGainLabel(*counter);
+    AddGainLabel(hud.coins);
+    AddGainLabel(hud.gems);
+    AddGainLabel(hud.mana, -72);
     for (HudCounter* counter : {&hud.lives, &hud.coins, &hud.gems, &hud.mana})
         counter->panel->Add<Animator>(Clickable());
 

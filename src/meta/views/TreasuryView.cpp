@@ -107,14 +107,16 @@ CoinExchangePopup AddCoinExchangePopup(Object& parent) {
     Object& body = *popup.body;
     kit::AddLabel(body, Translated(body, "payout_descr"), FromTop(0, 144, {innerWidth, 100}), kit::Brown(28));
 
-    Object& plain = AddPayoutCard(body, -130, "ui/card", "icons/coins");
-    Object& rich = AddPayoutCard(body, 130, "ui/card_gold", "store/level_001");
+    // The free choice comes first, the way the player reads.
+    const float plainSide = -130 * kit::ReadingDirection(body);
+    Object& plain = AddPayoutCard(body, plainSide, "ui/card", "icons/coins");
+    Object& rich = AddPayoutCard(body, -plainSide, "ui/card_gold", "store/level_001");
     popup.amountTexts = {AddAmount(plain, "icons/coin", FromBottom(0, 92, {170, 52}), kit::Brown(32)),
                          AddAmount(rich, "icons/coin", FromBottom(0, 116, {170, 52}), kit::Brown(32)),
                          AddAmount(rich, "icons/gem", FromBottom(0, 56, {170, 52}), kit::Brown(32))};
     popup.coinsOnly = kit::AddButton(body, "PayoutCoins", Translated(body, "Collect_lowcase"),
-                                     FromBottom(-130, 100, {244, 96}), Hue::orange);
-    popup.withGems = kit::AddButton(body, "PayoutGems", "", FromBottom(130, 100, {244, 96}));
+                                     FromBottom(plainSide, 100, {244, 96}), Hue::orange);
+    popup.withGems = kit::AddButton(body, "PayoutGems", "", FromBottom(-plainSide, 100, {244, 96}));
     return popup;
 }
 

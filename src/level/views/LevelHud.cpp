@@ -206,7 +206,7 @@ LevelHud AddLevelHud(Object& parent) {
 
 void LevelHintPanel::Show(std::string_view words, std::string_view picture, float boardTop,
                           std::optional<float> boardBottom) const {
-    constexpr float barShown = 150;  ///< of the top bar that must stay in sight
+    constexpr float barShown = 140;  ///< of the top bar that must stay in sight
     const float half = root->Size().y / 2;
     float y = boardTop + half;
     if (boardBottom && y + half > root->engine().ScreenSize().y - barShown) y = std::max(*boardBottom - half, half);

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "app/Scenes.h"
+#include "drive/CastleBot.h"
 #include "drive/FullCastle.h"
 #include "drive/Harness.h"
 #include "drive/LevelBot.h"
@@ -84,6 +85,11 @@ Figures RoundTrips(const std::string& folder) {
         EnterLevel(game, 101 + trip % 10 * 19);
         LevelBot(game).PlayLevel();
         game.Wait(3);
+        // A player closes what opened over the castle before tapping the next level, and so the castle is measured
+        // bare each time: a panel left open would be drawn over it from then on, and weigh as growth.
+        CastleBot castle(game);
+        for (int closed = 0; closed < 10 && castle.CloseSomething(); ++closed) continue;
+        game.Wait(1);
         if (trip == kTrips / 5) early = Megabytes("VmRSS:");
     }
     return {Megabytes("VmHWM:"), Megabytes("VmRSS:") - early};

@@ -23,22 +23,38 @@ void GoalControler::GetGoals() {
 void GoalControler::SetUpGoals() {
     AddGoalCells(*goalIntroParent, levelGoals);
     currentGoals = AddGoalCells(*goalGameParent, levelGoals);
+    inFlight.assign(levelGoals.size(), 0);
 }
 
 void GoalControler::GoalCompare(std::string_view goalToCompare, Vec2 position) {
     for (std::size_t i = 0; i < levelGoals.size(); ++i) {
         if (levelGoals[i].matchValue != goalToCompare) continue;
         const int count = ++levelGoals[i].numberCollected;
-        if (!currentGoals[i].IsDone())
-            currentGoals[i].FlyIn(*flightParent, engine().MainCamera()->WorldToScreen(position), count);
+        if (currentGoals[i].IsDone()) continue;
+        ++inFlight[i];
+        StartRoutine(
+            Land(i, currentGoals[i].FlyIn(*flightParent, engine().MainCamera()->WorldToScreen(position), count)));
     }
+}
+
+Routine GoalControler::Land(std::size_t goalNumber, float seconds) {
+    co_await Seconds(seconds);
+    --inFlight[goalNumber];
+    currentGoals[goalNumber].Catch();
+    if (!currentGoals[goalNumber].IsDone()) ShowCount(goalNumber);
+}
+
+/// The number of a cell leaves out what is still on its way there.
+void GoalControler::ShowCount(std::size_t goalNumber) {
+    const BlankGoal& goal = levelGoals[goalNumber];
+    const int landed = goal.numberCollected - inFlight[goalNumber];
+    currentGoals[goalNumber].thisText->SetNumber(countsUp ? landed : goal.numberNeeded - landed);
 }
 
 void GoalControler::UpdateGoals() {
     if (countsUp) {
         // A coin level gathers until its time is up, however much it has.
-        for (std::size_t i = 0; i < levelGoals.size(); ++i)
-            currentGoals[i].thisText->SetNumber(levelGoals[i].numberCollected);
+        for (std::size_t i = 0; i < levelGoals.size(); ++i) ShowCount(i);
         return;
     }
     std::size_t done = 0;
@@ -46,7 +62,7 @@ void GoalControler::UpdateGoals() {
         const BlankGoal& goal = levelGoals[i];
         const GoalPanel& cell = currentGoals[i];
         if (goal.numberCollected < goal.numberNeeded)
-            cell.thisText->SetNumber(goal.numberNeeded - goal.numberCollected);
+            ShowCount(i);
         else if (!cell.IsDone())
             StartRoutine(GoalCompleteCheckMark(i));
         if (cell.IsDone()) ++done;

@@ -16,7 +16,8 @@ public:
     GoalControler(Object& goalIntroParent, Object& goalGameParent, Object& flightParent)
         : goalIntroParent(goalIntroParent), goalGameParent(goalGameParent), flightParent(flightParent) {}
 
-    /// Counts one removed thing of that tag. If a goal wants it, its picture flies there from `position`.
+    /// Counts one removed thing of that tag. If a goal wants it, its picture flies there from `position`, and the
+    /// cell's number changes when it lands.
     void GoalCompare(std::string_view goalToCompare, Vec2 position);
     void UpdateGoals();
     std::span<const BlankGoal> LevelGoals() const { return levelGoals; }
@@ -26,10 +27,13 @@ private:
     void GetGoals();
     void SetUpGoals();
     Routine GoalCompleteCheckMark(std::size_t goalNumber);
+    Routine Land(std::size_t goalNumber, float seconds);
+    void ShowCount(std::size_t goalNumber);
 
     std::vector<BlankGoal> levelGoals;
     std::vector<GoalPanel> currentGoals;
-    bool countsUp = false;  ///< a coin level gathers as much as it can, and is never won
+    std::vector<int> inFlight;  ///< counted pieces whose pictures have not reached their goal's cell yet
+    bool countsUp = false;      ///< a coin level gathers as much as it can, and is never won
 
     Ref<Object> goalIntroParent, goalGameParent, flightParent;
     Ref<EndGameControler> endGameControler;

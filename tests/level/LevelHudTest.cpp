@@ -2,6 +2,7 @@
 
 #include "drive/Harness.h"
 #include "drive/LevelBot.h"
+#include "level/PlayedLevel.h"
 #include "level/views/FlowViews.h"
 #include "level/views/LevelHud.h"
 #include "platform/Probe.h"
@@ -70,6 +71,16 @@ TEST(LevelHud, ALessonOnATallBoardLeavesTheGoalsInSight) {
         EXPECT_FALSE(hint.Overlaps(shown("LevelPause")->WorldBox())) << where;
         EXPECT_TRUE(Rect({}, game.engine().ScreenSize()).Contains(hint.min)) << where;
     }
+}
+
+TEST(LevelHud, AGoalsNumberChangesWhenThePicturesFlyingToItLand) {
+    PlayedLevel game("limit moves 5/goal red 60", oneMove);
+    game.MakeTheOneMove();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Collected() > 0; }, 3));
+    const auto left = [&] { return std::to_string(60 - game.Collected()); };
+    EXPECT_FALSE(game.Shows(left()));
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows(left()));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ void GoalPanel::MarkDone() const {
     checkMark->Show();
 }
 
-void GoalPanel::FlyIn(Object& canvas, Vec2 from, int number) const {
+float GoalPanel::FlyIn(Object& canvas, Vec2 from, int number) const {
     constexpr int longestFile = 6;
     // Even the first lets its burst be seen before it leaves.
     const float lag = 0.08f + 0.045f * static_cast<float>(number % longestFile);
@@ -115,7 +115,13 @@ void GoalPanel::FlyIn(Object& canvas, Vec2 from, int number) const {
                                       .Turn("", {{start, 0}, {turn, number % 2 == 0 ? 18.0f : -18.0f}, {1, 0}})
                                       .Scale("", {{start, 0}, {turn, 1.15f, Ease::out}, {1, 0.8f}})));
     flier.DestroyAfter(seconds);
-    animator->Play("catch");
+    return seconds;
+}
+
+void GoalPanel::Catch() const {
+    // Pieces of one match land a moment apart: the swell goes on rather than starting again for each.
+    constexpr float swelling = 0.3f;
+    if (animator->NormalizedTime() > swelling) animator->Play("catch");
 }
 
 std::vector<GoalPanel> AddGoalCells(Object& container, std::span<const BlankGoal> goals) {
@@ -152,7 +158,7 @@ std::vector<GoalPanel> AddGoalCells(Object& container, std::span<const BlankGoal
         cell.animator = cell.thisImage->object().Add<Animator>(
             Animations()
                 .State("rest", Clip(0))
-                .State("catch", Clip(1).Scale("", {{0.56f, 1}, {0.64f, 1.3f}, {0.72f, 1.12f}, {0.8f, 1.3f}, {1, 1}})));
+                .State("catch", Clip(0.44f).Scale("", {{0, 1}, {0.18f, 1.3f}, {0.36f, 1.12f}, {0.55f, 1.3f}, {1, 1}})));
         cell.thisText = AddLabel(well, std::to_string(goal.numberNeeded), number, Outlined(letters, Hue::night));
         const float mark = std::min(number.size.x, number.size.y * 1.1f);
         cell.checkMark = AddImage(well, "icons/check", {number.position, Vec2(mark)}).object();

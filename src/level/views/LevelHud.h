@@ -18,8 +18,11 @@ struct GoalPanel {
 
     bool IsDone() const { return checkMark->IsActiveSelf(); }
     void MarkDone() const;
-    /// Sends a copy of the picture here from a point of the screen. Those with following numbers set off in turn.
-    void FlyIn(Object& canvas, Vec2 from, int number) const;
+    /// Sends a copy of the picture here from a point of the screen, and answers in how many seconds it lands. Those
+    /// with following numbers set off in turn.
+    float FlyIn(Object& canvas, Vec2 from, int number) const;
+    /// The picture swells as what flew to it lands.
+    void Catch() const;
 };
 
 /// Shares the container's width among the goals.

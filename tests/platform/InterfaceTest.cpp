@@ -223,6 +223,9 @@ TEST_F(TextTest, PersianRowsAndTabsStartOnTheRight) {
     const LevelHud hud = AddLevelHud(canvas);
     EXPECT_GT(hud.spellButtons[0].button->object().Position().x, hud.spellButtons[1].button->object().Position().x)
         << "the spells unlock from the right";
+    const kit::TextButton priced = kit::AddButton(canvas, "Buy", "100", {{}, {300, 96}}, kit::Hue::green, "icons/gem");
+    game.Draw();
+    EXPECT_GT(priced.icon->object().DrawnPose().offset.x, 0) << "the gem stands before the price, on its right";
     const PausePanel pause = AddPausePanel(canvas);
     EXPECT_GT(pause.soundButton->object().Position().x, pause.musicButton->object().Position().x);
 }

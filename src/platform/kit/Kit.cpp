@@ -31,7 +31,8 @@ Place Across(float fromTop, float height, float sideMargin = 0) {
     return {{0, -fromTop - height / 2}, {-2 * sideMargin, height}, anchor::top, Stretch::width};
 }
 
-/// Shows its object just left of a label's words, however long they are. The label must be drawn first.
+/// Shows its object just before a label's words, however long they are: on their left, or on their right where the
+/// language reads from the right. The label must be drawn first.
 class BesideWords final : public Component {
 public:
     explicit BesideWords(Text& label) : label(label) {}
@@ -39,8 +40,10 @@ public:
 private:
     void OnPose() override {
         constexpr float kGap = 10;
-        const float wordsLeft = label->object().LocalPosition().x + label->DrawnExtent().min.x;
-        object().DrawnPose().offset.x += wordsLeft - kGap - object().Size().x / 2;
+        const Rect words = label->DrawnExtent();
+        const float labelX = label->object().LocalPosition().x, reach = kGap + object().Size().x / 2;
+        object().DrawnPose().offset.x +=
+            ReadingSide(object()) == Align::right ? labelX + words.max.x + reach : labelX + words.min.x - reach;
     }
 
     Ref<Text> label;
@@ -158,8 +161,11 @@ TextButton AddButton(Object& parent, std::string name, std::string label, const 
     const float height = root.Size().y, iconSize = icon.empty() ? 0 : height * 0.56f;
     constexpr float kSide = 16, kLip = 5;
     TextButton made{root, button, root.Get<Image>()};
-    made.label = AddLabel(root, std::move(label), Fill(kSide + iconSize * 1.15f, 8, kSide, 8 + 2 * kLip),
-                          Outlined(std::min(height * 0.38f, 44.0f), hue));
+    const float before = kSide + iconSize * 1.15f;
+    const bool fromRight = ReadingSide(root) == Align::right;
+    made.label =
+        AddLabel(root, std::move(label), Fill(fromRight ? kSide : before, 8, fromRight ? before : kSide, 8 + 2 * kLip),
+                 Outlined(std::min(height * 0.38f, 44.0f), hue));
     if (!icon.empty()) {
         made.icon = AddImage(root, icon, {{0, kLip}, Vec2(iconSize)});
         made.icon->object().Add<BesideWords>(*made.label);

@@ -71,7 +71,7 @@ struct TextButton {
     Ref<Button> button;
     Ref<Image> face;
     Ref<Text> label;
-    Ref<Image> icon;  ///< left of the label, if one was asked for
+    Ref<Image> icon;  ///< before the label as it is read, if one was asked for
 };
 TextButton AddButton(Object& parent, std::string name, std::string label, const Place& place, Hue hue = Hue::green,
                      std::string_view icon = {});

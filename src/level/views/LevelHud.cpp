@@ -41,7 +41,7 @@ void AddTopBar(LevelHud& hud) {
                   Clip(0.8f).Scale("", Swing(1, 1.12f)).Tint("", Color::Hex(0xff8a7a), Swing(0.3f, 1)).Loop()));
 
     Object& goals = AddImage(bar, "ui/goals_frame", {{28, 0}, {410, 128}}).object();
-    hud.goalGameParent = AddBox(goals, "Goals", {{0, -4}, {366, 78}});
+    hud.goalGameParent = AddBox(goals, "Goals", {{0, -7}, {366, 84}});
     hud.goalsLabel = AddTag(goals, 150);
     hud.pauseButton = AddRoundButton(bar, "LevelPause", "icons/pause", {{294, 2}, {94, 94}});
 }

@@ -65,13 +65,16 @@ public:
     virtual void CoinsButton() = 0;
 };
 
-/// The buttons that stand over the castle down the sides of the screen. The signs over the castle keep clear of them.
-class CastleSideButtons {
+/// What of the interface stands over the castle all the time: the top bar and the buttons down the sides of the
+/// screen. The signs over the castle keep clear of them. Boxes are in screen units.
+class CastleScreenCover {
 public:
-    virtual ~CastleSideButtons() = default;
+    virtual ~CastleScreenCover() = default;
 
-    /// The boxes, in screen units, of those that are shown.
+    /// Those that are shown.
     virtual std::vector<Rect> ShownSideButtons() const = 0;
+    /// None while it is hidden.
+    virtual std::optional<Rect> TopBar() const = 0;
 };
 
 class CastleQuests {

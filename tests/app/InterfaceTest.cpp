@@ -105,7 +105,7 @@ Rect ShownBox(const Tour& tour, const Object& sign) {
 
 struct CastleSignsBeside : TestWithParam<ScreenAndLanguage> {};
 
-TEST_P(CastleSignsBeside, TheSideButtonsStandClearOfThem) {
+TEST_P(CastleSignsBeside, TheTopBarAndTheSideButtonsStandClearOfThem) {
     const auto& [pixels, language] = GetParam();
     Tour tour({.language = language, .pixelWidth = pixels.first, .pixelHeight = pixels.second}, {});
     tour.BeSeasoned(24);
@@ -126,6 +126,7 @@ TEST_P(CastleSignsBeside, TheSideButtonsStandClearOfThem) {
         }
     }
     ASSERT_THAT(buttons, SizeIs(Ge(5)));
+    buttons.emplace_back("the top bar", hud.panelTop->WorldBox());
 
     const Rect screen{{}, tour.engine().ScreenSize()};
     const std::function<void(const Object&, std::vector<const Object*>&)> gather =

@@ -196,6 +196,16 @@ TEST(SignRoom, ASignSlidesAwayFromTheSideButtonsAndInFromTheEdges) {
     }
 }
 
+TEST(SignRoom, ASignUnderTheTopBarMovesToItsNearerSide) {
+    const Rect screen{{0, 0}, {720, 1280}}, bar{{0, 1100}, {720, 1250}}, lowBar{{0, 1000}, {720, 1100}};
+    const auto sign = [](float bottom) { return Rect{{300, bottom}, {500, bottom + 60}}; };
+    EXPECT_FLOAT_EQ(UpOrDownRoom(sign(1080), bar, screen), -40);
+    EXPECT_FLOAT_EQ(UpOrDownRoom(sign(1090), lowBar, screen), 10);
+    EXPECT_FLOAT_EQ(UpOrDownRoom(sign(1200), bar, screen), -160);  // above it would leave the screen
+    EXPECT_FLOAT_EQ(UpOrDownRoom(sign(900), bar, screen), 0);
+    EXPECT_FLOAT_EQ(UpOrDownRoom(Rect{{800, 1120}, {900, 1180}}, bar, screen), 0);
+}
+
 TEST(SignRoom, OnlyBubblesThatWouldCoverEachOtherMoveAndTheFrontOneStays) {
     const auto bubble = [](float x, float y) { return Rect::Around({x, y}, {50, 25}); };
     EXPECT_THAT(SpreadBubbles(std::array{bubble(0, 0), bubble(60, 10)}), ElementsAre(Vec2(), Vec2()));

@@ -25,6 +25,14 @@ float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& 
     return right - left;
 }
 
+float UpOrDownRoom(const Rect& sign, const Rect& bar, const Rect& screen) {
+    if (!screen.Contains(sign.Centre())) return 0;
+    if (sign.max.x <= bar.min.x || bar.max.x <= sign.min.x || sign.max.y <= bar.min.y || bar.max.y <= sign.min.y)
+        return 0;
+    const float down = bar.min.y - sign.max.y, up = bar.max.y - sign.min.y;
+    return up < -down && sign.max.y + up <= screen.max.y ? up : down;
+}
+
 std::vector<Vec2> SpreadBubbles(std::span<const Rect> bubbles) {
     std::vector<Vec2> offsets(bubbles.size());
     if (bubbles.empty()) return offsets;

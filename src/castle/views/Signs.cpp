@@ -21,9 +21,9 @@ enum class Motion { still, bobbing };
 constexpr float faceScale = 0.62f;
 const Rect bubbleExtent{Vec2(-88, 15) * faceScale, Vec2(88, 109) * faceScale};
 
-/// Slides a sign sideways while it would stand behind a button down the side of the screen or past the screen's
-/// edge, so that the player can read it and tap it. What sets the sign's place itself is kept as the place to slide
-/// from.
+/// Slides a sign out from under the top bar and sideways from behind a button down the side of the screen or past
+/// the screen's edge, so that the player can read it and tap it. What sets the sign's place itself is kept as the place
+/// to slide from.
 class SideStep final : public Component {
 public:
     /// The sign's extent around its place, in its own units.
@@ -32,7 +32,7 @@ public:
     bool comesInFromEdges = true;
 
 private:
-    void OnFirstRun() override { buttons = FindAny<CastleSideButtons>(); }
+    void OnFirstRun() override { cover = FindAny<CastleScreenCover>(); }
     void OnEnable() override { settled = false; }
 
     void OnLateFrame() override {
@@ -41,29 +41,34 @@ private:
         if (!camera || !parent || camera->object().Layer() != object().Layer()) return;
         if (object().LocalPosition() != placed) {
             home = object().LocalPosition();
-            shift = 0;
+            shift = {};
         }
         const Transform toScreen = camera->ToScreen();
         const float screenPerLocal = toScreen.x.x * parent->World().x.x;
         if (screenPerLocal <= 0) return;
 
         const Rect box = toScreen(object().World()(extent));
-        const Rect atHome{box.min - Vec2(shift * screenPerLocal, 0), box.max - Vec2(shift * screenPerLocal, 0)};
-        const std::vector<Rect> covered = buttons ? buttons->ShownSideButtons() : std::vector<Rect>{};
-        const float wanted = SidewaysRoom(atHome, covered, {{}, engine().ScreenSize()}, comesInFromEdges);
+        Rect moved{box.min - shift * screenPerLocal, box.max - shift * screenPerLocal};
+        const Rect screen{{}, engine().ScreenSize()};
+        Vec2 wanted{};
+        if (const std::optional<Rect> bar = cover ? cover->TopBar() : std::nullopt) {
+            wanted.y = UpOrDownRoom(moved, *bar, screen);
+            moved = {moved.min + wanted, moved.max + wanted};
+        }
+        const std::vector<Rect> buttons = cover ? cover->ShownSideButtons() : std::vector<Rect>{};
+        wanted.x = SidewaysRoom(moved, buttons, screen, comesInFromEdges);
 
         constexpr float glidePerSecond = 16;
-        const float target = wanted / screenPerLocal;
+        const Vec2 target = wanted / screenPerLocal;
         shift = settled ? Lerp(shift, target, DeltaTime() * glidePerSecond) : target;
         settled = true;
-        placed = home + Vec2(shift, 0);
+        placed = home + shift;
         if (placed != object().LocalPosition()) object().SetLocalPosition(placed);
     }
 
     Rect extent;
-    Ref<CastleSideButtons> buttons;
-    Vec2 home{}, placed{};
-    float shift = 0;
+    Ref<CastleScreenCover> cover;
+    Vec2 home{}, placed{}, shift{};
     bool settled = false;
 };
 

@@ -93,10 +93,10 @@ Object& AddSideColumn(Object& canvas, std::string name, Vec2 corner) {
     return column;
 }
 
-/// Tells the castle's signs where the side buttons stand.
-class SideButtonBoxes final : public Component, public CastleSideButtons {
+/// Tells the castle's signs where the top bar and the side buttons stand.
+class ScreenCover final : public Component, public CastleScreenCover {
 public:
-    SideButtonBoxes(Ref<Object> left, Ref<Object> right) : columns{left, right} {}
+    ScreenCover(Ref<Object> top, Ref<Object> left, Ref<Object> right) : top(top), columns{left, right} {}
 
     std::vector<Rect> ShownSideButtons() const override {
         constexpr float margin = 8;
@@ -110,14 +110,19 @@ public:
         return boxes;
     }
 
+    std::optional<Rect> TopBar() const override {
+        if (!top || !top->IsActive()) return std::nullopt;
+        return top->WorldBox();
+    }
+
 private:
+    Ref<Object> top;
     std::array<Ref<Object>, 2> columns;
 };
 
 void AddSides(Hud& hud) {
     hud.panelSpecialButtons = AddSideColumn(*hud.backUIPanel, "PanelSpecialButtons", anchor::topLeft);
     hud.panelSideButtons = AddSideColumn(*hud.backUIPanel, "PanelSideButtons", anchor::topRight);
-    hud.backUIPanel->Add<SideButtonBoxes>(hud.panelSpecialButtons, hud.panelSideButtons);
     const auto add = [&](std::string name, std::string_view icon, float x, float down, Hue hue) -> Object& {
         return kit::AddRoundButton(*hud.panelSideButtons, std::move(name), icon, FromTop(x, down, Vec2(88)), hue)
             .object();
@@ -212,6 +217,7 @@ Hud AddHud(Object& parent) {
     AddTopBar(hud, top);
     hud.flyingCurrencyTarget = kit::AddBox(top, "FlyingCurrency", kit::Fill());
     AddSides(hud);
+    hud.backUIPanel->Add<ScreenCover>(hud.panelTop, hud.panelSpecialButtons, hud.panelSideButtons);
     AddBottomBar(hud);
     AddFront(hud);
     return hud;

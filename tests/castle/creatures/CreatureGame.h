@@ -58,6 +58,13 @@ struct CreatureGame : CastleGame {
         return game.WaitUntil([=, this] { return Body(number).creatureState == state; }, 20);
     }
 
+    /// The first creature is set down near the furniture generator, sent to it, and comes away with a box.
+    bool FetchABox(TileCastle near = {35, 27}) {
+        DragCreature(0, near);
+        DoubleTapTile(game, boxTile);
+        return Becomes(CreatureState::carrying);
+    }
+
     void Use(std::string_view button) {
         ASSERT_TRUE(game.WaitUntil([&] { return game.FindTouchable(button); }, 10)) << button;
         game.Tap(button);

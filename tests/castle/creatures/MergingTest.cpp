@@ -105,9 +105,7 @@ TEST_F(CreatureMerging, ALoadOnItsWayIsPutDownRatherThanLost) {
     // A merge takes the carrier away; the tutorial's lesson on ruins makes it stand by for an order.
     for (const bool isMerged : {true, false}) {
         BeginWith(threeMages);
-        DragCreature(0, {35, 27});
-        DoubleTapTile(game, boxTile);
-        ASSERT_TRUE(Becomes(CreatureState::carrying, 0));
+        ASSERT_TRUE(FetchABox());
         Body(0).GoToTile({28, 40});
         const int items = Count();
         if (isMerged) {

@@ -125,9 +125,7 @@ TEST_F(CreatureWork, ThreeBoxesTireTheFirstMageAndItGoesToBed) {
     BeginWith({Awake("Mage01_01")});
     for (int box = 1; box <= 3; ++box) {
         ASSERT_TRUE(game.WaitUntil([&] { return board().allBoardClickables[boxTile]->IsAvailableForWork(); }));
-        DragCreature(0, {36, 28});
-        DoubleTapTile(game, boxTile);
-        ASSERT_TRUE(Becomes(carrying));
+        ASSERT_TRUE(FetchABox({36, 28}));
         ASSERT_TRUE(game.WaitUntil([&] { return !Body().IsCarrying(); }));
         EXPECT_EQ(Count(), box);
         EXPECT_EQ(ItemAt(Body().tile).levelFurniture, 1);
@@ -155,9 +153,7 @@ TEST_F(CreatureWork, ALoadIsKeptUntilThereIsRoomForIt) {
     const TileCastle lastFree{39, 28};
     Crowd({lastFree});
     game.Wait(3);
-    DragCreature(0, {36, 28});
-    DoubleTapTile(game, boxTile);
-    ASSERT_TRUE(Becomes(carrying));
+    ASSERT_TRUE(FetchABox({36, 28}));
     board().CreateNewMoveableNear(lastFree, "Castle_Pot_01");
     const int items = Count();
     game.Wait(30);
@@ -198,9 +194,7 @@ TEST_F(CreatureWork, ALevelDropsAJobButKeepsALoad) {
 TEST_F(CreatureWork, ALoadOnItsWayOutlivesAQuitOrAKill) {
     for (const bool isKilled : {false, true}) {
         BeginWith({Awake("Mage01_01", 2)});
-        DragCreature(0, {35, 27});
-        DoubleTapTile(game, boxTile);
-        ASSERT_TRUE(Becomes(carrying, 0));
+        ASSERT_TRUE(FetchABox());
         // A long way to go, on which the game ends.
         Body(0).GoToTile({28, 40});
         game.Wait(1.5);
@@ -227,9 +221,7 @@ TEST_F(CreatureWork, ALoadOnItsWayOutlivesAQuitOrAKill) {
         return tags;
     };
     BeginWith({Awake("Mage01_01", 2)});
-    DragCreature(0, {35, 27});
-    DoubleTapTile(game, boxTile);
-    ASSERT_TRUE(Becomes(carrying, 0));
+    ASSERT_TRUE(FetchABox());
     const Tags onItsWay = savedTags();
     ASSERT_TRUE(game.WaitUntil([&] { return !Body(0).IsCarrying(); }));
     game.Wait(0.5);

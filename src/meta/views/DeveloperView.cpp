@@ -21,7 +21,9 @@ DeveloperView AddDeveloperView(const Hud& hud) {
     view.cheatsButton =
         kit::AddRoundButton(*hud.panelSideButtons, "Cheats", "icons/wrench", FromTop(0, 452, Vec2(88)), Hue::night);
 
-    view.levelPanel = Framed<kit::Popup>(*hud.popups, "LevelPanel", "dev_levels", 820);
+    // The three pages open over one another at one size, so that none shows its title behind the next.
+    constexpr float pageHeight = 840;
+    view.levelPanel = Framed<kit::Popup>(*hud.popups, "LevelPanel", "dev_levels", pageHeight);
     Object& body = *view.levelPanel.body;
     view.levelGridParent = AddGrid(view.levelPanel, 516, {92, 88}, 5);
     view.globalTimer = kit::AddLabel(body, "", FromBottom(0, 184, {innerWidth, 44}), kit::Brown(26));
@@ -37,9 +39,9 @@ DeveloperView AddDeveloperView(const Hud& hud) {
         kit::AddButton(body, "OpenDebug", Translated(body, "dev_header"), FromBottom(0, 98, {280, 92}), Hue::violet)
             .button;
 
-    view.debugPanel = Framed<kit::Popup>(*hud.popups, "DebugPanel", "dev_header", 760);
-    view.toolGrid = AddGrid(view.debugPanel, 620, {252, 88}, 2);
-    view.timersPanel = Framed<kit::Popup>(*hud.popups, "TimersPanel", "dev_timers", 840);
+    view.debugPanel = Framed<kit::Popup>(*hud.popups, "DebugPanel", "dev_header", pageHeight);
+    view.toolGrid = AddGrid(view.debugPanel, 680, {252, 88}, 2);
+    view.timersPanel = Framed<kit::Popup>(*hud.popups, "TimersPanel", "dev_timers", pageHeight);
     view.timerRows = AddGrid(view.timersPanel, 600, {innerWidth + 10, 104}, 1);
     view.reloadScene = kit::AddButton(*view.timersPanel.body, "ReloadScene", Translated(body, "dev_reload"),
                                       FromBottom(0, 98, {320, 92}), Hue::orange)

@@ -8,7 +8,6 @@
 #include "meta/rules/Gates.h"
 #include "meta/shop/ShopManager.h"
 #include "meta/views/Pieces.h"
-#include "state/GameData.h"
 
 namespace brisk {
 

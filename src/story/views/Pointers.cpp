@@ -6,7 +6,6 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Pictures.h"
 #include "platform/engine/Sprite.h"
-#include "platform/kit/Kit.h"
 
 namespace brisk {
 namespace {

@@ -6,6 +6,7 @@
 #include "meta/videos/RewardedAds.h"
 #include "meta/views/DateLabel.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Localization.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Services.h"
 #include "state/GameData.h"

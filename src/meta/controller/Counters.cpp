@@ -9,6 +9,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Random.h"
 #include "platform/services/Services.h"
+#include "state/GameData.h"
 #include "state/UISoundManager.h"
 
 namespace brisk {

@@ -8,6 +8,7 @@
 #include "meta/rules/Gates.h"
 #include "meta/shop/ShopManager.h"
 #include "meta/views/Pieces.h"
+#include "state/GameData.h"
 
 namespace brisk {
 

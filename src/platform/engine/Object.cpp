@@ -1,6 +1,7 @@
 #include "platform/engine/Object.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scheduler.h"
 
 namespace brisk {
 namespace {

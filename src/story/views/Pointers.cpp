@@ -6,6 +6,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Pictures.h"
 #include "platform/engine/Sprite.h"
+#include "platform/kit/Kit.h"
 
 namespace brisk {
 namespace {

@@ -23,7 +23,6 @@ void GoalControler::GetGoals() {
 void GoalControler::SetUpGoals() {
     AddGoalCells(*goalIntroParent, levelGoals);
     currentGoals = AddGoalCells(*goalGameParent, levelGoals);
-    inFlight.assign(levelGoals.size(), 0);
 }
 
 void GoalControler::GoalCompare(std::string_view goalToCompare, Vec2 position) {
@@ -31,7 +30,6 @@ void GoalControler::GoalCompare(std::string_view goalToCompare, Vec2 position) {
         if (levelGoals[i].matchValue != goalToCompare) continue;
         const int count = ++levelGoals[i].numberCollected;
         if (currentGoals[i].IsDone()) continue;
-        ++inFlight[i];
         StartRoutine(
             Land(i, currentGoals[i].FlyIn(*flightParent, engine().MainCamera()->WorldToScreen(position), count)));
     }
@@ -39,16 +37,14 @@ void GoalControler::GoalCompare(std::string_view goalToCompare, Vec2 position) {
 
 Routine GoalControler::Land(std::size_t goalNumber, float seconds) {
     co_await Seconds(seconds);
-    --inFlight[goalNumber];
     currentGoals[goalNumber].Catch();
-    if (!currentGoals[goalNumber].IsDone()) ShowCount(goalNumber);
 }
 
-/// The number of a cell leaves out what is still on its way there.
+/// The number is the count as it stands; the pictures on their way only dress it.
 void GoalControler::ShowCount(std::size_t goalNumber) {
     const BlankGoal& goal = levelGoals[goalNumber];
-    const int landed = goal.numberCollected - inFlight[goalNumber];
-    currentGoals[goalNumber].thisText->SetNumber(countsUp ? landed : goal.numberNeeded - landed);
+    currentGoals[goalNumber].thisText->SetNumber(countsUp ? goal.numberCollected
+                                                          : goal.numberNeeded - goal.numberCollected);
 }
 
 void GoalControler::UpdateGoals() {

@@ -17,7 +17,7 @@ public:
         : goalIntroParent(goalIntroParent), goalGameParent(goalGameParent), flightParent(flightParent) {}
 
     /// Counts one removed thing of that tag. If a goal wants it, its picture flies there from `position`, and the
-    /// cell's number changes when it lands.
+    /// cell swells when it lands.
     void GoalCompare(std::string_view goalToCompare, Vec2 position);
     void UpdateGoals();
     std::span<const BlankGoal> LevelGoals() const { return levelGoals; }
@@ -32,8 +32,7 @@ private:
 
     std::vector<BlankGoal> levelGoals;
     std::vector<GoalPanel> currentGoals;
-    std::vector<int> inFlight;  ///< counted pieces whose pictures have not reached their goal's cell yet
-    bool countsUp = false;      ///< a coin level gathers as much as it can, and is never won
+    bool countsUp = false;  ///< a coin level gathers as much as it can, and is never won
 
     Ref<Object> goalIntroParent, goalGameParent, flightParent;
     Ref<EndGameControler> endGameControler;

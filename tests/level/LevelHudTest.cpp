@@ -73,14 +73,12 @@ TEST(LevelHud, ALessonOnATallBoardLeavesTheGoalsInSight) {
     }
 }
 
-TEST(LevelHud, AGoalsNumberChangesWhenThePicturesFlyingToItLand) {
+TEST(LevelHud, AGoalsNumberIsTheCountAsItStandsWhilePicturesStillFlyToIt) {
     PlayedLevel game("limit moves 5/goal red 60", oneMove);
     game.MakeTheOneMove();
     ASSERT_TRUE(game.WaitUntil([&] { return game.Collected() > 0; }, 3));
-    const auto left = [&] { return std::to_string(60 - game.Collected()); };
-    EXPECT_FALSE(game.Shows(left()));
-    game.Wait(1.5);
-    EXPECT_TRUE(game.Shows(left()));
+    game.Wait(0.05);
+    EXPECT_TRUE(game.Shows(std::to_string(60 - game.Collected())));
 }
 
 }  // namespace

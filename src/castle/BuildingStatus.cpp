@@ -1,7 +1,5 @@
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Localization.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "state/GameData.h"

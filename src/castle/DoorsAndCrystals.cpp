@@ -4,7 +4,6 @@
 #include "castle/ClickableInCastle.h"
 #include "castle/views/CastleEffects.h"
 #include "platform/engine/Animator.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "state/SaveData.h"
 #include "state/UISoundManager.h"

@@ -9,7 +9,6 @@
 #include "platform/desktop/Window.h"
 #include "platform/engine/Camera.h"
 #include "platform/services/Random.h"
-#include "state/SaveData.h"
 
 namespace brisk {
 namespace {

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "castle/BoardCastle.h"
-#include "castle/MoveableInCastle.h"
 #include "castle/rules/MergeRules.h"
 #include "drive/TutorialBot.h"
 #include "meta/GameStartManager.h"

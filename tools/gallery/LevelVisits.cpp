@@ -1,6 +1,5 @@
 #include "drive/LevelBot.h"
 #include "gallery/Tour.h"
-#include "level/Board.h"
 #include "level/EndGameControler.h"
 #include "state/SaveData.h"
 

@@ -7,7 +7,6 @@
 #include "castle/creatures/views/CreatureEffects.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/ui/Image.h"
-#include "state/ContentTables.h"
 #include "state/GameData.h"
 
 namespace brisk {

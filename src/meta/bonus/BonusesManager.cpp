@@ -6,7 +6,6 @@
 #include "meta/videos/RewardedAds.h"
 #include "meta/views/DateLabel.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Localization.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Services.h"
 #include "state/GameData.h"

@@ -3,7 +3,6 @@
 #include "meta/rules/Products.h"
 #include "meta/rules/Rewards.h"
 #include "meta/views/Pieces.h"
-#include "platform/engine/Engine.h"
 
 namespace brisk {
 namespace {

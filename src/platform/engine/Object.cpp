@@ -1,7 +1,6 @@
 #include "platform/engine/Object.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Scheduler.h"
 
 namespace brisk {
 namespace {

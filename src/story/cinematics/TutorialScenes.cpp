@@ -3,7 +3,6 @@
 #include "castle/creatures/CreatureInCastle.h"
 #include "castle/creatures/NPCInCastle.h"
 #include "meta/GameStartManager.h"
-#include "platform/engine/Camera.h"
 #include "story/CinematicManager.h"
 #include "story/TutorialManager.h"
 #include "story/dialogs/DialogCastleManager.h"

@@ -1,4 +1,3 @@
-#include "castle/BoardCastle.h"
 #include "meta/GameStartManager.h"
 #include "meta/panels/ConfirmPanel.h"
 #include "meta/quests/QuestManager.h"

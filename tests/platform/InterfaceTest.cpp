@@ -226,6 +226,9 @@ TEST_F(TextTest, PersianRowsAndTabsStartOnTheRight) {
     const kit::TextButton priced = kit::AddButton(canvas, "Buy", "100", {{}, {300, 96}}, kit::Hue::green, "icons/gem");
     game.Draw();
     EXPECT_GT(priced.icon->object().DrawnPose().offset.x, 0) << "the gem stands before the price, on its right";
+    const kit::Counter pill = kit::AddCounter(canvas, "Coins", "icons/coin", {{}, {200, 50}});
+    EXPECT_GT(pill.icon->object().Position().x, pill.label->object().Position().x + 50)
+        << "a counter's icon too, on its right end";
     const PausePanel pause = AddPausePanel(canvas);
     EXPECT_GT(pause.soundButton->object().Position().x, pause.musicButton->object().Position().x);
 }

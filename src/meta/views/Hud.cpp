@@ -29,17 +29,19 @@ HudCounter AddCounter(Object& bar, std::string name, std::string_view icon, Vec2
     counter.icon->object().SetSize(Vec2(66));
     counter.label->style.size = 25;
     counter.label->object().SetSize({width - 56, 42});
-    counter.label->object().SetLocalPosition({16, 1});
+    counter.label->object().SetLocalPosition({16 * kit::ReadingDirection(bar), 1});
     return {.panel = counter.root, .button = {}, .icon = counter.icon, .text = counter.label, .addedText = {}};
 }
 
 /// The whole counter becomes the button that its plus sign promises.
 void AddPlus(HudCounter& counter) {
     counter.button = counter.panel->Add<Button>();
-    Object& knob = kit::AddImage(*counter.panel, "ui/badge_green", {{-15, 0}, Vec2(38), anchor::right}).object();
+    Object& knob = kit::AddImage(*counter.panel, "ui/badge_green",
+                                 kit::AsRead(*counter.panel, {{-15, 0}, Vec2(38), anchor::right}))
+                       .object();
     kit::AddImage(knob, "icons/plus", {{}, Vec2(23)});
     counter.text->object().SetSize({counter.panel->Size().x - 86, 42});
-    counter.text->object().SetLocalPosition({6, 1});
+    counter.text->object().SetLocalPosition({6 * kit::ReadingDirection(*counter.panel), 1});
 }
 
 /// Under its counter; the rightmost one's leans left, off the settings button below it.

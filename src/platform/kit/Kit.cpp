@@ -258,9 +258,13 @@ Badge AddBadge(Object& parent, Vec2 position, Vec2 from) {
 Counter AddCounter(Object& parent, std::string name, std::string_view icon, const Place& place) {
     Object& root = AddBox(parent, std::move(name), place);
     root.Add<Image>("ui/pill");
-    const float height = root.Size().y;
-    Image& picture = AddImage(root, icon, {{height * 0.3f, 0}, Vec2(height * 1.15f), anchor::left});
-    return {root, picture, AddLabel(root, {}, Fill(height * 0.9f, 4, height * 0.3f, 6), Brown(height * 0.5f))};
+    const float height = root.Size().y, before = height * 0.9f, after = height * 0.3f;
+    // The icon is read first, as on a button: over the right end where the language reads from the right.
+    const bool fromRight = ReadingSide(root) == Align::right;
+    Image& picture = AddImage(root, icon, AsRead(root, {{height * 0.3f, 0}, Vec2(height * 1.15f), anchor::left}));
+    return {
+        root, picture,
+        AddLabel(root, {}, Fill(fromRight ? after : before, 4, fromRight ? before : after, 6), Brown(height * 0.5f))};
 }
 
 void Tabs::Select(int index) const {

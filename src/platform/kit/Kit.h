@@ -118,7 +118,7 @@ struct Badge {
 };
 Badge AddBadge(Object& parent, Vec2 position = {-10, -10}, Vec2 from = anchor::topRight);
 
-/// A capsule with an icon over its left end and a number.
+/// A capsule with a number and an icon over the end where it is read from.
 struct Counter {
     Ref<Object> root;
     Ref<Image> icon;

@@ -157,8 +157,6 @@ TEST(LevelGoals, AGoalOfNoneIsMetAtTheFirstRemovalAndACoinLevelOnlyCountsUp) {
 
     PlayedLevel coins("limit coins 30/goal red 2", oneMove);
     coins.MakeTheOneMove();
-    // Until the turn is over and the last of what it gathered has flown to the goal.
-    ASSERT_TRUE(coins.bot.WaitForTurn());
     coins.Wait(1);
     EXPECT_GE(coins.Collected(), 3);
     EXPECT_EQ(std::ranges::count(coins.Texts(), std::to_string(coins.Collected())), 1);

@@ -161,11 +161,9 @@ TextButton AddButton(Object& parent, std::string name, std::string label, const 
     const float height = root.Size().y, iconSize = icon.empty() ? 0 : height * 0.56f;
     constexpr float kSide = 16, kLip = 5;
     TextButton made{root, button, root.Get<Image>()};
-    const float before = kSide + iconSize * 1.15f;
-    const bool fromRight = ReadingSide(root) == Align::right;
-    made.label =
-        AddLabel(root, std::move(label), Fill(fromRight ? kSide : before, 8, fromRight ? before : kSide, 8 + 2 * kLip),
-                 Outlined(std::min(height * 0.38f, 44.0f), hue));
+    // Room for the icon before the words, on the side where they are read from.
+    made.label = AddLabel(root, std::move(label), AsRead(root, Fill(kSide + iconSize * 1.15f, 8, kSide, 8 + 2 * kLip)),
+                          Outlined(std::min(height * 0.38f, 44.0f), hue));
     if (!icon.empty()) {
         made.icon = AddImage(root, icon, {{0, kLip}, Vec2(iconSize)});
         made.icon->object().Add<BesideWords>(*made.label);
@@ -258,13 +256,11 @@ Badge AddBadge(Object& parent, Vec2 position, Vec2 from) {
 Counter AddCounter(Object& parent, std::string name, std::string_view icon, const Place& place) {
     Object& root = AddBox(parent, std::move(name), place);
     root.Add<Image>("ui/pill");
-    const float height = root.Size().y, before = height * 0.9f, after = height * 0.3f;
+    const float height = root.Size().y;
     // The icon is read first, as on a button: over the right end where the language reads from the right.
-    const bool fromRight = ReadingSide(root) == Align::right;
     Image& picture = AddImage(root, icon, AsRead(root, {{height * 0.3f, 0}, Vec2(height * 1.15f), anchor::left}));
-    return {
-        root, picture,
-        AddLabel(root, {}, Fill(fromRight ? after : before, 4, fromRight ? before : after, 6), Brown(height * 0.5f))};
+    return {root, picture,
+            AddLabel(root, {}, AsRead(root, Fill(height * 0.9f, 4, height * 0.3f, 6)), Brown(height * 0.5f))};
 }
 
 void Tabs::Select(int index) const {

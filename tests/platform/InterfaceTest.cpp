@@ -233,6 +233,21 @@ TEST_F(TextTest, PersianRowsAndTabsStartOnTheRight) {
     EXPECT_GT(pause.soundButton->object().Position().x, pause.musicButton->object().Position().x);
 }
 
+TEST_F(TextTest, PersianBarsFillFromTheRight) {
+    Object& canvas = kit::AddCanvas(game.engine().Create("Stage"), "Canvas", 0);
+    const kit::Bar bar = kit::AddBar(canvas, "bar", {{}, {400, 48}});
+    const auto pixelAt = [&](float fromMiddle) {
+        const Bitmap picture = game.Draw().Capture();
+        const glm::ivec2 at(Vec2{360 + fromMiddle, 640} * 0.75f);
+        return picture.pixels[(picture.height - 1 - at.y) * picture.width + at.x];
+    };
+    bar.Set(1, 4);
+    const std::uint32_t left = pixelAt(-150), right = pixelAt(150);
+    bar.Set(4, 4);
+    EXPECT_EQ(pixelAt(150), right) << "the first quarter fills on the right";
+    EXPECT_NE(pixelAt(-150), left) << "and the left end last";
+}
+
 TEST_F(TextTest, TextWrapsAndThenShrinksToItsBox) {
     const std::string text = "Three alike make one that is grander";
     const TextLayout roomy = typesetter.Set(text, {{300, 400}, 30});

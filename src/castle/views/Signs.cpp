@@ -107,11 +107,15 @@ class Beacon final : public Component {
 ValueBar AddValueBar(Object& parent, Vec2 position, BarColor color, std::string_view icon) {
     constexpr kit::Hue hues[] = {kit::Hue::green, kit::Hue::blue, kit::Hue::orange};
     constexpr Vec2 size{164, 42};
-    const Rect extent = icon.empty() ? Rect::Around({}, size) : Rect{{-107, -31}, {96, 31}};
+    // The icon stands before the bar as it is read, and the bar fills away from it.
+    const float reading = kit::ReadingDirection(parent);
+    const Rect extent = icon.empty()  ? Rect::Around({}, size)
+                        : reading > 0 ? Rect{{-107, -31}, {96, 31}}
+                                      : Rect{{-96, -31}, {107, 31}};
     Object& root = AddSign(parent, "hitPointBar", position, Motion::still, extent);
     const kit::Bar bar =
-        kit::AddBar(FaceOf(root), "bar", {{icon.empty() ? 0 : 14, 0}, size}, hues[static_cast<int>(color)]);
-    if (!icon.empty()) kit::AddImage(FaceOf(root), icon, {{-76, 2}, {62, 62}});
+        kit::AddBar(FaceOf(root), "bar", {{icon.empty() ? 0 : 14 * reading, 0}, size}, hues[static_cast<int>(color)]);
+    if (!icon.empty()) kit::AddImage(FaceOf(root), icon, {{-76 * reading, 2}, {62, 62}});
     root.Add<Collider>(Collider::Shape::box, size + Vec2(30, 20));
     root.Hide();
     return {root, bar.fill, bar.label};

@@ -79,7 +79,7 @@ CrystalPopup AddCrystalPopup(Object& parent) {
     auto popup = AddNotice<CrystalPopup>(parent, "CrystalPopup", "crystal_header", "icons/dark_crystal",
                                          "crystal_descr", "popup_ok", 720);
     popup.progress = kit::AddBar(*popup.body, "progress", FromTop(20, 512, {420, 48}), Hue::blue);
-    kit::AddImage(*popup.progress.root, "icons/mana", {{-6, 4}, Vec2(76), anchor::left});
+    kit::AddImage(*popup.progress.root, "icons/mana", kit::AsRead(parent, {{-6, 4}, Vec2(76), anchor::left}));
     return popup;
 }
 

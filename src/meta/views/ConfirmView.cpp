@@ -24,10 +24,11 @@ ConfirmView AddConfirmView(Object& parent) {
     Object& body = *view.body;
 
     Object& door = kit::AddImage(body, "ui/inset", FromTop(0, 176, {innerWidth, 164})).object();
-    kit::AddImage(door, "icons/door", {{-74, 0}, Vec2(124), anchor::right});
-    view.doorCaption = kit::AddLabel(door, "", {{-62, 40}, {340, 44}}, kit::Brown(25));
-    view.doorCounter = kit::AddBar(door, "doorCounter", {{-44, -24}, {290, 48}});
-    kit::AddImage(*view.doorCounter.root, "icons/key", {{-8, 2}, Vec2(78), anchor::left});
+    // The keys fill the bar towards the door, in the way the row is read.
+    kit::AddImage(door, "icons/door", kit::AsRead(door, {{-74, 0}, Vec2(124), anchor::right}));
+    view.doorCaption = kit::AddLabel(door, "", kit::AsRead(door, {{-62, 40}, {340, 44}}), kit::Brown(25));
+    view.doorCounter = kit::AddBar(door, "doorCounter", kit::AsRead(door, {{-44, -24}, {290, 48}}));
+    kit::AddImage(*view.doorCounter.root, "icons/key", kit::AsRead(door, {{-8, 2}, Vec2(78), anchor::left}));
 
     view.powerUpsText = kit::AddLabel(body, "", FromTop(0, 304, {innerWidth, 48}), kit::Brown(28));
     view.slots = kit::AddBox(body, "slots", FromTop(0, 416, {innerWidth, 150}));

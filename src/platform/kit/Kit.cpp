@@ -233,6 +233,7 @@ Bar AddBar(Object& parent, std::string name, const Place& place, Hue hue) {
     Object& root = AddBox(parent, std::move(name), place);
     root.Add<Image>("ui/bar_back");
     Image& fill = AddImage(root, LookOf(hue).bar, Fill());
+    fill.fillsFromRight = ReadingSide(root) == Align::right;
     return {root, fill, AddLabel(root, {}, Fill(8, 0, 8, 0), Outlined(root.Size().y * 0.66f))};
 }
 

@@ -105,7 +105,7 @@ struct Bar {
     /// Fills it and writes "value/goal".
     void Set(int value, int goal) const;
 };
-/// Green, blue, red, or orange for gold.
+/// Green, blue, red, or orange for gold. It fills from the side where the player's language reads from.
 Bar AddBar(Object& parent, std::string name, const Place& place, Hue hue = Hue::green);
 
 /// A red disc that pops up when shown. It starts hidden.

@@ -18,7 +18,11 @@ void Image::OnDraw(Painter& painter) {
     if (fillAmount <= 0) return;
     const Rect box = object().Box();
     const auto filled = [this](Rect area) {
-        area.max.x = Lerp(area.min.x, area.max.x, fillAmount);
+        if (fillsFromRight) {
+            area.min.x = Lerp(area.max.x, area.min.x, fillAmount);
+        } else {
+            area.max.x = Lerp(area.min.x, area.max.x, fillAmount);
+        }
         return area;
     };
     if (texture) return painter.Draw(texture, box, color);
@@ -27,7 +31,12 @@ void Image::OnDraw(Painter& painter) {
     if (picture->IsSliced()) {
         // A bar keeps its round ends, however little it is filled.
         Rect area = filled(box);
-        area.max.x = std::max(area.max.x, std::min(box.min.x + box.Size().y * 0.6f, box.max.x));
+        const float end = box.Size().y * 0.6f;
+        if (fillsFromRight) {
+            area.min.x = std::min(area.min.x, std::max(box.max.x - end, box.min.x));
+        } else {
+            area.max.x = std::max(area.max.x, std::min(box.min.x + end, box.max.x));
+        }
         return painter.DrawSliced(*picture, area, color, look);
     }
 

@@ -31,7 +31,8 @@ public:
 
     Fit fit = Fit::inside;
     Look look = Look::normal;
-    float fillAmount = 1;  ///< the share that shows, from the left
+    float fillAmount = 1;  ///< the share that shows, from the left, or from the right if `fillsFromRight`
+    bool fillsFromRight = false;
 
 private:
     Rect LocalBounds() const override { return object().Box(); }

@@ -108,14 +108,7 @@ struct CastleSignsBeside : TestWithParam<ScreenAndLanguage> {};
 TEST_P(CastleSignsBeside, TheTopBarAndTheSideButtonsStandClearOfThem) {
     const auto& [pixels, language] = GetParam();
     Tour tour({.language = language, .pixelWidth = pixels.first, .pixelHeight = pixels.second}, {});
-    tour.BeSeasoned(24);
-    tour.EnterCastle();
-    for (int round = 0; round < 2; ++round) {
-        tour.Wait(2);
-        for (const char* cross : {"EventPanelClose", "OfferPopupClose"}) {
-            if (tour.CanTap(cross)) tour.Use({cross});
-        }
-    }
+    tour.Arrive(24);
     tour.Wait(1);
 
     const Hud& hud = tour.Get<GameStartManager>().hud;

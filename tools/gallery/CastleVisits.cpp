@@ -20,18 +20,6 @@ constexpr std::string_view kDeveloper = R"({"developerPanel": true})";
 GameStartManager& Controller(const Tour& tour) { return tour.Get<GameStartManager>(); }
 BoardCastle& Castle(const Tour& tour) { return tour.Get<BoardCastle>(); }
 
-/// Enters the castle, and closes what opens by itself.
-void Arrive(Tour& tour, int shownLevel = 12) {
-    tour.BeSeasoned(shownLevel);
-    tour.EnterCastle();
-    for (int round = 0; round < 2; ++round) {
-        tour.Wait(2);
-        for (const char* cross : {"EventPanelClose", "OfferPopupClose"}) {
-            if (tour.CanTap(cross)) tour.Use({cross});
-        }
-    }
-}
-
 void TapBuilding(Tour& tour, const ClickableInCastle& building) {
     Castle(tour).cameraMain->object().SetPosition(building.object().Position());
     tour.Rest();
@@ -56,7 +44,7 @@ void UseFirst(Tour& tour, std::string_view nameStart) {
 void Home(Tour& tour) {
     tour.save().lives = 3;
     tour.save().levelChestWinStreak = 2;
-    Arrive(tour, 24);
+    tour.Arrive(24);
     tour.Show("home");
     Controller(tour).ShowFloatingTerm("floating_later_gems");
     Controller(tour).ShowCoinsAnimation({}, 120, true);
@@ -72,7 +60,7 @@ void Home(Tour& tour) {
 
 void Lives(Tour& tour) {
     tour.save().lives = 3;
-    Arrive(tour);
+    tour.Arrive();
     tour.Use({"Lives"});
     tour.Show("popup");
     tour.Use({"LivesPopupVideo"});
@@ -82,7 +70,7 @@ void Lives(Tour& tour) {
 }
 
 void Prompts(Tour& tour) {
-    Arrive(tour);
+    tour.Arrive();
     tour.save().rateConcent = SaveData::firstCampaignLevel;
     Controller(tour).RateMe();
     tour.Await("RatePopupAccept");
@@ -106,7 +94,7 @@ void Prompts(Tour& tour) {
 
 void PreLevel(Tour& tour) {
     tour.save().powerUpArea = 0;
-    Arrive(tour);
+    tour.Arrive();
     tour.Use({"Play", "PowerUpRow"});
     tour.Show("panel");
     tour.Use({"PowerUpArea"});
@@ -114,7 +102,7 @@ void PreLevel(Tour& tour) {
 }
 
 void Items(Tour& tour) {
-    Arrive(tour);
+    tour.Arrive();
     SelectNewItem(tour, "Castle_BookCase_02", kCourtyard);
     tour.Show("selected");
     tour.Use({"ItemCollection"});
@@ -134,10 +122,10 @@ void Creatures(Tour& tour) {
         const int place = static_cast<int>(roster.size());
         roster.push_back({tag, place % 2 == 0, kCourtyard.column + place % 3, kCourtyard.row + place / 3, 3});
     }
-    Arrive(tour);
+    tour.Arrive();
     tour.Restart();
     StoreCreatures(tour.save(), roster);
-    Arrive(tour);
+    tour.Arrive();
     tour.Use({"Creatures"});
     tour.Show("page");
     UseFirst(tour, "CreatureWake");
@@ -152,7 +140,7 @@ void Creatures(Tour& tour) {
 }
 
 void Quests(Tour& tour) {
-    Arrive(tour, 24);
+    tour.Arrive(24);
     tour.Use({"Quests", "QuestsDailyTab"});
     tour.Show("daily");
     tour.Use({"QuestsCampaignTab"});
@@ -160,7 +148,7 @@ void Quests(Tour& tour) {
 }
 
 void Shop(Tour& tour) {
-    Arrive(tour, 24);
+    tour.Arrive(24);
     tour.Use({"Shop", "ShopCreaturesTab"});
     tour.Show("creatures");
     tour.Use({"ShopInfo_Random_Egg"});
@@ -180,7 +168,7 @@ void Shop(Tour& tour) {
 }
 
 void ShopWithoutStore(Tour& tour) {
-    Arrive(tour);
+    tour.Arrive();
     tour.Use({"Coins"});
     tour.Show("waiting");
 }
@@ -189,7 +177,7 @@ void Treasury(Tour& tour) {
     tour.save().treasuryLevel = 14;
     tour.save().crowns = 20;
     tour.services().preferences.SetInt("CoinsAfterLevel", 1260);
-    Arrive(tour);
+    tour.Arrive();
     tour.Show("payout");
     tour.Use({"PayoutCoins", "RewardCollect"});
     if (!tour.CanTap("TreasuryUpgrade")) TapBuilding(tour, *Castle(tour).treasury);
@@ -201,7 +189,7 @@ void Treasury(Tour& tour) {
 
 void Buildings(Tour& tour) {
     tour.save().dailyBonusDay = 9;
-    Arrive(tour);
+    tour.Arrive();
     TapBuilding(tour, *Castle(tour).treeMoney);
     tour.Show("money-tree");
     tour.Use({"TreeMoneyClose"});
@@ -217,20 +205,20 @@ void Buildings(Tour& tour) {
 }
 
 void Offers(Tour& tour) {
-    Arrive(tour, 24);
+    tour.Arrive(24);
     tour.Restart();  // a new game's offers begin afresh at its second start
-    Arrive(tour, 24);
+    tour.Arrive(24);
     for (const char* offer : {"starterpack", "fireball", "gemsPack"}) {
         tour.Restart();
         tour.save().specialOfferTag = offer;
-        Arrive(tour, 24);
+        tour.Arrive(24);
         tour.Use({"OfferBanner"});
         tour.Show(offer);
     }
 }
 
 void Event(Tour& tour) {
-    Arrive(tour, 24);
+    tour.Arrive(24);
     tour.Use({"EventButton", "EventMergeTab"});
     tour.Show("merge");
     tour.Use({"EventWinTab"});
@@ -248,7 +236,7 @@ void Event(Tour& tour) {
 
 /// The pages that only a developer's build shows: the levels, the tools and the timers.
 void Developer(Tour& tour) {
-    Arrive(tour);
+    tour.Arrive();
     tour.Use({"Cheats"});
     tour.Show("levels");
     tour.Use({"OpenDebug"});

@@ -53,6 +53,17 @@ void Tour::BeSeasoned(int shownLevel) {
     record.levelKeys = 2;
 }
 
+void Tour::Arrive(int shownLevel) {
+    BeSeasoned(shownLevel);
+    EnterCastle();
+    for (int round = 0; round < 2; ++round) {
+        Wait(2);
+        for (const char* cross : {"EventPanelClose", "OfferPopupClose"}) {
+            if (CanTap(cross)) Use({cross});
+        }
+    }
+}
+
 std::vector<Visit> AllVisits() {
     std::vector<Visit> all;
     for (const auto visits : {StartVisits(), CastleVisits(), StoryVisits(), LevelVisits()}) {

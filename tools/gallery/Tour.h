@@ -33,6 +33,8 @@ public:
 
     /// Sets the record up as that of a player past the tutorial and its first rooms, about to play that level.
     void BeSeasoned(int shownLevel);
+    /// As such a player, enters the castle and closes what opens over it by itself.
+    void Arrive(int shownLevel = 12);
 
 private:
     Onlooker onlooker;

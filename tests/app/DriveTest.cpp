@@ -24,7 +24,11 @@ TEST(Drive, ALevelIsEnteredThroughThePreLevelPanelForALife) {
         RunCommand(game, "set tutorialStep 51");
         RunCommand(game, "set lives " + std::to_string(one.lives));
         EXPECT_EQ(RunCommand(game, "level " + std::to_string(one.level)), one.answer) << one.level;
-        if (one.lives == 0) continue;
+        if (one.lives == 0) {
+            game.Wait(1);
+            EXPECT_TRUE(game.CanTap("Play")) << "nothing is left open over the castle by a refusal";
+            continue;
+        }
         EXPECT_EQ(game.Get<Board>().level, one.level);
         EXPECT_EQ(game.save().lives, one.lives - 1) << one.level;
     }

@@ -91,13 +91,14 @@ void EnterLevelAsAPlayer(Harness& game, int index) {
         if (waited > 60) throw DriveError("the castle does not offer its Play button: " + bot.Situation());
         if (!bot.GetToTheCastle() && !bot.CloseSomething()) game.Wait(kGlance);
     }
+    // Refused before a tap: without a life, Play would leave the lives popup open over the castle.
+    if (game.save().lives <= 0) throw DriveError("no life is left to play with");
     if (index == game.save().level) {
         game.Tap("Play");
     } else {
         // Another level's panel opens as the developer panel's level grid opens it.
         game.Get<ConfirmPanel>().Open(index, std::to_string(index));
     }
-    if (game.save().lives <= 0) throw DriveError("no life is left to play with");
     if (!game.WaitUntil([&] { return game.CanTap("ConfirmPlay"); }, 2)) {
         throw DriveError("the pre-level panel did not open: " + bot.Situation());
     }

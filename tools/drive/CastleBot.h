@@ -16,8 +16,9 @@ class ClickableInCastle;
 class MoveableInCastle;
 
 /// Into the level with that index as a player goes: the castle freed of what covers it, the pre-level panel (for the
-/// campaign's level through the Play button) and its Play, which spends a life. Throws `DriveError` when the panel
-/// does not open or the level does not start. `EnterLevel` is the way straight in.
+/// campaign's level through the Play button) and its Play, which spends a life. Throws `DriveError`, touching nothing,
+/// when no life is left, and when the panel does not open or the level does not start. `EnterLevel` is the way
+/// straight in.
 void EnterLevelAsAPlayer(Harness& game, int index);
 
 /// The things that a player does in the castle, by touches alone. Each does one small thing if it can, and says

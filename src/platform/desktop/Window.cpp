@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Pictures.h"
+#include "platform/engine/draw/PageFile.h"
 #include "platform/services/Assets.h"
 #include "platform/services/Services.h"
 
@@ -167,7 +168,7 @@ void Window::SetIcon(Engine& engine, std::string_view pictureName) {
     const Picture* picture = engine.pictures().Find(pictureName);
     if (!picture) return;
     const std::string path = engine.pictures().Pages()[picture->page].File();
-    const std::optional<Bitmap> page = Decode(engine.services().assets.Read(path).value_or(""));
+    const std::optional<Bitmap> page = DecodePage(engine.services().assets.Read(path).value_or(""));
     if (!page) return;
     const glm::ivec2 corner(picture->texels.min), size(picture->texels.Size());
     const SDL_Rect area{corner.x, corner.y, size.x, size.y};
@@ -195,21 +196,6 @@ void Window::SavePng(const std::string& path) { brisk::SavePng(Capture(), path);
 
 void SavePng(const Bitmap& bitmap, const std::string& path) {
     if (IMG_SavePNG(ViewOf(bitmap).get(), path.c_str()) != 0) Fail("Cannot write " + path);
-}
-
-std::optional<Bitmap> Window::Decode(std::string_view bytes) {
-    // The decoder would fill what a cut file lacks with its last pixel, and say nothing.
-    constexpr std::string_view kQoiEnd("\0\0\0\0\0\0\0\1", 8);
-    if (!bytes.ends_with(kQoiEnd)) return std::nullopt;
-    OwnedSurface image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                       SDL_FreeSurface);
-    if (!image) return std::nullopt;
-    Bitmap bitmap{image->w, image->h, std::vector<std::uint32_t>(static_cast<std::size_t>(image->w) * image->h)};
-    if (SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch,
-                          SDL_PIXELFORMAT_ABGR8888, bitmap.pixels.data(), image->w * 4) != 0) {
-        return std::nullopt;
-    }
-    return bitmap;
 }
 
 Surface::TextureId Window::CreateTexture(const Bitmap& bitmap) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/draw/Surface.h"
@@ -36,7 +37,6 @@ public:
     /// Throws `std::runtime_error` when the file cannot be written.
     void SavePng(const std::string& path);
 
-    std::optional<Bitmap> Decode(std::string_view bytes) override;
     TextureId CreateTexture(const Bitmap& bitmap) override;
     void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) override;
     void ReleaseTexture(TextureId texture) override;

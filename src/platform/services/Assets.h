@@ -6,7 +6,8 @@
 
 namespace brisk {
 
-/// The read-only files that ship with the game. Paths are relative, such as "tables/dataMoveables.csv".
+/// The read-only files that ship with the game. Paths are relative, such as "tables/dataMoveables.csv". They may be
+/// read from several threads at once.
 class Assets {
 public:
     virtual ~Assets() = default;

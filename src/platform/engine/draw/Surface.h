@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -31,8 +29,6 @@ public:
     enum class Blend { over, add, replace };
 
     virtual ~Surface() = default;
-    /// Nothing when the bytes are not a whole atlas page.
-    virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
     virtual TextureId CreateTexture(const Bitmap& bitmap) = 0;
     virtual void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) = 0;
     virtual void ReleaseTexture(TextureId texture) = 0;

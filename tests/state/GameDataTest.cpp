@@ -186,6 +186,33 @@ TEST_F(GameDataTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
     EXPECT_EQ(BytesOf(savePath), "junk");
 }
 
+TEST_F(GameDataTest, ARecordAlreadyOnTheDiskIsNotWrittenAgain) {
+    struct CountedFiles : DiskFiles {
+        using DiskFiles::DiskFiles;
+        FileResult Write(const std::string& path, std::string_view bytes) override {
+            ++writes;
+            return DiskFiles::Write(path, bytes);
+        }
+        int writes = 0;
+    } files(folder.path, Durability::kill);
+    SaveData save = NewGameSave();
+    SaveFile(files, log).Write(save);
+    SaveFile file(files, log);
+    ASSERT_TRUE(file.Load());
+    const auto writesOf = [&](int coins) {
+        save.coins = coins;
+        const int before = files.writes;
+        EXPECT_TRUE(file.Write(save));
+        return files.writes - before;
+    };
+    EXPECT_EQ(writesOf(save.coins), 0) << "as it was read";
+    EXPECT_EQ(writesOf(7), 1);
+    EXPECT_EQ(writesOf(7), 0) << "as it was written";
+    file.Delete();
+    EXPECT_EQ(writesOf(7), 1) << "once deleted";
+    EXPECT_EQ(OnDisk().coins, 7);
+}
+
 TEST_F(GameDataTest, ADeletedSaveStaysDeleted) {
     Start();
     gameData->DeleteDataFile();

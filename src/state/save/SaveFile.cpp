@@ -26,6 +26,7 @@ std::optional<SaveData> SaveFile::Load() {
 std::optional<SaveData> SaveFile::LoadDataFromPath(const std::string& path) {
     const auto bytes = files.Read(path);
     DecodedSave decoded = bytes ? DecodeSave(*bytes) : DecodedSave{std::nullopt, "it cannot be opened"};
+    if (decoded.save && path == SaveFilePathAndroid()) onDisk = *bytes;
     if (!decoded.save) {
         log.Error(fmt::format("The save {} cannot be read: {}", path, decoded.error));
         wasDamaged = true;
@@ -51,12 +52,19 @@ bool SaveFile::Write(const SaveData& save) {
     damagedFileInTheWay = false;
 
     EncodeSave(save, stream);
+    // A record that is already on the disk as it stands, as at most starts, costs no wait for the disk.
+    if (stream == onDisk) return true;
     const FileResult written = files.Write(SaveFilePathAndroid(), stream);
-    if (!written) log.Error("The game could not be saved: " + written.error);
-    return static_cast<bool>(written);
+    if (!written) {
+        log.Error("The game could not be saved: " + written.error);
+        return false;
+    }
+    std::swap(onDisk, stream);
+    return true;
 }
 
 void SaveFile::Delete() {
+    onDisk.clear();
     for (const std::string& path : {SaveFilePathUniversal(), SaveFilePathAndroid()}) {
         if (const FileResult removed = files.Remove(path); !removed) log.Error(removed.error);
     }

@@ -38,6 +38,7 @@ private:
     Files& files;
     Log& log;
     std::string stream;  ///< kept between writes for its memory
+    std::string onDisk;  ///< what was last read from or written to the primary place
     bool wasDamaged = false;
     bool damagedFileInTheWay = false;
 };

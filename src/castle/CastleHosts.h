@@ -73,8 +73,8 @@ public:
 
     /// Those that are shown.
     virtual std::vector<Rect> ShownSideButtons() const = 0;
-    /// None while it is hidden.
-    virtual std::optional<Rect> TopBar() const = 0;
+    /// The top bar and what hangs below it, such as the key counter and the card of advice: those that are shown.
+    virtual std::vector<Rect> ShownTopCovers() const = 0;
 };
 
 class CastleQuests {

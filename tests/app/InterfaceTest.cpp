@@ -103,24 +103,10 @@ Rect ShownBox(const Tour& tour, const Object& sign) {
     return box;
 }
 
-struct CastleSignsBeside : TestWithParam<ScreenAndLanguage> {};
+using Covers = std::vector<std::pair<std::string, Rect>>;
 
-TEST_P(CastleSignsBeside, TheTopBarAndTheSideButtonsStandClearOfThem) {
-    const auto& [pixels, language] = GetParam();
-    Tour tour({.language = language, .pixelWidth = pixels.first, .pixelHeight = pixels.second}, {});
-    tour.Arrive(24);
-    tour.Wait(1);
-
-    const Hud& hud = tour.Get<GameStartManager>().hud;
-    std::vector<std::pair<std::string, Rect>> buttons;
-    for (const Object* column : {hud.panelSpecialButtons.Get(), hud.panelSideButtons.Get()}) {
-        for (const Object* button : column->Children()) {
-            if (button->IsActive()) buttons.emplace_back(button->Name(), button->WorldBox());
-        }
-    }
-    ASSERT_THAT(buttons, SizeIs(Ge(5)));
-    buttons.emplace_back("the top bar", hud.panelTop->WorldBox());
-
+/// Every sign on the screen stands clear of each of these, and the creature house's is among them.
+void ExpectSignsClearOf(const Tour& tour, const Covers& covers) {
     const Rect screen{{}, tour.engine().ScreenSize()};
     const std::function<void(const Object&, std::vector<const Object*>&)> gather =
         [&](const Object& object, std::vector<const Object*>& signs) {
@@ -138,11 +124,50 @@ TEST_P(CastleSignsBeside, TheTopBarAndTheSideButtonsStandClearOfThem) {
     for (const Object* sign : signs) {
         const Rect box = ShownBox(tour, *sign);
         if (!box.Overlaps(screen)) continue;
-        for (const auto& [name, button] : buttons) {
-            EXPECT_FALSE(box.Overlaps(button))
+        for (const auto& [name, cover] : covers) {
+            EXPECT_FALSE(box.Overlaps(cover))
                 << sign->Parent()->Name() << "'s " << sign->Name() << " is under " << name;
         }
     }
+}
+
+struct CastleSignsBeside : TestWithParam<ScreenAndLanguage> {};
+
+TEST_P(CastleSignsBeside, TheTopBarWithWhatHangsBelowItAndTheSideButtonsStandClearOfThem) {
+    const auto& [pixels, language] = GetParam();
+    const HarnessOptions options{.language = language, .pixelWidth = pixels.first, .pixelHeight = pixels.second};
+    {
+        Tour tour(options, {});
+        tour.Arrive(24);
+        tour.Use({"Hint"});
+        tour.Wait(1);
+
+        const Hud& hud = tour.Get<GameStartManager>().hud;
+        const HintPanel& card = tour.Get<TutorialManager>().tutorialHintPanel;
+        ASSERT_TRUE(card.IsShown());
+        Covers covers;
+        for (const Object* column : {hud.panelSpecialButtons.Get(), hud.panelSideButtons.Get()}) {
+            for (const Object* button : column->Children()) {
+                if (button->IsActive()) covers.emplace_back(button->Name(), button->WorldBox());
+            }
+        }
+        ASSERT_THAT(covers, SizeIs(Ge(5)));
+        covers.emplace_back("the top bar", hud.panelTop->WorldBox());
+        covers.emplace_back("the hint card", card.root->WorldBox().Joined(card.closeButton->object().WorldBox()));
+        ExpectSignsClearOf(tour, covers);
+    }
+
+    // Back from a won level, whose keys the counter below the top bar shows for a few seconds.
+    Tour tour(options, {});
+    tour.BeSeasoned(24);
+    tour.save().levelStatus = SaveData::levelWon;
+    tour.save().levelChestWinStreak = 1;
+    tour.EnterCastle();
+    tour.Wait(0.5);
+    const Hud& hud = tour.Get<GameStartManager>().hud;
+    ASSERT_TRUE(hud.keys.panel->IsActive());
+    ExpectSignsClearOf(tour,
+                       {{"the top bar", hud.panelTop->WorldBox()}, {"the key counter", hud.keys.panel->WorldBox()}});
 }
 
 INSTANTIATE_TEST_SUITE_P(TabletPhoneAndTallPhone, CastleSignsBeside, kScreensInBothLanguages, NameOfScreen);

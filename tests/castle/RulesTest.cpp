@@ -199,11 +199,22 @@ TEST(SignRoom, ASignSlidesAwayFromTheSideButtonsAndInFromTheEdges) {
 TEST(SignRoom, ASignUnderTheTopBarMovesToItsNearerSide) {
     const Rect screen{{0, 0}, {720, 1280}}, bar{{0, 1100}, {720, 1250}}, lowBar{{0, 1000}, {720, 1100}};
     const auto sign = [](float bottom) { return Rect{{300, bottom}, {500, bottom + 60}}; };
-    EXPECT_FLOAT_EQ(UpOrDownRoom(sign(1080), bar, screen), -40);
-    EXPECT_FLOAT_EQ(UpOrDownRoom(sign(1090), lowBar, screen), 10);
-    EXPECT_FLOAT_EQ(UpOrDownRoom(sign(1200), bar, screen), -160);  // above it would leave the screen
-    EXPECT_FLOAT_EQ(UpOrDownRoom(sign(900), bar, screen), 0);
-    EXPECT_FLOAT_EQ(UpOrDownRoom(Rect{{800, 1120}, {900, 1180}}, bar, screen), 0);
+    const auto room = [&](const Rect& shown, std::initializer_list<Rect> covers) {
+        return UpOrDownRoom(shown, std::vector(covers), screen);
+    };
+    EXPECT_FLOAT_EQ(room(sign(1080), {bar}), -40);
+    EXPECT_FLOAT_EQ(room(sign(1090), {lowBar}), 10);
+    EXPECT_FLOAT_EQ(room(sign(1200), {bar}), -160);  // above it would leave the screen
+    EXPECT_FLOAT_EQ(room(sign(900), {bar}), 0);
+    EXPECT_FLOAT_EQ(room(Rect{{800, 1120}, {900, 1180}}, {bar}), 0);
+
+    // A card hanging below the bar, and a narrow counter beside it: the sign goes where none of them is.
+    const Rect card{{140, 900}, {580, 1100}}, counter{{20, 1040}, {160, 1100}};
+    EXPECT_FLOAT_EQ(room(sign(1080), {bar, card}), -240) << "up out of the card would be under the bar";
+    EXPECT_FLOAT_EQ(room(sign(880), {bar, card}), -40);
+    EXPECT_FLOAT_EQ(room(Rect{{0, 1020}, {130, 1060}}, {bar, card, counter}), -20);
+    EXPECT_FLOAT_EQ(room(Rect{{600, 1020}, {700, 1060}}, {bar, card, counter}), 0) << "beside the card";
+    EXPECT_FLOAT_EQ(room(sign(1080), {}), 0);
 }
 
 TEST(SignRoom, OnlyBubblesThatWouldCoverEachOtherMoveAndTheFrontOneStays) {

@@ -1,6 +1,7 @@
 #include "castle/rules/SignRoom.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace brisk {
@@ -25,12 +26,34 @@ float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& 
     return right - left;
 }
 
-float UpOrDownRoom(const Rect& sign, const Rect& bar, const Rect& screen) {
+float UpOrDownRoom(const Rect& sign, std::span<const Rect> covers, const Rect& screen) {
     if (!screen.Contains(sign.Centre())) return 0;
-    if (sign.max.x <= bar.min.x || bar.max.x <= sign.min.x || sign.max.y <= bar.min.y || bar.max.y <= sign.min.y)
-        return 0;
-    const float down = bar.min.y - sign.max.y, up = bar.max.y - sign.min.y;
-    return up < -down && sign.max.y + up <= screen.max.y ? up : down;
+    // Edges that touch, give or take the rounding of the shift, leave the sign clear.
+    constexpr float slack = 0.01f;
+    const auto isFree = [&](float shift) {
+        const Rect moved{sign.min + Vec2(0, shift), sign.max + Vec2(0, shift)};
+        return std::ranges::none_of(covers, [&](const Rect& cover) {
+            return moved.min.x + slack < cover.max.x && cover.min.x + slack < moved.max.x &&
+                   moved.min.y + slack < cover.max.y && cover.min.y + slack < moved.max.y;
+        });
+    };
+    if (isFree(0)) return 0;
+    // Just below or just above one of them; below the lowest is always free, and a tie goes down.
+    float best = 0;
+    bool found = false;
+    for (const Rect& cover : covers) {
+        const float down = cover.min.y - sign.max.y, up = cover.max.y - sign.min.y;
+        for (const float shift : {down, up}) {
+            const bool fits = shift < 0 || sign.max.y + shift <= screen.max.y;
+            const bool nearer =
+                !found || std::abs(shift) < std::abs(best) || (std::abs(shift) == std::abs(best) && shift < best);
+            if (fits && nearer && isFree(shift)) {
+                best = shift;
+                found = true;
+            }
+        }
+    }
+    return best;
 }
 
 std::vector<Vec2> SpreadBubbles(std::span<const Rect> bubbles) {

@@ -13,9 +13,10 @@ namespace brisk {
 /// hemmed in on both sides.
 float SidewaysRoom(const Rect& sign, std::span<const Rect> buttons, const Rect& screen, bool comesInFromEdges = true);
 
-/// How far a sign moves up or down, in screen units, out from under the bar across the top of the screen: to whichever
-/// side is nearer, as long as it stays on the screen. A sign whose middle is off the screen stays where it is.
-float UpOrDownRoom(const Rect& sign, const Rect& bar, const Rect& screen);
+/// How far a sign moves up or down, in screen units, out from under the bar across the top of the screen and whatever
+/// hangs below it: to the nearest place that none of them covers, upwards only as long as it stays on the screen. A
+/// sign whose middle is off the screen stays where it is.
+float UpOrDownRoom(const Rect& sign, std::span<const Rect> covers, const Rect& screen);
 
 /// Moves the bubbles over neighbouring things apart so that none covers another, each as little as it can: the one
 /// lowest on the screen, which stands in front, keeps its place, and each one behind it takes the nearest free place

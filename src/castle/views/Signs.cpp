@@ -50,13 +50,19 @@ private:
         const Rect box = toScreen(object().World()(extent));
         Rect moved{box.min - shift * screenPerLocal, box.max - shift * screenPerLocal};
         const Rect screen{{}, engine().ScreenSize()};
-        Vec2 wanted{};
-        if (const std::optional<Rect> bar = cover ? cover->TopBar() : std::nullopt) {
-            wanted.y = UpOrDownRoom(moved, *bar, screen);
-            moved = {moved.min + wanted, moved.max + wanted};
-        }
+        const std::vector<Rect> tops = cover ? cover->ShownTopCovers() : std::vector<Rect>{};
         const std::vector<Rect> buttons = cover ? cover->ShownSideButtons() : std::vector<Rect>{};
-        wanted.x = SidewaysRoom(moved, buttons, screen, comesInFromEdges);
+        // A step sideways can take the sign under a card below the top bar, and a step down beside a button, so they
+        // take turns a few times.
+        Vec2 wanted{};
+        for (int turn = 0; turn < 3; ++turn) {
+            const Vec2 down{0, UpOrDownRoom(moved, tops, screen)};
+            moved = {moved.min + down, moved.max + down};
+            const Vec2 aside{SidewaysRoom(moved, buttons, screen, comesInFromEdges), 0};
+            moved = {moved.min + aside, moved.max + aside};
+            wanted += down + aside;
+            if (down == Vec2() && aside == Vec2()) break;
+        }
 
         constexpr float glidePerSecond = 16;
         const Vec2 target = wanted / screenPerLocal;
@@ -110,8 +116,8 @@ ValueBar AddValueBar(Object& parent, Vec2 position, BarColor color, std::string_
     // The icon stands before the bar as it is read, and the bar fills away from it.
     const float reading = kit::ReadingDirection(parent);
     const Rect extent = icon.empty()  ? Rect::Around({}, size)
-                        : reading > 0 ? Rect{{-107, -31}, {96, 31}}
-                                      : Rect{{-96, -31}, {107, 31}};
+                        : reading > 0 ? Rect{{-107, -31}, {96, 33}}
+                                      : Rect{{-96, -31}, {107, 33}};
     Object& root = AddSign(parent, "hitPointBar", position, Motion::still, extent);
     const kit::Bar bar =
         kit::AddBar(FaceOf(root), "bar", {{icon.empty() ? 0 : 14 * reading, 0}, size}, hues[static_cast<int>(color)]);

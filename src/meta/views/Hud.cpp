@@ -95,10 +95,13 @@ Object& AddSideColumn(Object& canvas, std::string name, Vec2 corner) {
     return column;
 }
 
-/// Tells the castle's signs where the top bar and the side buttons stand.
+/// Tells the castle's signs where the top bar, the side buttons and the cards below the top bar stand.
 class ScreenCover final : public Component, public CastleScreenCover {
 public:
-    ScreenCover(Ref<Object> top, Ref<Object> left, Ref<Object> right) : top(top), columns{left, right} {}
+    ScreenCover(Ref<Object> top, Ref<Object> keys, Ref<Object> left, Ref<Object> right)
+        : top(top), columns{left, right}, cards{keys} {}
+
+    void KeepClearOf(Object& card) { cards.emplace_back(card); }
 
     std::vector<Rect> ShownSideButtons() const override {
         constexpr float margin = 8;
@@ -112,14 +115,25 @@ public:
         return boxes;
     }
 
-    std::optional<Rect> TopBar() const override {
-        if (!top || !top->IsActive()) return std::nullopt;
-        return top->WorldBox();
+    std::vector<Rect> ShownTopCovers() const override {
+        std::vector<Rect> boxes;
+        if (top && top->IsActive()) boxes.push_back(top->WorldBox());
+        for (const Ref<Object>& card : cards) {
+            if (!card || !card->IsActive()) continue;
+            // With what hangs over its edges, such as a close button.
+            Rect box = card->WorldBox();
+            for (const Object* part : card->Children()) {
+                if (part->IsActive()) box = box.Joined(part->WorldBox());
+            }
+            boxes.push_back(box);
+        }
+        return boxes;
     }
 
 private:
     Ref<Object> top;
     std::array<Ref<Object>, 2> columns;
+    std::vector<Ref<Object>> cards;
 };
 
 void AddSides(Hud& hud) {
@@ -219,11 +233,13 @@ Hud AddHud(Object& parent) {
     AddTopBar(hud, top);
     hud.flyingCurrencyTarget = kit::AddBox(top, "FlyingCurrency", kit::Fill());
     AddSides(hud);
-    hud.backUIPanel->Add<ScreenCover>(hud.panelTop, hud.panelSpecialButtons, hud.panelSideButtons);
+    hud.backUIPanel->Add<ScreenCover>(hud.panelTop, hud.keys.panel, hud.panelSpecialButtons, hud.panelSideButtons);
     AddBottomBar(hud);
     AddFront(hud);
     return hud;
 }
+
+void KeepCastleSignsClearOf(const Hud& hud, Object& card) { hud.backUIPanel->Get<ScreenCover>()->KeepClearOf(card); }
 
 Object& AddFlyingIcon(Object& parent, std::string_view picture) {
     Object& icon = kit::AddImage(parent, picture, {{}, Vec2(44)}).object();

@@ -65,6 +65,8 @@ struct Hud {
 };
 
 Hud AddHud(Object& parent);
+/// The castle's signs move out from under the card while it is shown, as from under the top bar.
+void KeepCastleSignsClearOf(const Hud& hud, Object& card);
 
 /// A currency's icon on its way to the top bar.
 Object& AddFlyingIcon(Object& parent, std::string_view picture);

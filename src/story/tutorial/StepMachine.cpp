@@ -33,7 +33,9 @@ TutorialManager::TutorialManager(const Hud& hud)
       localArrow(TutorialArrow::AddTo(*layers.overPanels, "localArrow")),
       tutorialArrowConfirmPopup(TutorialArrow::AddTo(*layers.overPanels, "tutorialArrowConfirmPopup")),
       topPanelRest(tutorialHintPanel.root->LocalPosition()),
-      helpPanel(AddHelpPanel(hud)) {}
+      helpPanel(AddHelpPanel(hud)) {
+    KeepCastleSignsClearOf(hud, *tutorialHintPanel.root);
+}
 
 SaveData& TutorialManager::record() const { return boardCastle->Save(); }
 

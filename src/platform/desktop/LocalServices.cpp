@@ -6,9 +6,10 @@ LocalServices::LocalServices(const std::string& dataDirectory, Assets& assets, C
                              Durability durability)
     : lock(dataDirectory),
       files(dataDirectory, durability),
+      scheduleFiles(dataDirectory, Durability::kill),
       preferences(files, log),
       settings(assets, files, log),
-      notifications(files, clock, log),
+      notifications(scheduleFiles, clock, log),
       analytics(files, clock, log),
       device(log),
       store(files, settings, log),

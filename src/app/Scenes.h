@@ -4,7 +4,9 @@ namespace brisk {
 
 class Engine;
 
-/// Defines the game's three scenes and asks for the first.
+/// Checks the content as `CheckContent` does, defines the game's three scenes and asks for the first.
 void StartGame(Engine& engine);
+/// The same, for content that has passed `CheckContent` already.
+void StartCheckedGame(Engine& engine);
 
 }  // namespace brisk

@@ -24,7 +24,9 @@ bool DesktopRun::Step() {
     using Duration = std::chrono::duration<double>;
     constexpr int kLooksWhileMinimised = 5;  // a second
     const bool wasMinimized = window.IsMinimized();
-    if (!engine.SceneIsNew() || wasMinimized) {
+    // A new scene has nothing on the screen yet to keep pace with, and neither has the first.
+    const bool isDue = engine.SceneIsNew() || engine.SceneName().empty();
+    if (!isDue || wasMinimized) {
         const int rate = wasMinimized ? kLooksWhileMinimised : engine.targetFrameRate;
         std::this_thread::sleep_until(lastFrame + Duration(1.0 / rate));
     }

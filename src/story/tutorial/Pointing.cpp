@@ -50,7 +50,7 @@ void TutorialManager::ScaleArrowForSmallerScreen() {
 void TutorialManager::PointLocalArrowAt(Object* button, ArrowPose pose) {
     constexpr float fullScale = 1.65f;
     localArrow->object().SetScale(fullScale * (IsScreenNarrow() ? pose.narrowScale : pose.squatScale));
-    localArrow->PointAt(button, pose.side);
+    localArrow->PointAt(button, pose.side, pose.reach);
 }
 
 void TutorialManager::ClearGuidance() {

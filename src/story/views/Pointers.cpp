@@ -82,9 +82,10 @@ TutorialArrow& TutorialArrow::AddTo(Object& canvas, std::string name) {
     return arrow;
 }
 
-void TutorialArrow::PointAt(Object* button, Side from) {
+void TutorialArrow::PointAt(Object* button, Side from, float tipReach) {
     constexpr double patience = 1.5;
     side = from;
+    reach = tipReach;
     const bool isNew = button != target;
     if (isNew) picture->Hide();
     target = button;
@@ -117,8 +118,8 @@ void TutorialArrow::Follow() {
     const Side from = side == Side::left && box.min.x < length ? Side::right : side;
     switch (from) {
         case Side::above: object().SetPosition({centre.x, box.max.y}); break;
-        case Side::left: object().SetPosition({box.min.x, centre.y}); break;
-        case Side::right: object().SetPosition({box.max.x, centre.y}); break;
+        case Side::left: object().SetPosition({box.min.x + reach, centre.y}); break;
+        case Side::right: object().SetPosition({box.max.x - reach, centre.y}); break;
         case Side::below: object().SetPosition({centre.x, box.min.y}); break;
         // Its tip at the button's top, so that even at the far end of its bob it lies on its own card and not on the
         // title of the card below.

@@ -39,7 +39,8 @@ public:
     static TutorialArrow& AddTo(Object& canvas, std::string name);
 
     /// None hides the arrow. A list scrolls to the button, and comes back to it for a caller that keeps on pointing.
-    void PointAt(Object* button, Side from = Side::above);
+    /// From a side, its tip reaches that far in over the button's edge.
+    void PointAt(Object* button, Side from = Side::above, float reach = 0);
     void Hide() { PointAt(nullptr); }
     bool HasTarget() const { return target != nullptr; }
     /// While that is shown, the arrow steps out of its way rather than lie over it.
@@ -57,6 +58,7 @@ private:
 
     Ref<Object> picture, target, inTheWay;
     Side side = Side::above;
+    float reach = 0;
     double waitingSince = 0;  ///< for the button to come back in reach
 };
 
@@ -64,12 +66,14 @@ private:
 struct ArrowPose {
     TutorialArrow::Side side;
     float squatScale, narrowScale;  ///< by the screen's shape
+    float reach = 0;                ///< how far its tip comes in over the button's edge
 };
 
 namespace arrowPose {
 constexpr ArrowPose wake{TutorialArrow::Side::left, 0.4f, 0.6f};
-/// From above it would lie on the button of the quest before.
-constexpr ArrowPose quest{TutorialArrow::Side::left, 0.4f, 0.7f};
+/// From above it would lie on the button of the quest before. Its tip comes in over the button's rim, short of the
+/// caption, so that its body clears the end of the quest's title.
+constexpr ArrowPose quest{TutorialArrow::Side::left, 0.4f, 0.7f, 20};
 constexpr ArrowPose shopCard{TutorialArrow::Side::belowLeft, 0.5f, 0.5f};
 constexpr ArrowPose merge{TutorialArrow::Side::left, 0.4f, 0.5f};
 constexpr ArrowPose close = merge;

@@ -262,6 +262,8 @@ TEST_F(TextTest, TheSplitterBreaksBetweenWordsAndCountsLettersNotBytes) {
     const Localization& persian = game.engine().localization();
     EXPECT_EQ(persian.SplitLines("یک دو سه چهار پنج", 8), "یک دو سه\nچهار پنج");
     EXPECT_EQ(persian.SplitLines("abcdefghij k\nl m", 4), "abcdefghij\nk\nl m");
+    EXPECT_EQ(persian.SplitLines("یک دو سه چهار", 10), "یک دو\nسه چهار") << "no word alone on the last line";
+    EXPECT_EQ(persian.SplitLines("یک دو سه چهار\nپنج شش هفت هشت نه", 14), "یک دو سه چهار\nپنج شش هفت\nهشت نه");
 }
 
 }  // namespace

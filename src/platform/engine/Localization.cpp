@@ -1,5 +1,8 @@
 #include "platform/engine/Localization.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include <fmt/core.h>
 
 #include "platform/engine/Unicode.h"
@@ -10,6 +13,29 @@ namespace brisk {
 namespace {
 
 bool IsIsolate(char32_t character) { return character == kRightToLeftIsolate || character == kEndOfIsolate; }
+
+/// Fills each line with as many words as take at most `width` characters, and breaks it at the space before the next.
+std::u32string BreakGreedily(std::u32string split, int width) {
+    char32_t* lastSpace = nullptr;
+    int lineLength = 0, wordLength = 0;
+    for (char32_t& character : split) {
+        if (IsIsolate(character)) continue;
+        ++lineLength;
+        ++wordLength;
+        if (character == '\n') {
+            lineLength = wordLength = 0;
+            lastSpace = nullptr;
+        } else if (character == ' ') {
+            wordLength = 0;
+            lastSpace = &character;
+        } else if (lineLength > width && lastSpace) {
+            *lastSpace = '\n';
+            lastSpace = nullptr;
+            lineLength = wordLength;
+        }
+    }
+    return split;
+}
 
 }  // namespace
 
@@ -41,25 +67,23 @@ std::string Localization::Compose(std::initializer_list<std::string_view> pieces
 
 std::string Localization::SplitLines(std::string_view text, int width) const {
     if (!IsRightToLeft()) return std::string(text);
-    std::u32string split = DecodeUtf8(text);
-    char32_t* lastSpace = nullptr;
-    int lineLength = 0, wordLength = 0;
-    for (char32_t& character : split) {
-        if (IsIsolate(character)) continue;
-        ++lineLength;
-        ++wordLength;
-        if (character == '\n') {
-            lineLength = wordLength = 0;
-            lastSpace = nullptr;
-        } else if (character == ' ') {
-            wordLength = 0;
-            lastSpace = &character;
-        } else if (lineLength > width && lastSpace) {
-            *lastSpace = '\n';
-            lastSpace = nullptr;
-            lineLength = wordLength;
+    const auto lines = [](const std::u32string& broken) { return std::ranges::count(broken, U'\n'); };
+    std::u32string split;
+    // Each paragraph as narrow as it can be with no more lines than at the full width, so that they come out of about
+    // equal length and no short word is left alone on the last.
+    for (const auto& part : std::views::split(DecodeUtf8(text), U'\n')) {
+        const std::u32string paragraph(part.begin(), part.end());
+        std::u32string balanced = BreakGreedily(paragraph, width);
+        const auto count = lines(balanced);
+        for (int narrower = width - 1; narrower > 0; --narrower) {
+            std::u32string tried = BreakGreedily(paragraph, narrower);
+            if (lines(tried) > count) break;
+            balanced = std::move(tried);
         }
+        split += balanced;
+        split += U'\n';
     }
+    if (!split.empty()) split.pop_back();
     return EncodeUtf8(split);
 }
 

@@ -6,8 +6,7 @@
 
 namespace brisk {
 
-/// The read-only files that ship with the game. Paths are relative, such as "tables/dataMoveables.csv". They may be
-/// read from several threads at once.
+/// The read-only files that ship with the game. Paths are relative, such as "tables/dataMoveables.csv".
 class Assets {
 public:
     virtual ~Assets() = default;

@@ -26,33 +26,19 @@ Renderer::Renderer(Engine& engine, Surface& surface)
       surface(surface),
       typesetter(engine.services().assets, engine.log()),
       textures(surface, engine.services().assets, engine.log(), engine.pictures(), typesetter),
-      shown(surface, textures, typesetter, engine.pictures()),
-      gathering(unseen, textures, typesetter, engine.pictures()) {}
+      painter(surface, textures, typesetter, engine.pictures()) {}
 
 void Renderer::Draw() {
     ++engine.pictureNumber;
-    const bool isNewScene = std::exchange(sceneName, engine.SceneName()) != engine.SceneName();
-    textures.Sweep(isNewScene);
-    // A new scene wants many pages at once. A first picture that is never shown finds them, so that they can be
-    // decoded side by side rather than one after the other.
-    if (isNewScene) {
-        textures.Gather();
-        DrawAll(gathering);
-        textures.LoadGathered();
-    }
-    DrawAll(shown);
-}
-
-void Renderer::DrawAll(Painter& with) {
-    painter = &with;
-    painter->time = engine.Time();
+    textures.Sweep(std::exchange(sceneName, engine.SceneName()) != engine.SceneName());
+    painter.time = engine.Time();
 
     const Vec2 pixels = engine.PixelSize();
     const float zoom = pixels.x / engine.ScreenSize().x;
     const Transform screenToPixels = Transform::Of({0, pixels.y}, 0, {zoom, -zoom});
     const Camera* camera = engine.MainCamera();
-    painter->SetClip({{}, pixels});
-    with.surface.Clear(camera ? camera->backgroundColor : Color::Hex(0x2a1245));
+    painter.SetClip({{}, pixels});
+    surface.Clear(camera ? camera->backgroundColor : Color::Hex(0x2a1245));
 
     if (camera) {
         view = screenToPixels * camera->ToScreen();
@@ -60,7 +46,7 @@ void Renderer::DrawAll(Painter& with) {
     }
     view = screenToPixels;
     for (Canvas* canvas : engine.interface().ShownCanvases()) DrawTree(canvas->object());
-    painter->Flush();
+    painter.Flush();
 }
 
 void Renderer::DrawWorld(const Camera& camera) {
@@ -90,16 +76,16 @@ void Renderer::DrawTree(Object& object) {
     if (object.drawnTint.a <= 0) return;
     if (object.sortingGroup) return DrawGroup(object);
 
-    const Rect outerClip = painter->clip;
+    const Rect outerClip = painter.clip;
     const bool clips = object.Get<ClipBox>() != nullptr;
-    if (clips) painter->SetClip((view * object.drawnWorld)(object.Box()).ClippedTo(outerClip));
+    if (clips) painter.SetClip((view * object.drawnWorld)(object.Box()).ClippedTo(outerClip));
     for (const auto& component : object.components) {
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) DrawGraphic(*graphic);
     }
     for (const auto& child : object.children) {
         if (!child->isCanvas && IsDrawn(*child)) DrawTree(*child);
     }
-    if (clips) painter->SetClip(outerClip);
+    if (clips) painter.SetClip(outerClip);
 }
 
 void Renderer::DrawGroup(Object& group) {
@@ -136,10 +122,10 @@ void Renderer::DrawGraphic(Graphic& graphic) {
     Object& object = graphic.object();
     Place(object);
     if (object.drawnTint.a <= 0) return;
-    painter->toPixels = view * object.drawnWorld;
-    painter->restingZoom = Length(view.x) * Length(object.World().x);
-    painter->tint = object.drawnTint;
-    static_cast<Component&>(graphic).OnDraw(*painter);
+    painter.toPixels = view * object.drawnWorld;
+    painter.restingZoom = Length(view.x) * Length(object.World().x);
+    painter.tint = object.drawnTint;
+    static_cast<Component&>(graphic).OnDraw(painter);
 }
 
 // Parents first, since their animators pose what lies below them.

@@ -26,18 +26,6 @@ private:
         Object* group;
     };
 
-    /// Takes nothing in, for a picture drawn only to learn which pages it needs. Textures are made by the cache on
-    /// the real surface.
-    class Unseen final : public Surface {
-        TextureId CreateTexture(const Bitmap&) override { return kNoTexture; }
-        void UpdateTexture(TextureId, int, int, const Bitmap&) override {}
-        void ReleaseTexture(TextureId) override {}
-        void Clear(Color) override {}
-        void SetClip(const Rect&) override {}
-        void DrawQuads(TextureId, Blend, std::span<const Vertex>) override {}
-    };
-
-    void DrawAll(Painter& with);
     void DrawWorld(const Camera& camera);
     void DrawTree(Object& object);
     void DrawGroup(Object& group);
@@ -50,10 +38,8 @@ private:
     Surface& surface;
     Typesetter typesetter;
     TextureCache textures;
-    Unseen unseen;
-    Painter shown, gathering;
-    Painter* painter = &shown;  ///< the one in use
-    Transform view;             ///< from the space being drawn to pixels
+    Painter painter;
+    Transform view;  ///< from the space being drawn to pixels
     std::vector<Entry> entries;
     std::string sceneName;  ///< of the last picture
 };

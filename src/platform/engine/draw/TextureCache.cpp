@@ -1,11 +1,5 @@
 #include "platform/engine/draw/TextureCache.h"
 
-#include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-
 #include "platform/engine/Pictures.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/draw/PageFile.h"
@@ -27,70 +21,6 @@ std::uint32_t Greyed(std::uint32_t pixel) {
     return (pixel & 0xff000000) | (dull + 44) << 16 | (dull + 22) << 8 | (dull + 28);
 }
 
-/// Decoding is the most of loading a page, and a few threads side by side leave little else to wait for.
-constexpr std::size_t kMostDecoders = 4;
-
-bool IsGrey(std::size_t slot) { return slot % 2 == 1; }
-
-std::optional<Bitmap> DecodeSlot(std::string_view bytes, bool grey) {
-    std::optional<Bitmap> bitmap = DecodePage(bytes);
-    if (bitmap && grey) std::transform(bitmap->pixels.begin(), bitmap->pixels.end(), bitmap->pixels.begin(), Greyed);
-    return bitmap;
-}
-
-/// Reads and decodes the pages handed to it on threads of its own.
-class Decoders {
-public:
-    using Decoded = std::pair<std::size_t, std::optional<Bitmap>>;
-
-    Decoders(Assets& assets, std::size_t count) : assets(assets) {
-        for (std::size_t i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
-    }
-    ~Decoders() {
-        const std::lock_guard lock(mutex);
-        isOver = true;
-        changed.notify_all();
-    }
-
-    void Hand(std::size_t slot, std::string path) {
-        const std::lock_guard lock(mutex);
-        waiting.emplace_back(slot, std::move(path));
-        changed.notify_all();
-    }
-    /// Waits for the next page to be done, whichever that is.
-    Decoded Next() {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return !done.empty(); });
-        Decoded next = std::move(done.front());
-        done.pop_front();
-        return next;
-    }
-
-private:
-    void Work() {
-        std::unique_lock lock(mutex);
-        while (true) {
-            changed.wait(lock, [this] { return isOver || !waiting.empty(); });
-            if (waiting.empty()) return;
-            const auto [slot, path] = std::move(waiting.front());
-            waiting.pop_front();
-            lock.unlock();
-            std::optional<Bitmap> bitmap = DecodeSlot(assets.Read(path).value_or(""), IsGrey(slot));
-            lock.lock();
-            done.emplace_back(slot, std::move(bitmap));
-            changed.notify_all();
-        }
-    }
-
-    Assets& assets;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<std::pair<std::size_t, std::string>> waiting;  ///< slots and their files
-    std::deque<Decoded> done;
-    bool isOver = false;
-    std::vector<std::jthread> threads;  ///< last, so that they are joined before the rest goes
-};
-
 }  // namespace
 
 TextureCache::TextureCache(Surface& surface, Assets& assets, Log& log, const Pictures& pictures, Typesetter& typesetter)
@@ -108,44 +38,18 @@ TextureCache::~TextureCache() {
 }
 
 Surface::TextureId TextureCache::Page(int page, int halvings, bool grey) {
-    const std::size_t slot = (page * (kMostHalvings + 1) + halvings) * 2 + grey;
-    LoadedPage& loaded = pages[slot];
+    LoadedPage& loaded = pages[(page * (kMostHalvings + 1) + halvings) * 2 + grey];
     loaded.lastUsed = picture;
     if (loaded.texture != Surface::kNoTexture || loaded.isBroken) return loaded.texture;
-    if (isGathering) {
-        if (std::find(gathered.begin(), gathered.end(), slot) == gathered.end()) gathered.push_back(slot);
-        return Surface::kNoTexture;
-    }
-    return Take(slot, DecodeSlot(assets.Read(FileOf(slot)).value_or(""), IsGrey(slot)));
-}
 
-void TextureCache::LoadGathered() {
-    isGathering = false;
-    const std::vector<std::size_t> slots = std::exchange(gathered, {});
-    if (slots.empty()) return;
-    // Only a few pages are decoded ahead of the surface, so that a whole scene's pages are never held twice over.
-    Decoders decoders(assets, std::min(slots.size(), kMostDecoders));
-    const std::size_t mostAhead = kMostDecoders + 1;
-    for (std::size_t handed = 0, taken = 0; taken < slots.size(); ++taken) {
-        for (; handed < slots.size() && handed - taken < mostAhead; ++handed) {
-            decoders.Hand(slots[handed], FileOf(slots[handed]));
-        }
-        auto [slot, bitmap] = decoders.Next();
-        Take(slot, std::move(bitmap));
-    }
-}
-
-std::string TextureCache::FileOf(std::size_t slot) const {
-    return pictures.Pages()[slot / 2 / (kMostHalvings + 1)].File(static_cast<int>(slot / 2 % (kMostHalvings + 1)));
-}
-
-Surface::TextureId TextureCache::Take(std::size_t slot, std::optional<Bitmap> bitmap) {
-    LoadedPage& loaded = pages[slot];
+    const std::string path = pictures.Pages()[page].File(halvings);
+    std::optional<Bitmap> bitmap = DecodePage(assets.Read(path).value_or(""));
     loaded.isBroken = !bitmap;
     if (!bitmap) {
-        log.Error(FileOf(slot) + " is missing or damaged; delete build/assets/art and build again");
+        log.Error(path + " is missing or damaged; delete build/assets/art and build again");
         return Surface::kNoTexture;
     }
+    if (grey) std::transform(bitmap->pixels.begin(), bitmap->pixels.end(), bitmap->pixels.begin(), Greyed);
     MakeRoom(bitmap->pixels.size() * 4);
     loaded.bytes = bitmap->pixels.size() * 4;
     return loaded.texture = surface.CreateTexture(*bitmap);

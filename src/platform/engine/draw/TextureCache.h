@@ -2,8 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -29,11 +27,7 @@ public:
 
     /// Pages come halved up to `kMostHalvings` times, for pictures drawn small, which would otherwise sparkle.
     static constexpr int kMostHalvings = 2;
-    /// While gathering, a page that is not on the surface yet is only noted, and comes back as none.
     Surface::TextureId Page(int page, int halvings, bool grey);
-    void Gather() { isGathering = true; }
-    /// Brings the pages noted while gathering onto the surface, decoded side by side, and ends the gathering.
-    void LoadGathered();
     Surface::TextureId Upload(const std::shared_ptr<const Texture>& texture);
     const GlyphSlot& Find(Glyph glyph, int pixelSize, bool outlined);
     /// Between two pictures.
@@ -51,9 +45,6 @@ private:
         std::uint64_t version = 0;
         Surface::TextureId texture = Surface::kNoTexture;
     };
-    std::string FileOf(std::size_t slot) const;
-    /// Takes the decoded page onto the surface, or notes that it is broken.
-    Surface::TextureId Take(std::size_t slot, std::optional<Bitmap> bitmap);
     void MakeRoom(std::size_t bytesWanted);
     void ForgetGlyphs();
 
@@ -65,8 +56,6 @@ private:
     std::uint64_t picture = 0;  ///< counts the pictures drawn
 
     std::vector<LoadedPage> pages;  ///< each in every size, in colour and grey
-    bool isGathering = false;
-    std::vector<std::size_t> gathered;  ///< slots of `pages`
     std::map<const Texture*, Uploaded> uploads;
     std::unordered_map<std::uint64_t, GlyphSlot> glyphs;
     std::vector<Surface::TextureId> glyphPages;

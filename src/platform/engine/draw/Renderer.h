@@ -35,7 +35,6 @@ private:
     void Place(Object& object);
 
     Engine& engine;
-    Surface& surface;
     Typesetter typesetter;
     TextureCache textures;
     Painter painter;

@@ -23,6 +23,7 @@ bool IsDrawn(const Object& child) {
 
 Renderer::Renderer(Engine& engine, Surface& surface)
     : engine(engine),
+      surface(surface),
       typesetter(engine.services().assets, engine.log()),
       textures(surface, engine.services().assets, engine.log(), engine.pictures(), typesetter),
       painter(surface, textures, typesetter, engine.pictures()) {}

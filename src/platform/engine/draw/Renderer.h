@@ -35,6 +35,7 @@ private:
     void Place(Object& object);
 
     Engine& engine;
+    Surface& surface;
     Typesetter typesetter;
     TextureCache textures;
     Painter painter;

@@ -277,8 +277,10 @@ public:
     void WakeUpCreature();
     /// Takes the share of so many sleepers off the house's timer.
     void DeductSleepingTimer(int timesToDeduct);
-    /// The creature's load becomes an item: a dragon's a treasure, any other's the item drawn when it took the box.
+    /// The creature's load becomes an item near it: a dragon's a treasure, any other's a piece of furniture, each
+    /// drawn when it took the box.
     void CreateNewMoveableByCreature(CreatureInCastle& body);
+    void CreateNewTreasureByCreature(CreatureInCastle& body);
     /// None for a tag that is not a creature.
     const CreatureTemplate* ChoseCreatureTypeByTag(std::string_view tag) const;
     /// For eggs, baskets and cages too; empty for an unknown tag.

@@ -176,7 +176,15 @@ void CreatureInCastle::PutDownLoad() {
     if (!IsCarrying()) return;
     // Empty-handed first, so that the snapshot of the new item does not hold the load as well.
     view.ShowLoad(false);
-    board->CreateNewMoveableByCreature(*this);
+    if (creatureType == dragonType)
+        board->CreateNewTreasureByCreature(*this);
+    else
+        board->CreateNewMoveableByCreature(*this);
+}
+
+/// A dragon digs up a treasure of its level; which one was drawn when it took the box.
+void BoardCastle::CreateNewTreasureByCreature(CreatureInCastle& body) {
+    CreateNewMoveableByCreature(body);
 }
 
 void BoardCastle::CreateNewMoveableByCreature(CreatureInCastle& body) {

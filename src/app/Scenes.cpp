@@ -13,10 +13,6 @@ namespace brisk {
 
 void StartGame(Engine& engine) {
     CheckContent(engine.services().assets, engine.localization().CurrentLanguage());
-    StartCheckedGame(engine);
-}
-
-void StartCheckedGame(Engine& engine) {
     engine.DefineScene("Start", BuildStartScene);
     engine.DefineScene("MainMenu", BuildMainMenuScene);
     engine.DefineScene("Gameplay", [](Engine& game) {

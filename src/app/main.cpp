@@ -3,7 +3,6 @@
 #include <random>
 
 #include "app/CommandLine.h"
-#include "app/ContentCheck.h"
 #include "app/Scenes.h"
 #include "platform/desktop/DesktopRun.h"
 #include "platform/desktop/Folders.h"
@@ -18,10 +17,9 @@ int main(int argc, char** argv) {
         CLI11_PARSE(program, argc, argv);
         if (options.pixelWidth == 0) std::tie(options.pixelWidth, options.pixelHeight) = ComfortableWindowSize();
 
-        DesktopRun run("Brisklowe", dataDirectory, options,
-                       [&](Assets& assets) { CheckContent(assets, options.language); });
+        DesktopRun run("Brisklowe", dataDirectory, options);
         run.window.SetIcon(run.engine, "title/app_icon");
-        StartCheckedGame(run.engine);
+        StartGame(run.engine);
         while (run.Step()) continue;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <map>
 
-#include "app/ContentCheck.h"
 #include "app/Scenes.h"
 #include "drive/CastleBot.h"
 #include "drive/FullCastle.h"
@@ -50,26 +49,20 @@ Figures EmptyWindow(const std::string&) {
     return {SecondsOn(CLOCK_MONOTONIC), Megabytes("VmHWM:")};
 }
 
-/// Starts as the game does.
-DesktopRun OpenGame(const std::string& folder) {
-    const EngineOptions options;
-    return DesktopRun("Brisklowe", folder, options, [&](Assets& assets) { CheckContent(assets, options.language); });
-}
-
 void RunToTheCastle(DesktopRun& run) {
-    StartCheckedGame(run.engine);
+    StartGame(run.engine);
     while (run.engine.SceneName() != "MainMenu" || run.engine.SceneIsNew()) run.Step();
     run.window.Finish();
 }
 
 Figures FirstCastleFrame(const std::string& folder) {
-    DesktopRun run = OpenGame(folder);
+    DesktopRun run("Brisklowe", folder, {});
     RunToTheCastle(run);
     return {SecondsOn(CLOCK_MONOTONIC)};
 }
 
 Figures Minimised(const std::string& folder) {
-    DesktopRun run = OpenGame(folder);
+    DesktopRun run("Brisklowe", folder, {});
     RunToTheCastle(run);
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
     SDL_PushEvent(&event);

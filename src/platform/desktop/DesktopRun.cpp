@@ -6,18 +6,15 @@
 
 namespace brisk {
 
-DesktopRun::DesktopRun(const std::string& title, const std::string& dataDirectory, const EngineOptions& options,
-                       const std::function<void(Assets&)>& whileOpening)
+DesktopRun::DesktopRun(const std::string& title, const std::string& dataDirectory, const EngineOptions& options)
     : assets(AssetsFolder()),
       local(dataDirectory, assets, clock, log),
-      opening(whileOpening ? std::async(std::launch::async, whileOpening, std::ref(assets)) : std::future<void>()),
       window(title, options.pixelWidth, options.pixelHeight, Window::Kind::onScreen),
       speaker(assets, log),
       engine(local.Get(), speaker, options),
       renderer(engine, window) {
     local.device.minimiseWindow = [this] { window.Minimize(); };
     local.device.openBrowser = OpenSystemBrowser;
-    if (opening.valid()) opening.get();
 }
 
 bool DesktopRun::Step() {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
-#include <future>
 #include <string>
 
 #include "platform/desktop/Clocks.h"
@@ -19,10 +17,7 @@ namespace brisk {
 class DesktopRun {
 public:
     /// Throws `std::runtime_error`, with words for the player, when the data folder or the display cannot be had.
-    /// `whileOpening` runs on a thread of its own while the window opens, which takes a while, and what it throws
-    /// comes out of here once the window is open.
-    DesktopRun(const std::string& title, const std::string& dataDirectory, const EngineOptions& options,
-               const std::function<void(Assets&)>& whileOpening = {});
+    DesktopRun(const std::string& title, const std::string& dataDirectory, const EngineOptions& options);
 
     /// Sleeps until a frame is due, then runs and shows it; minimised, it only sleeps.
     /// False once the window has been closed and the game told so.
@@ -32,7 +27,6 @@ public:
     SystemClock clock;
     DiskAssets assets;
     LocalServices local;
-    std::future<void> opening;  ///< what runs while the window opens
     Window window;
     Speaker speaker;
     Engine engine;

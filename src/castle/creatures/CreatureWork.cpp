@@ -183,9 +183,7 @@ void CreatureInCastle::PutDownLoad() {
 }
 
 /// A dragon digs up a treasure of its level; which one was drawn when it took the box.
-void BoardCastle::CreateNewTreasureByCreature(CreatureInCastle& body) {
-    CreateNewMoveableByCreature(body);
-}
+void BoardCastle::CreateNewTreasureByCreature(CreatureInCastle& body) { CreateNewMoveableByCreature(body); }
 
 void BoardCastle::CreateNewMoveableByCreature(CreatureInCastle& body) {
     CreateNewMoveableNear(body.tile, std::exchange(body.loadTag, {}), {.isAddingScore = true});

@@ -73,7 +73,7 @@ void BoardHintManager::SpreadBubbles() {
         if (!item || !item->view.hintBar) continue;
         const Vec2 place = item->RestPosition() + item->view.Overhead();
         items.push_back(item);
-        bubbles.push_back({place + box.min, place + box.max});
+        bubbles.push_back(box.Moved(place));
     }
     const std::vector<Vec2> offsets = brisk::SpreadBubbles(bubbles);
 

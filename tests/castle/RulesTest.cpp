@@ -226,8 +226,8 @@ TEST(SignRoom, OnlyBubblesThatWouldCoverEachOtherMoveAndTheFrontOneStays) {
     EXPECT_EQ(offsets[1], Vec2());
     for (std::size_t one = 0; one < crowd.size(); ++one) {
         for (std::size_t other = one + 1; other < crowd.size(); ++other) {
-            const Rect a{crowd[one].min + offsets[one], crowd[one].max + offsets[one]};
-            const Rect b{crowd[other].min + offsets[other], crowd[other].max + offsets[other]};
+            const Rect a = crowd[one].Moved(offsets[one]);
+            const Rect b = crowd[other].Moved(offsets[other]);
             EXPECT_FALSE(a.Overlaps(b)) << one << " and " << other;
         }
     }

@@ -31,7 +31,7 @@ float UpOrDownRoom(const Rect& sign, std::span<const Rect> covers, const Rect& s
     // Edges that touch, give or take the rounding of the shift, leave the sign clear.
     constexpr float slack = 0.01f;
     const auto isFree = [&](float shift) {
-        const Rect moved{sign.min + Vec2(0, shift), sign.max + Vec2(0, shift)};
+        const Rect moved = sign.Moved(Vec2(0, shift));
         return std::ranges::none_of(covers, [&](const Rect& cover) {
             return moved.min.x + slack < cover.max.x && cover.min.x + slack < moved.max.x &&
                    moved.min.y + slack < cover.max.y && cover.min.y + slack < moved.max.y;
@@ -79,12 +79,12 @@ std::vector<Vec2> SpreadBubbles(std::span<const Rect> bubbles) {
     for (std::size_t index : order) {
         const Rect& bubble = bubbles[index];
         const auto isFree = [&](Vec2 offset) {
-            const Rect moved{bubble.min + offset, bubble.max + offset};
+            const Rect moved = bubble.Moved(offset);
             return std::ranges::none_of(placed, [&](const Rect& other) { return moved.Overlaps(other); });
         };
         const auto free = std::ranges::find_if(steps, isFree);
         offsets[index] = free == steps.end() ? Vec2() : *free;
-        placed.push_back({bubble.min + offsets[index], bubble.max + offsets[index]});
+        placed.push_back(bubble.Moved(offsets[index]));
     }
     return offsets;
 }

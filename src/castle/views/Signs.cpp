@@ -48,7 +48,7 @@ private:
         if (screenPerLocal <= 0) return;
 
         const Rect box = toScreen(object().World()(extent));
-        Rect moved{box.min - shift * screenPerLocal, box.max - shift * screenPerLocal};
+        Rect moved = box.Moved(-(shift * screenPerLocal));
         const Rect screen{{}, engine().ScreenSize()};
         const std::vector<Rect> tops = cover ? cover->ShownTopCovers() : std::vector<Rect>{};
         const std::vector<Rect> buttons = cover ? cover->ShownSideButtons() : std::vector<Rect>{};
@@ -57,9 +57,9 @@ private:
         Vec2 wanted{};
         for (int turn = 0; turn < 3; ++turn) {
             const Vec2 down{0, UpOrDownRoom(moved, tops, screen)};
-            moved = {moved.min + down, moved.max + down};
+            moved = moved.Moved(down);
             const Vec2 aside{SidewaysRoom(moved, buttons, screen, comesInFromEdges), 0};
-            moved = {moved.min + aside, moved.max + aside};
+            moved = moved.Moved(aside);
             wanted += down + aside;
             if (down == Vec2() && aside == Vec2()) break;
         }

@@ -65,6 +65,7 @@ struct Rect {
     Vec2 Centre() const { return (min + max) * 0.5f; }
     Vec2 Clamp(Vec2 p) const { return {std::min(std::max(p.x, min.x), max.x), std::min(std::max(p.y, min.y), max.y)}; }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
+    Rect Moved(Vec2 by) const { return {min + by, max + by}; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool Overlaps(const Rect& o) const {
         return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;

@@ -26,6 +26,7 @@
 #include "state/SaveData.h"
 #include "story/TutorialManager.h"
 #include "story/dialogs/DialogCastleManager.h"
+#include "support/ShownBox.h"
 
 namespace brisk {
 namespace {
@@ -90,17 +91,9 @@ TEST(CastleSigns, TheCreatureHousesTimerIsNotUnderTheHintCard) {
 
 /// Where the pictures and texts of a sign over the castle stand on the screen.
 Rect ShownBox(const Tour& tour, const Object& sign) {
-    Rect box{Vec2(1e9f), Vec2(-1e9f)};
-    const std::function<void(const Object&)> join = [&](const Object& part) {
-        if (!part.IsActive()) return;
-        if (part.Get<Image>() || part.Get<Text>()) {
-            const Rect inWorld = part.WorldBox();
-            box = box.Joined({tour.ToScreen(inWorld.min), tour.ToScreen(inWorld.max)});
-        }
-        for (const Object* child : part.Children()) join(*child);
-    };
-    join(sign);
-    return box;
+    return fixtures::ShownBox(sign, [&](const Rect& inWorld) -> Rect {
+        return {tour.ToScreen(inWorld.min), tour.ToScreen(inWorld.max)};
+    });
 }
 
 using Covers = std::vector<std::pair<std::string, Rect>>;

@@ -1,12 +1,11 @@
 #include <cmath>
-#include <functional>
 
 #include "castle/BoardHintManager.h"
 #include "castle/CastleGame.h"
 #include "castle/ClickableInCastle.h"
 #include "castle/views/Signs.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "support/ShownBox.h"
 
 namespace brisk {
 namespace {
@@ -27,18 +26,6 @@ TEST_F(SignsAndHints, FiveAlikeThingsAreHintedAtAndFourAreNot) {
     EXPECT_THAT(game.Get<BoardHintManager>().mergeFiveCombination, testing::SizeIs(5));
 }
 
-/// The world box of what a sign shows, pictures and texts.
-Rect ShownBox(const Object& sign) {
-    Rect box{Vec2(1e9f), Vec2(-1e9f)};
-    const std::function<void(const Object&)> join = [&](const Object& part) {
-        if (!part.IsActive()) return;
-        if (part.Get<Image>() || part.Get<Text>()) box = box.Joined(part.WorldBox());
-        for (const Object* child : part.Children()) join(*child);
-    };
-    join(sign);
-    return box;
-}
-
 TEST_F(SignsAndHints, EachOfAClusterOfAlikeThingsHasABubbleOfItsOwnThatCanBeRead) {
     std::vector<SavedItem> chairs;
     for (int column = 34; column <= 36; ++column) {
@@ -53,7 +40,7 @@ TEST_F(SignsAndHints, EachOfAClusterOfAlikeThingsHasABubbleOfItsOwnThatCanBeRead
     std::vector<Rect> boxes;
     for (const auto& item : hinted) {
         ASSERT_TRUE(item && item->view.hintBar && item->view.hintBar->IsActive());
-        boxes.push_back(ShownBox(*item->view.hintBar));
+        boxes.push_back(fixtures::ShownBox(*item->view.hintBar));
         // Still over its own item, near enough that its tail points there.
         const Vec2 moved = item->view.hintBar->Position() - item->object().Position() - item->view.Overhead();
         EXPECT_LE(std::abs(moved.x), BubbleBox().Size().x) << item->object().Name();

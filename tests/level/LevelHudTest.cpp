@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kSmallestLetters = 17;
 
-Rect Area(const Object& object, const Rect& local) { return object.World()(local); }
-
 TEST(LevelHud, EachGoalsNumberStandsClearOfItsPictureInBothRowsAndBothLanguages) {
     for (const char* language : {"English", "Persian"}) {
         for (int count = 1; count <= 4; ++count) {
@@ -34,9 +32,9 @@ TEST(LevelHud, EachGoalsNumberStandsClearOfItsPictureInBothRowsAndBothLanguages)
                                               row->Parent()->Name() + ", cell " + std::to_string(i);
                     const Object& picture = cells[i].thisImage->object();
                     const Text& number = *cells[i].thisText;
-                    const Rect pictureArea = Area(picture, picture.Box());
-                    const Rect numberArea = Area(number.object(), number.DrawnExtent());
-                    const Rect wellArea = Area(*picture.Parent(), picture.Parent()->Box());
+                    const Rect pictureArea = picture.WorldBox();
+                    const Rect numberArea = number.object().World()(number.DrawnExtent());
+                    const Rect wellArea = picture.Parent()->WorldBox();
                     EXPECT_FALSE(pictureArea.Overlaps(numberArea)) << where;
                     EXPECT_TRUE(wellArea.Contains(numberArea.min) && wellArea.Contains(numberArea.max)) << where;
                     EXPECT_GE(numberArea.Size().y, kSmallestLetters) << where;

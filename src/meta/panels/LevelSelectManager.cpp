@@ -66,7 +66,7 @@ void LevelSelectManager::AddTools() {
 void LevelSelectManager::OnFrame() {
     if (!view.levelPanel.root->IsActive()) return;
     const std::string time = services().preferences.GetString(timers::creatureHouse.textKey);
-    const std::string shown = time == timers::creatureHouse.readyWord ? Tr(time) : time;
+    const std::string shown = ShownTimerText(engine(), timers::creatureHouse, time);
     view.globalTimer->SetText(engine().localization().Compose({Tr("Time"), ":", " ", shown}));
 }
 

@@ -8,6 +8,10 @@
 
 namespace brisk {
 
+std::string ShownTimerText(const Engine& engine, const TimerKey& key, const std::string& text) {
+    return text == key.readyWord ? engine.Tr(text) : text;
+}
+
 void TimerPanel::OnFirstRun() {
     timedRewards = display->timedRewards;
     InitializeAvailableRewardsUI();
@@ -17,9 +21,7 @@ void TimerPanel::OnFirstRun() {
 
 void TimerPanel::OnFrame() {
     const int id = timedRewards->instanceId;
-    // The ready word is the timer's own signal to the game; the page shows it in the player's words.
-    const std::string& text = display->textInfo;
-    row.textInfo->SetText(text == timedRewards->key.readyWord ? Tr(text) : text);
+    row.textInfo->SetText(ShownTimerText(engine(), timedRewards->key, display->textInfo));
     row.buttonClaim->interactable =
         timedRewards->canClaim && (id == timers::moneyTree.id || id == timers::dailyCoins.id);
 }

@@ -35,9 +35,12 @@ Parts AddNotice(Object& parent, const std::string& name, std::string_view titleT
     return popup;
 }
 
-/// The free choice comes first in the row, the way the player reads.
+/// Where the gems stand while a video is offered beside them: the free choice comes first in the row, the way the
+/// player reads.
+float GemsSide(const Object& anyObject) { return besideCentre * kit::ReadingDirection(anyObject); }
+
 GemsOrVideo AddGemsOrVideo(const kit::Popup& popup, std::string_view videoTerm) {
-    const float gemsSide = besideCentre * kit::ReadingDirection(*popup.body);
+    const float gemsSide = GemsSide(*popup.body);
     return {AddAction(popup, "Gems", "", gemsSide, Hue::green, "icons/gem"),
             AddAction(popup, "Video", Translated(*popup.body, videoTerm), -gemsSide, Hue::orange, "icons/video")};
 }
@@ -53,7 +56,7 @@ Text& AddGemsRow(const kit::Popup& popup, std::string_view term, float down, std
 
 void GemsOrVideo::OfferVideo(bool isReady) const {
     video.root->SetActive(isReady);
-    gems.root->SetLocalPosition({isReady ? besideCentre * kit::ReadingDirection(*gems.root) : 0, buttonsUp});
+    gems.root->SetLocalPosition({isReady ? GemsSide(*gems.root) : 0, buttonsUp});
 }
 
 NoticePopup AddInternetPopup(Object& parent) {

@@ -8,12 +8,7 @@ namespace {
 
 using namespace kit;
 
-/// A knob over its caption. Returns it with its icon.
-std::pair<Button*, Image*> AddSwitch(Object& body, std::string name, std::string caption, float x) {
-    Button& button = AddPictureButton(body, std::move(name), "ui/round_blue", {{x, 130}, {124, 124}});
-    AddLabel(body, std::move(caption), {{x, 42}, {190, 46}}, Brown(26));
-    return {&button, &AddImage(button.object(), "", {{0, 2}, {70, 70}})};
-}
+constexpr SwitchSize pauseSwitch{.icon = 70, .caption = {190, 46}, .captionBelow = 88, .letters = 26, .iconLift = 2};
 
 }  // namespace
 
@@ -59,8 +54,14 @@ PausePanel AddPausePanel(Object& canvas) {
     panel.popup = AddPopup(canvas, "Pause", engine.Tr("level_pause"), {540, 590});
     Object& body = *panel.popup.body;
     const float side = 105 * ReadingDirection(body);
-    std::tie(panel.soundButton, panel.soundIcon) = AddSwitch(body, "PauseSound", engine.Tr("settings_sound"), -side);
-    std::tie(panel.musicButton, panel.musicIcon) = AddSwitch(body, "PauseMusic", engine.Tr("settings_music"), side);
+    const Switch sound =
+        AddSwitch(body, "PauseSound", engine.Tr("settings_sound"), {{-side, 130}, Vec2(124)}, pauseSwitch);
+    const Switch music =
+        AddSwitch(body, "PauseMusic", engine.Tr("settings_music"), {{side, 130}, Vec2(124)}, pauseSwitch);
+    panel.soundButton = sound.button;
+    panel.soundIcon = sound.icon;
+    panel.musicButton = music.button;
+    panel.musicIcon = music.icon;
     panel.resume = AddButton(body, "PauseResume", engine.Tr("level_resume"), {{0, -62}, {380, 104}}).button;
     panel.exit = AddButton(body, "PauseExit", engine.Tr("level_exit"), {{0, -182}, {380, 96}}, Hue::red).button;
     return panel;

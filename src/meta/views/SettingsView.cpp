@@ -9,13 +9,12 @@ using kit::Hue;
 
 constexpr float heightWithoutCodes = 620, bonusPanelHeight = 180;
 
-/// A large knob with a caption. Gives the knob's icon.
-Image& AddSwitch(Object& body, std::string name, std::string_view term, float x) {
-    Object& knob =
-        kit::AddPictureButton(body, std::move(name), "ui/round_blue", kit::AsRead(body, FromTop(x, 170, Vec2(132))))
-            .object();
-    kit::AddLabel(body, Translated(body, term), kit::AsRead(body, FromTop(x, 266, {220, 48})), kit::Brown(30));
-    return kit::AddImage(knob, "", {{}, Vec2(76)});
+constexpr kit::SwitchSize settingsSwitch{.icon = 76, .caption = {220, 48}, .captionBelow = 96, .letters = 30};
+
+/// A large knob with a caption.
+kit::Switch AddSwitch(Object& body, std::string name, std::string_view term, float x) {
+    return kit::AddSwitch(body, std::move(name), Translated(body, term), kit::AsRead(body, FromTop(x, 170, Vec2(132))),
+                          settingsSwitch);
 }
 
 }  // namespace
@@ -28,10 +27,12 @@ void SettingsView::ShowBonusPanel(bool shown) const {
 SettingsView AddSettingsView(Object& parent) {
     auto view = Framed<SettingsView>(parent, "SettingsPanel", "settings_header", heightWithoutCodes + bonusPanelHeight);
     Object& body = *view.body;
-    view.soundImage = AddSwitch(body, "SettingsSound", "settings_sound", -120);
-    view.musicImage = AddSwitch(body, "SettingsMusic", "settings_music", 120);
-    view.sound = view.soundImage->object().Parent()->Get<Button>();
-    view.music = view.musicImage->object().Parent()->Get<Button>();
+    const kit::Switch sound = AddSwitch(body, "SettingsSound", "settings_sound", -120);
+    const kit::Switch music = AddSwitch(body, "SettingsMusic", "settings_music", 120);
+    view.sound = sound.button;
+    view.soundImage = sound.icon;
+    view.music = music.button;
+    view.musicImage = music.icon;
     kit::AddImage(body, "ui/divider", FromTop(0, 320, {420, 26}));
 
     // Sound comes first and Facebook first, in the order the player reads.

@@ -154,6 +154,13 @@ Button& AddRoundButton(Object& parent, std::string name, std::string_view icon, 
     return button;
 }
 
+Switch AddSwitch(Object& parent, std::string name, std::string caption, const Place& knob, const SwitchSize& size) {
+    Button& button = AddPictureButton(parent, std::move(name), "ui/round_blue", knob);
+    AddLabel(parent, std::move(caption), {knob.position - Vec2(0, size.captionBelow), size.caption, knob.from},
+             Brown(size.letters));
+    return {button, AddImage(button.object(), "", {{0, size.iconLift}, Vec2(size.icon)})};
+}
+
 TextButton AddButton(Object& parent, std::string name, std::string label, const Place& place, Hue hue,
                      std::string_view icon) {
     Button& button = AddPictureButton(parent, std::move(name), LookOf(hue).button, place);

@@ -66,6 +66,21 @@ Button& AddPictureButton(Object& parent, std::string name, std::string_view pict
 Button& AddRoundButton(Object& parent, std::string name, std::string_view icon, const Place& place,
                        Hue hue = Hue::blue);
 
+/// A blue knob the player turns something on and off with, its icon on it and its caption below it.
+struct Switch {
+    Ref<Button> button;
+    Ref<Image> icon;
+};
+/// How big a switch's parts are; the knob's own size is its place's.
+struct SwitchSize {
+    float icon;
+    Vec2 caption;
+    float captionBelow;  ///< from the knob's centre to the caption's
+    float letters;
+    float iconLift = 0;
+};
+Switch AddSwitch(Object& parent, std::string name, std::string caption, const Place& knob, const SwitchSize& size);
+
 struct TextButton {
     Ref<Object> root;
     Ref<Button> button;

@@ -24,10 +24,10 @@ const Rect bubbleExtent{Vec2(-88, 15) * faceScale, Vec2(88, 109) * faceScale};
 /// Slides a sign out from under the top bar and sideways from behind a button down the side of the screen or past
 /// the screen's edge, so that the player can read it and tap it. What sets the sign's place itself is kept as the place
 /// to slide from.
-class SideStep final : public Component {
+class CoverDodger final : public Component {
 public:
     /// The sign's extent around its place, in its own units.
-    explicit SideStep(Rect extent) : extent(extent) {}
+    explicit CoverDodger(Rect extent) : extent(extent) {}
 
     bool comesInFromEdges = true;
 
@@ -92,7 +92,7 @@ Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion, 
     root.Add<SortingGroup>(castleOrder::signs);
     root.AddChild("face");
     root.Add<Animator>(motion == Motion::bobbing ? bobbing : still);
-    root.Add<SideStep>(extent);
+    root.Add<CoverDodger>(extent);
     return root;
 }
 
@@ -176,7 +176,7 @@ Object& AddFloatingIcon(Object& parent, Vec2 position, std::string_view icon) {
 void KeepVisibleFromAfar(Object& sign) { sign.Add<Beacon>(); }
 
 void LetComeInFromEdges(Object& sign, bool comesIn) {
-    if (auto* step = sign.Get<SideStep>()) step->comesInFromEdges = comesIn;
+    if (auto* dodger = sign.Get<CoverDodger>()) dodger->comesInFromEdges = comesIn;
 }
 
 }  // namespace brisk

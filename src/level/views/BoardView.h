@@ -59,7 +59,8 @@ public:
     void BlinkCrystal(Cell cell);
     void StartSelectAnimation(Cell cell);
     void CancelSelectAnimation();
-    /// The piece under a finger swells a little until the finger swipes or lifts.
+    /// The piece under a finger swells a little until the finger swipes or lifts, or is held past the time a swipe
+    /// may take.
     void Press(Cell cell);
     void LetGo();
 

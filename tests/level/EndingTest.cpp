@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "PlayedLevel.h"
 #include "level/LevelHost.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
 
 namespace brisk {
 namespace {
@@ -77,6 +80,32 @@ TEST(LevelEnding, WhatIsLeftTurnsIntoPowerUpsUnlessThePlayerSkips) {
             EXPECT_THAT(game.Errors(), testing::IsEmpty());
         }
     }
+}
+
+TEST(LevelEnding, TheWayOnIsOfferedOnlyOnceTheSpellShelfHasSlidAway) {
+    PlayedLevel game("limit moves 1/goal red 3", oneMove);
+    game.MakeTheOneMove();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("WinContinue"); }));
+    const Object& screen = *game.FindTouchable("WinContinue");
+    const auto parts = screen.Children();
+    const auto prompt = std::ranges::find_if(parts, [](const Object* part) { return part->Get<Text>(); });
+    ASSERT_NE(prompt, parts.end());
+    Object* shelf = nullptr;
+    for (const Object* top = &screen; !shelf && top; top = top->Parent()) {
+        if (const Object* bar = top->FindChild("SpellBar")) shelf = bar->Children().front();
+    }
+    ASSERT_NE(shelf, nullptr);
+
+    float seenBeforeTheShelfLeft = 0, seenAfter = 0;
+    for (double shown = 0; shown < 0.8; shown += 1.0 / 60) {
+        game.Draw();
+        const bool hasLeft = shelf->DrawnPose().offset.y <= -159;
+        float& most = hasLeft ? seenAfter : seenBeforeTheShelfLeft;
+        most = std::max(most, (*prompt)->DrawnPose().tint.a);
+        game.Frame();
+    }
+    EXPECT_LT(seenBeforeTheShelfLeft, 0.05f);
+    EXPECT_GT(seenAfter, 0.9f);
 }
 
 TEST(LevelEnding, GemsAndFiveVideosContinueALostLevel) {

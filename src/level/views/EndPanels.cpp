@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "level/views/LevelHud.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/Particles.h"
@@ -116,13 +117,21 @@ Object& AddFanfare(Object& canvas) {
     return root;
 }
 
-/// A button as large as the screen, with a pulsing line of text at the bottom.
-Button& AddScreenButton(Object& canvas, std::string name, std::string_view term, float promptHeight) {
+/// A button as large as the screen, with a pulsing line of text at the bottom that comes out after `promptWaits`
+/// seconds, once what stood there has gone.
+Button& AddScreenButton(Object& canvas, std::string name, std::string_view term, float promptHeight,
+                        float promptWaits = 0) {
     Button& button = AddPictureButton(canvas, std::move(name), "", Fill());
     button.sinks = false;
+    constexpr float fadeIn = 0.2f;
+    const float waited = promptWaits / (promptWaits + fadeIn);
     AddLabel(button.object(), canvas.engine().Tr(term), {{0, promptHeight}, {600, 56}, anchor::bottom}, Outlined(30))
         .object()
-        .Add<Animator>(Animations().State("pulse", Clip(1.4f).Alpha("", Swing(1, 0.7f)).Loop()));
+        .Add<Animator>(
+            Animations()
+                .State("wait",
+                       Clip(promptWaits + fadeIn).Alpha("", {{0, 0}, {waited, 0}, {1, 1, Ease::linear}}).Then("pulse"))
+                .State("pulse", Clip(1.4f).Alpha("", Swing(1, 0.7f)).Loop()));
     button.object().Hide();
     return button;
 }
@@ -177,7 +186,9 @@ WinPanel AddWinPanel(Object& canvas) {
     WinPanel panel;
     panel.winPanel = AddFanfare(canvas);
     panel.tapToSkipAnimations = AddScreenButton(canvas, "WinSkip", "level_tap_to_skip", 196);
-    panel.tapToContinue = AddScreenButton(canvas, "WinContinue", "level_tap_to_continue", 90);
+    // Its prompt stands where the spell shelf was, which is still sliding away when the screen comes.
+    panel.tapToContinue =
+        AddScreenButton(canvas, "WinContinue", "level_tap_to_continue", 90, LevelHud::slideAwaySeconds);
 
     Object& screen = panel.tapToContinue->object();
     Object& stage = AddBox(screen, "Victory", Fill());

@@ -17,7 +17,7 @@ constexpr std::string_view spellKnobs[]{"ui/round_green", "ui/round_blue", "ui/r
                                         "ui/round_teal"};
 
 Clip SlideAway(float distance) {
-    return Clip(0.45f).Y("", {{0, 0}, {0.3f, -distance * 0.06f}, {1, distance, Ease::in}});
+    return Clip(LevelHud::slideAwaySeconds).Y("", {{0, 0}, {0.3f, -distance * 0.06f}, {1, distance, Ease::in}});
 }
 
 Text& AddTag(Object& box, float width) {

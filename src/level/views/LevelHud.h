@@ -43,7 +43,8 @@ struct SpellButton {
 
 /// The bars above and below the board.
 struct LevelHud {
-    static constexpr float barHeight = 170;  ///< of the screen that each of the two takes
+    static constexpr float barHeight = 170;           ///< of the screen that each of the two takes
+    static constexpr float slideAwaySeconds = 0.45f;  ///< the bars and the spells leaving at the end
 
     Ref<Object> canvas;
     Ref<Animator> topBar, counterBox, shelf;

@@ -152,6 +152,21 @@ TEST_F(InterfaceTest, AnimationsMoveWhatIsSeenAndNothingThatIsRead) {
     EXPECT_NE(PixelAt(middle + Vec2{200, 0}), Pack(kRed));
 }
 
+TEST_F(InterfaceTest, AFrameThatEndsAfterAClipShowsTheStateThatFollowsIt) {
+    Object& square = kit::AddBox(canvas, "square", {.size = {40, 40}});
+    square.Add<Image>(kRed);
+    Animator& animator = square.Add<Animator>(Animations()
+                                                  .State("rest", Clip(0))
+                                                  .State("right", Clip(0.51f).X("", {{0, 200}, {1, 200}}).Then("left"))
+                                                  .State("left", Clip(1).X("", {{0, -200}, {1, -200}})));
+    animator.Play("right");
+    const double end = engine.Time() + 0.51;
+    while (engine.Time() + engine.DeltaTime() < end) game.Frame();
+    ASSERT_LT(engine.Time(), end);
+    EXPECT_EQ(PixelAt(middle + Vec2{-200, 0}), Pack(kRed));
+    EXPECT_NE(PixelAt(middle + Vec2{200, 0}), Pack(kRed));
+}
+
 TEST_F(InterfaceTest, EffectsShowEndAndLeaveTheGamesChanceAlone) {
     const std::uint32_t empty = PixelAt(middle);
     Random expected = engine.random();

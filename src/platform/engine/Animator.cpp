@@ -107,7 +107,7 @@ Animator::Animator(Animations animations) {
 void Animator::Play(std::string_view state, float startShare) {
     const int index = IndexOf(set->states, state);
     if (index < 0) return log().Error(fmt::format("{} has no animation state \"{}\"", object().Name(), state));
-    previous = Followed(current);
+    previous = Followed(current, engine().Time());
     changedAt = engine().Time();
     current = {index, engine().Time() - startShare * set->states[index].clip.length};
     // Only a state that was on screen, and still moving, needs blending out.
@@ -137,11 +137,11 @@ void Animator::Rebind() {
     leftAt.reset();
 }
 
-float Animator::StateLength() const { return set->states[Followed(current).state].clip.length; }
+float Animator::StateLength() const { return set->states[Followed(current, engine().Time()).state].clip.length; }
 
 float Animator::NormalizedTime() const {
     const float length = StateLength();
-    return length > 0 ? static_cast<float>(engine().Time() - Followed(current).since) / length : 1;
+    return length > 0 ? static_cast<float>(engine().Time() - Followed(current, engine().Time()).since) / length : 1;
 }
 
 bool Animator::IsLeaving() const { return wasSeen && leftAt && engine().Time() < *leftAt + set->exit->length; }
@@ -159,11 +159,11 @@ void Animator::OnDisable() {
     if (set->exit && !object().IsActiveSelf()) leftAt = engine().Time();
 }
 
-Animator::Playing Animator::Followed(Playing playing) const {
+Animator::Playing Animator::Followed(Playing playing, double moment) const {
     for (std::size_t hops = 0; hops < set->states.size(); ++hops) {
         const Clip& clip = set->states[playing.state].clip;
         const int next = clip.next.empty() ? -1 : IndexOf(set->states, clip.next);
-        if (next < 0 || engine().Time() < playing.since + clip.length) break;
+        if (next < 0 || moment < playing.since + clip.length) break;
         playing = {next, playing.since + clip.length};
     }
     return playing;
@@ -176,10 +176,12 @@ void Animator::OnPose() {
     const double now = engine().Time() + engine().DeltaTime();
     const auto blendSince = [now](double moment) { return Clamp01(static_cast<float>(now - moment) / kBlendSeconds); };
 
-    current = Followed(current);
+    // The state kept is the one of the game's own moment, which the game asks about; the one drawn may be a step on.
+    current = Followed(current, engine().Time());
+    const Playing shown = Followed(current, now);
     const float blend = changedAt ? blendSince(*changedAt) : 1;
     Apply(set->states[previous.state].clip, now - previous.since, 1 - blend);
-    Apply(set->states[current.state].clip, now - current.since, blend);
+    Apply(set->states[shown.state].clip, now - shown.since, blend);
 
     for (std::size_t i = 0; i < flags.size(); ++i) {
         const auto& [name, whileSet, whenCleared] = set->flags[i];

@@ -111,7 +111,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnPose() override;
-    Playing Followed(Playing playing) const;
+    /// What `playing` has become by `moment`, through the states that follow one another on their own.
+    Playing Followed(Playing playing, double moment) const;
     void Apply(const Clip& clip, double seconds, float weight);
     Object* Part(const std::string& name);
 

@@ -126,6 +126,8 @@ public:
     void ShowMultipleRewards(const RewardSet& rewards) { StartRoutine(ShowEachReward(rewards)); }
     /// Grants the kinds from coins to crowns; the set's other kinds are only shown.
     void GiveRewards(const RewardSet& rewards);
+    /// A reward's popup is up, or one is still to come.
+    bool IsShowingRewards() const { return isWaitingToCollect; }
     void GiveBonusCodeRewards(int coins, int hardCurrency, int powerUps, int spells, int crowns, int keys, int mana);
     void GiveIAPRewardsConsumables(int coins, int hardCurrency, int powerUps, int crowns);
     /// The number of crowns also chooses the pack.

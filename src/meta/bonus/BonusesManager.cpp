@@ -112,7 +112,8 @@ void BonusesManager::DailyBonusVideoWatched(bool result) {
 void BonusesManager::DailyBonusCollected() {
     if (!dailyBonusActive) return;
     RewardSet gift;
-    gift[gifts[Today()]] = 1;
+    const int today = Today();
+    gift[gifts[today]] = 1;
 
     const Clock& clock = services().clock;
     record().dailyBonusDay = NextDailyBonusDay(Today());
@@ -120,6 +121,14 @@ void BonusesManager::DailyBonusCollected() {
     SetGiftWaiting(false);
     // The grant's write carries the new day too, so the record never holds one without the other.
     controller().GiveRewards(gift);
+    StartRoutine(StampWhenSeen(today));
+}
+
+/// The day's tick is stamped once the gift's popup has left the calendar in sight again.
+Routine BonusesManager::StampWhenSeen(int day) {
+    co_await NextFrame();
+    while (controller().IsShowingRewards()) co_await NextFrame();
+    if (auto* stamp = cells[day].checkMark->Get<Animator>()) stamp->Play("stamp");
 }
 
 }  // namespace brisk

@@ -29,6 +29,7 @@ private:
     void FollowClockSetBack();
     void TryCollectDailyBonus();
     void DailyBonusCollected();
+    Routine StampWhenSeen(int day);
     void NumberInstances();
     void UpdateInstances();
     void TextDateUpdate();

@@ -77,23 +77,13 @@ void BoardHintManager::SpreadBubbles() {
     }
     const std::vector<Vec2> offsets = brisk::SpreadBubbles(bubbles);
 
-    std::erase_if(bubblePlaces, [](const auto& entry) { return !entry.first; });
     for (std::size_t index = 0; index < items.size(); ++index) {
         Object& bubble = *items[index]->view.hintBar;
         // One that stands alone may come in from the screen's edge; one of a crowd would cover its neighbours.
         const Rect near = bubbles[index].Grown(box.Size().x);
         const auto isNear = [&](const Rect& other) { return &other != &bubbles[index] && near.Overlaps(other); };
         LetComeInFromEdges(bubble, std::ranges::none_of(bubbles, isNear));
-        const Vec2 place = items[index]->view.Overhead() + offsets[index];
-        const auto known =
-            std::ranges::find(bubblePlaces, &bubble, [](const auto& entry) { return entry.first.Get(); });
-        if (known != bubblePlaces.end() && known->second == place) continue;
-        bubble.SetLocalPosition(place);
-        if (known != bubblePlaces.end()) {
-            known->second = place;
-        } else {
-            bubblePlaces.emplace_back(bubble, place);
-        }
+        PlaceSign(bubble, items[index]->view.Overhead() + offsets[index]);
     }
 }
 

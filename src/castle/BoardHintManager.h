@@ -31,8 +31,6 @@ private:
     void SpreadBubbles();
 
     Ref<BoardCastle> board;
-    /// Each bubble with the place it was last given, so that it is moved only when that changes.
-    std::vector<std::pair<Ref<Object>, Vec2>> bubblePlaces;
 };
 
 }  // namespace brisk

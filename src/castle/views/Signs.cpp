@@ -31,6 +31,14 @@ public:
 
     bool comesInFromEdges = true;
 
+    /// A new place to slide from; the same place again leaves the sign where it has slid to.
+    void SetHome(Vec2 place) {
+        if (place == home && object().LocalPosition() == placed) return;
+        home = placed = place;
+        shift = {};
+        object().SetLocalPosition(placed);
+    }
+
 private:
     void OnFirstRun() override { cover = FindAny<CastleScreenCover>(); }
     void OnEnable() override { settled = false; }
@@ -174,6 +182,11 @@ Object& AddFloatingIcon(Object& parent, Vec2 position, std::string_view icon) {
 }
 
 void KeepVisibleFromAfar(Object& sign) { sign.Add<Beacon>(); }
+
+void PlaceSign(Object& sign, Vec2 place) {
+    if (auto* dodger = sign.Get<CoverDodger>()) return dodger->SetHome(place);
+    sign.SetLocalPosition(place);
+}
 
 void LetComeInFromEdges(Object& sign, bool comesIn) {
     if (auto* dodger = sign.Get<CoverDodger>()) dodger->comesInFromEdges = comesIn;

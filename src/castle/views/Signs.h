@@ -40,6 +40,8 @@ Rect BubbleBox();
 /// An icon that bobs for attention. It starts hidden.
 Object& AddFloatingIcon(Object& parent, Vec2 position, std::string_view icon);
 
+/// Puts a sign at a place of its own, from which it may still slide clear of what covers the screen.
+void PlaceSign(Object& sign, Vec2 place);
 /// A sign slides in from the screen's edges unless it is one of a crowd, where it would slide over its neighbours.
 void LetComeInFromEdges(Object& sign, bool comesIn);
 

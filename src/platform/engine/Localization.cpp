@@ -1,7 +1,6 @@
 #include "platform/engine/Localization.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/core.h>
 
@@ -69,18 +68,21 @@ std::string Localization::SplitLines(std::string_view text, int width) const {
     if (!IsRightToLeft()) return std::string(text);
     const auto lines = [](const std::u32string& broken) { return std::ranges::count(broken, U'\n'); };
     std::u32string split;
+    const std::u32string decoded = DecodeUtf8(text);
     // Each paragraph as narrow as it can be with no more lines than at the full width, so that they come out of about
-    // equal length and no short word is left alone on the last.
-    for (const auto& part : std::views::split(DecodeUtf8(text), U'\n')) {
-        const std::u32string paragraph(part.begin(), part.end());
-        std::u32string balanced = BreakGreedily(paragraph, width);
-        const auto count = lines(balanced);
-        for (int narrower = width - 1; narrower > 0; --narrower) {
-            std::u32string tried = BreakGreedily(paragraph, narrower);
-            if (lines(tried) > count) break;
-            balanced = std::move(tried);
+    // equal length and no short word is left alone on the last. A greedy break never takes more lines at a greater
+    // width, so the narrowest such width is found by halving.
+    for (std::size_t start = 0; start <= decoded.size();) {
+        const std::size_t end = std::min(decoded.find(U'\n', start), decoded.size());
+        const std::u32string paragraph = decoded.substr(start, end - start);
+        start = end + 1;
+        const auto count = lines(BreakGreedily(paragraph, width));
+        int fits = width;
+        for (int tooNarrow = 0; fits - tooNarrow > 1;) {
+            const int middle = tooNarrow + (fits - tooNarrow) / 2;
+            (lines(BreakGreedily(paragraph, middle)) > count ? tooNarrow : fits) = middle;
         }
-        split += balanced;
+        split += BreakGreedily(paragraph, fits);
         split += U'\n';
     }
     if (!split.empty()) split.pop_back();

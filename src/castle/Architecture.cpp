@@ -5,6 +5,7 @@
 #include "castle/rules/Outline.h"
 #include "castle/views/CastleEffects.h"
 #include "castle/views/Scenery.h"
+#include "platform/engine/Mosaic.h"
 #include "platform/engine/Sprite.h"
 #include "state/SaveData.h"
 
@@ -57,12 +58,13 @@ void BoardCastle::DrawFloors() {
 
 void BoardCastle::DrawFloorInRoom(int roomID) {
     const std::string& floorType = castleRoomLayout[roomID].floorType;
+    Object& floor = object().AddChild(fmt::format("Floor of room {}", roomID));
+    floor.SetDepth(floorDepth);
+    auto& tiles = floor.Add<Mosaic>(Scenery::floorOrder);
     for (TileCastle tile : TilesOfRoom(roomID)) {
         if (!HasFloor(tile)) continue;
         const bool isDark = (tile.column * (height + 1) + tile.row) % 2 == 1;
-        Object& floor = object().AddChild(NameAt("Floor Tile", tile), TilePosition(tile));
-        floor.SetDepth(floorDepth);
-        floor.Add<Sprite>(scenery->FloorPicture(roomID, floorType, isDark, tile.column, tile.row), Scenery::floorOrder);
+        tiles.Add(scenery->FloorPicture(roomID, floorType, isDark, tile.column, tile.row), TilePosition(tile));
     }
 }
 

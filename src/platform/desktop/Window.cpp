@@ -206,7 +206,7 @@ Surface::TextureId Window::CreateTexture(const Bitmap& bitmap) {
     if (slot == textures.end()) slot = textures.insert(slot, nullptr);
     *slot = texture;
     const auto id = static_cast<TextureId>(slot - textures.begin());
-    UpdateTexture(id, 0, 0, bitmap);
+    if (!bitmap.pixels.empty()) UpdateTexture(id, 0, 0, bitmap);
     return id;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kShadowDrop = 0.08f;
 
-int HalvingsFor(float pixelsPerTexel) {
+int HalvingsAt(float pixelsPerTexel) {
     // Enlarging a smaller page by up to a fifth is not yet seen as blur.
     return pixelsPerTexel < 0.3f ? 2 : pixelsPerTexel < 0.6f ? 1 : 0;
 }
@@ -25,11 +25,16 @@ int GlyphSize(float pixels) {
 
 }  // namespace
 
+int Painter::HalvingsFor(const Picture& picture, const Rect& area) const {
+    const Vec2 perUnit = picture.texels.Size() / area.Size();
+    return HalvingsAt(std::max(Length(toPixels.x) / perUnit.x, Length(toPixels.y) / perUnit.y));
+}
+
 void Painter::DrawCut(const Picture& picture, const Rect& area, const Rect& cut, Color color, Look look) {
     const Vec2 perUnit = picture.texels.Size() / area.Size();
     const Vec2 fromTopLeft{cut.min.x - area.min.x, area.max.y - cut.max.y};
     const Vec2 corner = picture.texels.min + fromTopLeft * perUnit;
-    halvings = HalvingsFor(std::max(Length(toPixels.x) / perUnit.x, Length(toPixels.y) / perUnit.y));
+    halvings = HalvingsFor(picture, area);
     DrawTexels(picture, {corner, corner + cut.Size() * perUnit}, cut, color, look);
 }
 
@@ -49,7 +54,7 @@ void Painter::DrawSliced(const Picture& picture, const Rect& area, Color color, 
                         texels.max.x};
     const std::array vs{texels.min.y, texels.min.y + far.y * perUnit.y, texels.max.y - near.y * perUnit.y,
                         texels.max.y};
-    halvings = HalvingsFor(restingZoom * fit.y / perUnit.y);
+    halvings = HalvingsAt(restingZoom * fit.y / perUnit.y);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             DrawTexels(picture, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}},
@@ -60,10 +65,11 @@ void Painter::DrawSliced(const Picture& picture, const Rect& area, Color color, 
 
 void Painter::DrawTexels(const Picture& picture, const Rect& texels, const Rect& area, Color color, Look look) {
     if (!(area.min.x < area.max.x && area.min.y < area.max.y) || color.a <= 0 || !IsSeen(area)) return;
-    const Surface::TextureId texture = textures.Page(picture.page, halvings, look == Look::grey);
+    const TextureCache::PageSlot slot = textures.Page(picture.page, halvings, look == Look::grey);
+    const Surface::TextureId texture = slot.texture;
     if (texture == Surface::kNoTexture) return;
     const Vec2 pageSize = pictures.Pages()[picture.page].size;
-    const Rect uv{texels.min / pageSize, texels.max / pageSize};
+    const Rect uv = slot.Place({texels.min / pageSize, texels.max / pageSize});
 
     Surface::Blend blend = look == Look::additive ? Surface::Blend::add : Surface::Blend::over;
     if (blend == Surface::Blend::over && picture.isOpaque && color.a * tint.a >= 1) blend = Surface::Blend::replace;

@@ -43,6 +43,10 @@ public:
     void Draw(const TextLayout& text, Color color, Color outline);
     void Fill(const Rect& area, Color color);
     Typesetter& typesetter() const { return setter; }
+    /// How often the page is halved from which the picture is drawn over `area`.
+    int HalvingsFor(const Picture& picture, const Rect& area) const;
+    /// Whether a graphic may still take the time to make a texture in this picture.
+    bool MayMake() { return makingsLeft > 0 && makingsLeft--; }
 
 private:
     friend class Renderer;
@@ -67,6 +71,7 @@ private:
     Rect clip;
     double time = 0;
     int halvings = 0;
+    int makingsLeft = 0;
 
     Batcher batcher{surface};
 };

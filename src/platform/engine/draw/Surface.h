@@ -29,6 +29,7 @@ public:
     enum class Blend { over, add, replace };
 
     virtual ~Surface() = default;
+    /// From a bitmap without pixels, a texture whose pixels are unset until they are updated.
     virtual TextureId CreateTexture(const Bitmap& bitmap) = 0;
     virtual void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) = 0;
     virtual void ReleaseTexture(TextureId texture) = 0;

@@ -13,6 +13,8 @@ constexpr int kGlyphPageSize = 1024, kGlyphGap = 2;
 constexpr std::size_t kMostGlyphPages = 2;
 /// Beyond this many bytes of pages, those not seen in the last picture are let go, the longest unseen first.
 constexpr std::size_t kPageBudget = 48 << 20;
+/// A page is at most this wide and high. A sheet holds halved pages four to a row, and pages halved twice eight.
+constexpr int kPageSide = 1024, kSheetSide = 2 * kPageSide;
 
 /// A dull violet rather than a dead grey, to stay within the palette.
 std::uint32_t Greyed(std::uint32_t pixel) {
@@ -32,27 +34,80 @@ TextureCache::TextureCache(Surface& surface, Assets& assets, Log& log, const Pic
       pages(pictures.Pages().size() * (kMostHalvings + 1) * 2) {}
 
 TextureCache::~TextureCache() {
-    for (const LoadedPage& page : pages) surface.ReleaseTexture(page.texture);
+    for (LoadedPage& page : pages) Release(page);
     for (const auto& [source, upload] : uploads) surface.ReleaseTexture(upload.texture);
     ForgetGlyphs();
 }
 
-Surface::TextureId TextureCache::Page(int page, int halvings, bool grey) {
+TextureCache::PageSlot TextureCache::Page(int page, int halvings, bool grey) {
     LoadedPage& loaded = pages[(page * (kMostHalvings + 1) + halvings) * 2 + grey];
     loaded.lastUsed = picture;
-    if (loaded.texture != Surface::kNoTexture || loaded.isBroken) return loaded.texture;
+    if (loaded.slot.texture != Surface::kNoTexture || loaded.isBroken) return loaded.slot;
 
     const std::string path = pictures.Pages()[page].File(halvings);
     std::optional<Bitmap> bitmap = DecodePage(assets.Read(path).value_or(""));
     loaded.isBroken = !bitmap;
     if (!bitmap) {
         log.Error(path + " is missing or damaged; delete build/assets/art and build again");
-        return Surface::kNoTexture;
+        return {};
     }
     if (grey) std::transform(bitmap->pixels.begin(), bitmap->pixels.end(), bitmap->pixels.begin(), Greyed);
     MakeRoom(bitmap->pixels.size() * 4);
-    loaded.bytes = bitmap->pixels.size() * 4;
-    return loaded.texture = surface.CreateTexture(*bitmap);
+    const int cell = kPageSide >> halvings;
+    const bool isShared = halvings > 0 && bitmap->width <= cell && bitmap->height <= cell;
+    loaded.slot = isShared ? PutOnSheet(loaded, halvings, *bitmap) : PageSlot{surface.CreateTexture(*bitmap)};
+    if (loaded.slot.texture != Surface::kNoTexture) loaded.bytes = bitmap->pixels.size() * 4;
+    return loaded.slot;
+}
+
+TextureCache::PageSlot TextureCache::PutOnSheet(LoadedPage& loaded, int halvings, const Bitmap& bitmap) {
+    // A cell holds its page in a frame of the page's own edge pixels, so that filtering at the edge of a page meets
+    // what it met on a texture of its own, and never the next page.
+    const int perRow = kSheetSide / (kPageSide >> halvings), cell = (kPageSide >> halvings) + 2;
+    const int side = cell * perRow;
+    const auto hasRoom = [](const Sheet& sheet) {
+        return std::ranges::find(sheet.isTaken, false) != sheet.isTaken.end();
+    };
+    auto sheet = std::ranges::find_if(sheets, [&](const Sheet& sheet) {
+        return sheet.texture != Surface::kNoTexture && sheet.halvings == halvings && hasRoom(sheet);
+    });
+    if (sheet == sheets.end()) {
+        // Without pixels: what no page covers is never sampled, and memory that is never written is never used.
+        const Surface::TextureId texture = surface.CreateTexture({side, side, {}});
+        if (texture == Surface::kNoTexture) return {};
+        sheet = std::ranges::find(sheets, Surface::kNoTexture, &Sheet::texture);
+        if (sheet == sheets.end()) sheet = sheets.insert(sheet, Sheet{});
+        *sheet = {texture, halvings, std::vector<bool>(static_cast<std::size_t>(perRow * perRow))};
+    }
+    const auto free = std::ranges::find(sheet->isTaken, false);
+    *free = true;
+    loaded.sheet = static_cast<int>(sheet - sheets.begin());
+    loaded.cell = static_cast<int>(free - sheet->isTaken.begin());
+
+    Bitmap framed{bitmap.width + 2, bitmap.height + 2, {}};
+    framed.pixels.reserve(static_cast<std::size_t>(framed.width) * framed.height);
+    for (int y = -1; y <= bitmap.height; ++y) {
+        const auto row = bitmap.pixels.begin() + std::clamp(y, 0, bitmap.height - 1) * bitmap.width;
+        framed.pixels.push_back(row[0]);
+        framed.pixels.insert(framed.pixels.end(), row, row + bitmap.width);
+        framed.pixels.push_back(row[bitmap.width - 1]);
+    }
+    const glm::ivec2 corner(loaded.cell % perRow * cell, loaded.cell / perRow * cell);
+    surface.UpdateTexture(sheet->texture, corner.x, corner.y, framed);
+    return {sheet->texture, Vec2(corner + 1) / float(side), Vec2(bitmap.width, bitmap.height) / float(side)};
+}
+
+void TextureCache::Release(LoadedPage& loaded) {
+    if (loaded.sheet < 0) {
+        surface.ReleaseTexture(loaded.slot.texture);
+    } else {
+        Sheet& sheet = sheets[loaded.sheet];
+        sheet.isTaken[loaded.cell] = false;
+        if (std::ranges::none_of(sheet.isTaken, std::identity{})) {
+            surface.ReleaseTexture(std::exchange(sheet.texture, Surface::kNoTexture));
+        }
+    }
+    loaded = {};
 }
 
 Surface::TextureId TextureCache::Upload(const std::shared_ptr<const Texture>& texture) {
@@ -121,7 +176,7 @@ void TextureCache::MakeRoom(std::size_t bytesWanted) {
             if (page.bytes > 0 && (!stalest || page.lastUsed < stalest->lastUsed)) stalest = &page;
         }
         if (!stalest || bytes <= kPageBudget || stalest->lastUsed + 1 >= picture) return;
-        surface.ReleaseTexture(std::exchange(*stalest, {}).texture);
+        Release(*stalest);
     }
 }
 

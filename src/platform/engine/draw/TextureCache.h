@@ -22,12 +22,22 @@ public:
         Rect bounds;  ///< around the pen, in pixels
     };
 
+    /// Where a page stands: on a texture of its own, or on a sheet that it shares with other small pages so that
+    /// what is drawn from them goes in one batch.
+    struct PageSlot {
+        Surface::TextureId texture = Surface::kNoTexture;
+        Vec2 offset{0, 0}, scale{1, 1};
+
+        /// From the page's own texture coordinates to the texture's.
+        Rect Place(const Rect& uv) const { return {offset + uv.min * scale, offset + uv.max * scale}; }
+    };
+
     TextureCache(Surface& surface, Assets& assets, Log& log, const Pictures& pictures, Typesetter& typesetter);
     ~TextureCache();
 
     /// Pages come halved up to `kMostHalvings` times, for pictures drawn small, which would otherwise sparkle.
     static constexpr int kMostHalvings = 2;
-    Surface::TextureId Page(int page, int halvings, bool grey);
+    PageSlot Page(int page, int halvings, bool grey);
     Surface::TextureId Upload(const std::shared_ptr<const Texture>& texture);
     const GlyphSlot& Find(Glyph glyph, int pixelSize, bool outlined);
     /// Between two pictures.
@@ -35,7 +45,8 @@ public:
 
 private:
     struct LoadedPage {
-        Surface::TextureId texture = Surface::kNoTexture;
+        PageSlot slot;
+        int sheet = -1, cell = -1;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
         bool isBroken = false;
@@ -45,6 +56,14 @@ private:
         std::uint64_t version = 0;
         Surface::TextureId texture = Surface::kNoTexture;
     };
+    /// Halved pages, each in a square cell of its own size class. A sheet is let go once its last page is.
+    struct Sheet {
+        Surface::TextureId texture = Surface::kNoTexture;
+        int halvings = 0;
+        std::vector<bool> isTaken;
+    };
+    PageSlot PutOnSheet(LoadedPage& loaded, int halvings, const Bitmap& bitmap);
+    void Release(LoadedPage& loaded);
     void MakeRoom(std::size_t bytesWanted);
     void ForgetGlyphs();
 
@@ -56,6 +75,7 @@ private:
     std::uint64_t picture = 0;  ///< counts the pictures drawn
 
     std::vector<LoadedPage> pages;  ///< each in every size, in colour and grey
+    std::vector<Sheet> sheets;
     std::map<const Texture*, Uploaded> uploads;
     std::unordered_map<std::uint64_t, GlyphSlot> glyphs;
     std::vector<Surface::TextureId> glyphPages;

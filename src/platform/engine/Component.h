@@ -71,7 +71,7 @@ protected:
     /// The object's place, size or parent changed. Said once, and again only after the place has been read.
     virtual void OnMoved() {}
     /// Just before the object is drawn, and only then: the time to add to `Object::DrawnPose`.
-    virtual void OnPose() {}
+    virtual void OnPose() { posesNothing = true; }
     virtual void OnDraw(Painter& /*painter*/) {}
 
 private:
@@ -93,6 +93,7 @@ private:
     std::vector<std::shared_ptr<RoutineTask>> routines;
     bool created = false, enabled = false, awaitsFirstRun = false, hasRun = false;
     bool wantsFrames = true, wantsLateFrames = true, inFrameList = false, inLateList = false;
+    bool posesNothing = false;  ///< learnt from the first `OnPose`
 };
 
 }  // namespace brisk

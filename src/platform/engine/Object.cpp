@@ -76,6 +76,7 @@ void Object::MakeFirstSibling() {
 void Object::Attach(std::unique_ptr<Component> component) {
     component->host = this;
     components.push_back(std::move(component));
+    mayPose = true;
     if (IsAlive() && !dismantling) {
         owner->Enlist(*components.back());
     } else {

@@ -170,6 +170,7 @@ private:
     Pose pose;
     Transform drawnWorld;
     Color drawnTint;
+    bool mayPose = true;                      ///< false once none of the components has been seen to pose
     std::uint32_t posedIn = 0, placedIn = 0;  ///< numbers of the pictures that `pose` and `drawnWorld` belong to
 };
 

@@ -135,7 +135,14 @@ void Renderer::Place(Object& object) {
     if (std::exchange(object.placedIn, engine.pictureNumber) == engine.pictureNumber) return;
     Object* parent = object.isCanvas ? nullptr : object.parent;
     if (parent) Place(*parent);
-    for (const auto& component : object.components) component->OnPose();
+    // Most objects have nothing that poses, which only their first picture needs to find out.
+    if (object.mayPose) {
+        object.mayPose = false;
+        for (const auto& component : object.components) {
+            component->OnPose();
+            object.mayPose |= !component->posesNothing;
+        }
+    }
 
     Transform local = object.Local();
     Color tint = object.tint;

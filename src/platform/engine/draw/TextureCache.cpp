@@ -13,8 +13,11 @@ constexpr int kGlyphPageSize = 1024, kGlyphGap = 2;
 constexpr std::size_t kMostGlyphPages = 2;
 /// Beyond this many bytes of pages, those not seen in the last picture are let go, the longest unseen first.
 constexpr std::size_t kPageBudget = 48 << 20;
-/// A page is at most this wide and high. A sheet holds halved pages four to a row, and pages halved twice eight.
-constexpr int kPageSide = 1024, kSheetSide = 2 * kPageSide;
+/// A page is at most this wide and high. Pages halved as far as they go share sheets of this many columns and rows,
+/// each cell a page with a frame of one pixel.
+constexpr int kPageSide = 1024, kSheetColumns = 8, kSheetRows = 4;
+constexpr int kCell = (kPageSide >> TextureCache::kMostHalvings) + 2;
+constexpr glm::ivec2 kSheetSize{kSheetColumns * kCell, kSheetRows* kCell};
 
 /// A dull violet rather than a dead grey, to stay within the palette.
 std::uint32_t Greyed(std::uint32_t pixel) {
@@ -53,31 +56,26 @@ TextureCache::PageSlot TextureCache::Page(int page, int halvings, bool grey) {
     }
     if (grey) std::transform(bitmap->pixels.begin(), bitmap->pixels.end(), bitmap->pixels.begin(), Greyed);
     MakeRoom(bitmap->pixels.size() * 4);
-    const int cell = kPageSide >> halvings;
-    const bool isShared = halvings > 0 && bitmap->width <= cell && bitmap->height <= cell;
-    loaded.slot = isShared ? PutOnSheet(loaded, halvings, *bitmap) : PageSlot{surface.CreateTexture(*bitmap)};
+    const bool isShared = halvings == kMostHalvings && bitmap->width <= kCell - 2 && bitmap->height <= kCell - 2;
+    loaded.slot = isShared ? PutOnSheet(loaded, *bitmap) : PageSlot{surface.CreateTexture(*bitmap)};
     if (loaded.slot.texture != Surface::kNoTexture) loaded.bytes = bitmap->pixels.size() * 4;
     return loaded.slot;
 }
 
-TextureCache::PageSlot TextureCache::PutOnSheet(LoadedPage& loaded, int halvings, const Bitmap& bitmap) {
+TextureCache::PageSlot TextureCache::PutOnSheet(LoadedPage& loaded, const Bitmap& bitmap) {
     // A cell holds its page in a frame of the page's own edge pixels, so that filtering at the edge of a page meets
     // what it met on a texture of its own, and never the next page.
-    const int perRow = kSheetSide / (kPageSide >> halvings), cell = (kPageSide >> halvings) + 2;
-    const int side = cell * perRow;
     const auto hasRoom = [](const Sheet& sheet) {
-        return std::ranges::find(sheet.isTaken, false) != sheet.isTaken.end();
+        return sheet.texture != Surface::kNoTexture && std::ranges::find(sheet.isTaken, false) != sheet.isTaken.end();
     };
-    auto sheet = std::ranges::find_if(sheets, [&](const Sheet& sheet) {
-        return sheet.texture != Surface::kNoTexture && sheet.halvings == halvings && hasRoom(sheet);
-    });
+    auto sheet = std::ranges::find_if(sheets, hasRoom);
     if (sheet == sheets.end()) {
-        // Without pixels: what no page covers is never sampled, and memory that is never written is never used.
-        const Surface::TextureId texture = surface.CreateTexture({side, side, {}});
+        // Made without pixels, since what no page covers is never sampled.
+        const Surface::TextureId texture = surface.CreateTexture({kSheetSize.x, kSheetSize.y, {}});
         if (texture == Surface::kNoTexture) return {};
         sheet = std::ranges::find(sheets, Surface::kNoTexture, &Sheet::texture);
         if (sheet == sheets.end()) sheet = sheets.insert(sheet, Sheet{});
-        *sheet = {texture, halvings, std::vector<bool>(static_cast<std::size_t>(perRow * perRow))};
+        *sheet = {texture, std::vector<bool>(kSheetColumns * kSheetRows)};
     }
     const auto free = std::ranges::find(sheet->isTaken, false);
     *free = true;
@@ -92,9 +90,9 @@ TextureCache::PageSlot TextureCache::PutOnSheet(LoadedPage& loaded, int halvings
         framed.pixels.insert(framed.pixels.end(), row, row + bitmap.width);
         framed.pixels.push_back(row[bitmap.width - 1]);
     }
-    const glm::ivec2 corner(loaded.cell % perRow * cell, loaded.cell / perRow * cell);
+    const glm::ivec2 corner(loaded.cell % kSheetColumns * kCell, loaded.cell / kSheetColumns * kCell);
     surface.UpdateTexture(sheet->texture, corner.x, corner.y, framed);
-    return {sheet->texture, Vec2(corner + 1) / float(side), Vec2(bitmap.width, bitmap.height) / float(side)};
+    return {sheet->texture, Vec2(corner + 1) / Vec2(kSheetSize), Vec2(bitmap.width, bitmap.height) / Vec2(kSheetSize)};
 }
 
 void TextureCache::Release(LoadedPage& loaded) {

@@ -56,13 +56,12 @@ private:
         std::uint64_t version = 0;
         Surface::TextureId texture = Surface::kNoTexture;
     };
-    /// Halved pages, each in a square cell of its own size class. A sheet is let go once its last page is.
+    /// Pages halved as far as they go, each in a cell. A sheet is let go once its last page is.
     struct Sheet {
         Surface::TextureId texture = Surface::kNoTexture;
-        int halvings = 0;
         std::vector<bool> isTaken;
     };
-    PageSlot PutOnSheet(LoadedPage& loaded, int halvings, const Bitmap& bitmap);
+    PageSlot PutOnSheet(LoadedPage& loaded, const Bitmap& bitmap);
     void Release(LoadedPage& loaded);
     void MakeRoom(std::size_t bytesWanted);
     void ForgetGlyphs();

@@ -210,15 +210,38 @@ void BoardCastle::LoadReferences() {
     RestoreCreatures();
 }
 
+template <class Take>
+void BoardCastle::VisitSnapshotOfItems(Take take) const {
+    for (const Ref<MoveableInCastle>& anchor : allBoardItems) {
+        if (const MoveableInCastle* item = anchor) {
+            take(item->Tag(), item->tile.column, item->tile.row, item->hitPoints, item->greyPoints,
+                 item->greyPointsOriginal, item->isLeft);
+        }
+    }
+    for (const SavedItem& load : CarriedLoads()) {
+        take(load.tag, load.column, load.row, load.hitPoints, load.greyPoints, load.greyPointsOriginal, load.isLeft);
+    }
+}
+
 std::optional<std::vector<SavedItem>> BoardCastle::SnapshotItems() const {
     if (!isBuilt) return std::nullopt;
     std::vector<SavedItem> items;
-    for (const MoveableInCastle* item : AllItems()) {
-        items.push_back({item->Tag(), item->tile.column, item->tile.row, item->hitPoints, item->greyPoints,
-                         item->greyPointsOriginal, item->isLeft});
-    }
-    SaveCarriedLoads(items);
+    VisitSnapshotOfItems([&items](const std::string& tag, int column, int row, int hitPoints, int greyPoints,
+                                  int greyPointsOriginal, bool isLeft) {
+        items.push_back({tag, column, row, hitPoints, greyPoints, greyPointsOriginal, isLeft});
+    });
     return items;
+}
+
+/// Writes over the record's slots in place: a snapshot of a full castle copies no text and takes no memory.
+bool BoardCastle::StoreSnapshotOfItems(SaveData& save) const {
+    if (!isBuilt) return false;
+    ItemSlots slots(save);
+    VisitSnapshotOfItems(
+        [&slots](const std::string& tag, int column, int row, int hitPoints, int greyPoints, int greyPointsOriginal,
+                 bool isLeft) { slots.Add(tag, column, row, hitPoints, greyPoints, greyPointsOriginal, isLeft); });
+    slots.Finish();
+    return true;
 }
 
 std::vector<CastleSnapshotSource::Cell> BoardCastle::BlankCells() const {

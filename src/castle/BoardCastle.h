@@ -78,6 +78,7 @@ public:
     const ContentTables& Tables() const;
 
     std::optional<std::vector<SavedItem>> SnapshotItems() const override;
+    bool StoreSnapshotOfItems(SaveData& save) const override;
     bool HasCreatureHouse() const override { return creatureHouse != nullptr; }
     std::vector<Cell> BlankCells() const override;
     int RoomOfCell(int column, int row) const override { return GetRoomNumber({column, row}); }
@@ -323,6 +324,10 @@ private:
     void MakeRoomNotEmpty(int roomID);
     Routine GoIdle();
 
+    /// Every item with what is saved of it, then the loads on their way, in the order of the snapshot.
+    template <class Take>
+    void VisitSnapshotOfItems(Take take) const;
+
     std::vector<TileCastleTypeClass> castleLayout;
     std::unique_ptr<Scenery> scenery;
 
@@ -432,7 +437,8 @@ private:
     FigureTemplates figureTemplates;
 
     // creatures/CreatureWork.cpp
-    void SaveCarriedLoads(std::vector<SavedItem>& items) const;
+    /// Where the loads on their way would be put down, in the roster's order.
+    std::vector<SavedItem> CarriedLoads() const;
 
     // creatures/CreatureMerging.cpp
     Routine NewCreatureAnimationCo(std::shared_ptr<Creature> creature);

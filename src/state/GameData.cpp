@@ -151,7 +151,7 @@ void GameData::CopyCastle() {
 void GameData::CopyMoveables() {
     const auto* castle = FindAny<CastleSnapshotSource>();
     if (!castle) return;
-    if (const auto items = castle->SnapshotItems()) StoreItems(saveData, *items);
+    castle->StoreSnapshotOfItems(saveData);
 }
 
 void GameData::CopyCreatures() {

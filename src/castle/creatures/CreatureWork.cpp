@@ -192,7 +192,8 @@ void BoardCastle::CreateNewMoveableByCreature(CreatureInCastle& body) {
 }
 
 /// A load on its way is saved where it would be put down, so that a quit or a kill does not lose it.
-void BoardCastle::SaveCarriedLoads(std::vector<SavedItem>& items) const {
+std::vector<SavedItem> BoardCastle::CarriedLoads() const {
+    std::vector<SavedItem> items;
     std::vector<TileCastle> taken;
     for (const auto& creature : creatures) {
         const CreatureInCastle* body = creature->creatureInCastle;
@@ -204,6 +205,7 @@ void BoardCastle::SaveCarriedLoads(std::vector<SavedItem>& items) const {
         taken.push_back(*place);
         items.push_back({body->loadTag, place->column, place->row});
     }
+    return items;
 }
 
 }  // namespace brisk

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+#include <functional>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -36,6 +37,47 @@ constexpr MemberType TypeOf(const std::vector<int>&) { return {BinaryType::Primi
 constexpr MemberType TypeOf(const std::vector<bool>&) { return {BinaryType::PrimitiveArray, Primitive::Boolean}; }
 constexpr MemberType TypeOf(const std::vector<SavedText>&) { return {BinaryType::StringArray}; }
 constexpr MemberType TypeOf(const TextList&) { return {BinaryType::SystemClass}; }
+
+/// The id of each text written so far. Open addressing over a power of two of places, which a save fills to a few
+/// hundred: a look-up of one of its thousands of tags costs a hash and, mostly, one comparison.
+class TextIds {
+public:
+    /// 0 for a text not seen before, which the caller then sets.
+    std::int32_t& operator[](std::string_view text) {
+        if (2 * (count + 1) > places.size()) Grow();
+        Place& place = PlaceOf(text, std::hash<std::string_view>{}(text));
+        if (!place.isUsed) {
+            place = {text, 0, true};
+            ++count;
+        }
+        return place.id;
+    }
+
+private:
+    struct Place {
+        std::string_view text;
+        std::int32_t id = 0;
+        bool isUsed = false;
+    };
+
+    Place& PlaceOf(std::string_view text, std::size_t hash) {
+        const std::size_t mask = places.size() - 1;
+        std::size_t at = hash & mask;
+        while (places[at].isUsed && places[at].text != text) at = (at + 1) & mask;
+        return places[at];
+    }
+
+    void Grow() {
+        std::vector<Place> old(places.empty() ? 512 : 2 * places.size());
+        old.swap(places);
+        for (const Place& place : old) {
+            if (place.isUsed) PlaceOf(place.text, std::hash<std::string_view>{}(place.text)) = place;
+        }
+    }
+
+    std::vector<Place> places;
+    std::size_t count = 0;
+};
 
 /// Writes the root object first, then its arrays and lists in the order in which they were referred to.
 class Encoder {
@@ -153,10 +195,27 @@ private:
         std::copy(flags->begin(), flags->end(), Claim(flags->size()));
     }
 
+    /// So many references to the empty text, which has been written already.
+    void PutBlanks(std::int32_t count) {
+        constexpr std::size_t size = sizeof(Record) + sizeof(std::int32_t);
+        char* next = Claim(size * count);
+        for (std::int32_t i = 0; i < count; ++i, next += size) {
+            *next = static_cast<char>(Record::MemberReference);
+            std::memcpy(next + 1, &emptyTextId, sizeof emptyTextId);
+        }
+    }
+
     void PutObject(std::int32_t id, const std::vector<SavedText>* texts) {
         Put(Record::ArraySingleString, id, LengthOf(*texts));
-        std::int32_t nulls = 0;
+        // Most of the record's slots are empty texts, whose references are written a run at a time.
+        std::int32_t nulls = 0, blanks = 0;
         for (const SavedText& text : *texts) {
+            if (text && text->empty() && emptyTextId != 0) {
+                if (nulls > 0) PutNulls(std::exchange(nulls, 0));
+                ++blanks;
+                continue;
+            }
+            if (blanks > 0) PutBlanks(std::exchange(blanks, 0));
             if (!text) {
                 ++nulls;
                 continue;
@@ -164,6 +223,7 @@ private:
             if (nulls > 0) PutNulls(std::exchange(nulls, 0));
             PutString(*text);
         }
+        PutBlanks(blanks);
         PutNulls(nulls);
     }
 
@@ -194,7 +254,7 @@ private:
     std::int32_t nextId = libraryId + 1;
     std::int32_t emptyTextId = 0;
     std::int32_t firstListId = 0;
-    std::unordered_map<std::string_view, std::int32_t> textIds;
+    TextIds textIds;
     std::vector<Waiting> waiting;
 };
 

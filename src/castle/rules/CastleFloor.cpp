@@ -124,8 +124,15 @@ bool CastleFloor::IsFreePlace(TileBlock block) const {
 }
 
 std::optional<TileCastle> CastleFloor::FindEmptyPlaceOnAllBoard(Footprint size) const {
-    for (TileCastle tile : AllTiles()) {
-        if (emptyTiles[tile] && IsFreePlace({tile, size})) return tile;
+    // The grid keeps its tiles column by column, as the search goes, so a run down its cells skips the taken ones
+    // with no arithmetic; only an empty tile is looked at more closely.
+    int index = 0;
+    for (const bool isEmpty : emptyTiles) {
+        if (isEmpty) {
+            const TileCastle tile{index / height, index % height};
+            if (IsFreePlace({tile, size})) return tile;
+        }
+        ++index;
     }
     return std::nullopt;
 }

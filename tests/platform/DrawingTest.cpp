@@ -28,8 +28,10 @@ public:
     std::vector<glm::ivec2> sizes{{}};  ///< by texture, from 1
     std::vector<bool> isLive{false};
     std::vector<Patch> patches;
+    int largestSide = 1 << 14;  ///< as graphics cards limit their textures
 
     TextureId CreateTexture(const Bitmap& bitmap) override {
+        if (std::max(bitmap.width, bitmap.height) > largestSide) return kNoTexture;
         sizes.emplace_back(bitmap.width, bitmap.height);
         isLive.push_back(true);
         const auto id = static_cast<TextureId>(sizes.size() - 1);
@@ -100,6 +102,21 @@ TEST_F(Pages, SmallPagesShareASheetEachInAFrameOfItsOwnEdgesAndLargeOnesKeepThei
 
     cache.reset();
     EXPECT_THAT(surface.isLive, testing::Each(false)) << "every sheet and page is let go with the cache";
+}
+
+TEST_F(Pages, WhereNoSheetCanBeMadeASmallPageHasATextureOfItsOwn) {
+    // Some graphics take textures of at most 2048 pixels a side, and a sheet is wider.
+    surface.largestSide = 2048;
+    const auto& pages = engine.pictures().Pages();
+    const int page = static_cast<int>(
+        std::ranges::find_if(pages, [](const auto& page) { return page.size.x <= 1024 && page.size.y <= 1024; }) -
+        pages.begin());
+    const TextureCache::PageSlot slot = cache->Page(page, TextureCache::kMostHalvings, false);
+    ASSERT_NE(slot.texture, Surface::kNoTexture);
+    const Bitmap expected = PageAt(page, TextureCache::kMostHalvings);
+    EXPECT_EQ(surface.sizes[slot.texture], glm::ivec2(expected.width, expected.height));
+    EXPECT_EQ(slot.Place({{0.25f, 0.5f}, {1, 1}}), (Rect{{0.25f, 0.5f}, {1, 1}}));
+    EXPECT_EQ(cache->Page(page, TextureCache::kMostHalvings, false).texture, slot.texture) << "made once";
 }
 
 /// A small checker of floor tiles, laid as the castle lays them.

@@ -57,7 +57,9 @@ TextureCache::PageSlot TextureCache::Page(int page, int halvings, bool grey) {
     if (grey) std::transform(bitmap->pixels.begin(), bitmap->pixels.end(), bitmap->pixels.begin(), Greyed);
     MakeRoom(bitmap->pixels.size() * 4);
     const bool isShared = halvings == kMostHalvings && bitmap->width <= kCell - 2 && bitmap->height <= kCell - 2;
-    loaded.slot = isShared ? PutOnSheet(loaded, *bitmap) : PageSlot{surface.CreateTexture(*bitmap)};
+    if (isShared) loaded.slot = PutOnSheet(loaded, *bitmap);
+    // A sheet is wider than some graphics take: then the page has a texture of its own, as larger ones do.
+    if (loaded.slot.texture == Surface::kNoTexture) loaded.slot = {surface.CreateTexture(*bitmap)};
     if (loaded.slot.texture != Surface::kNoTexture) loaded.bytes = bitmap->pixels.size() * 4;
     return loaded.slot;
 }

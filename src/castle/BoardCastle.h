@@ -190,6 +190,9 @@ public:
     void UpdateBallVideos(bool isBonusWaiting);
 
     CastleGrid<Ref<ClickableInCastle>> allBoardClickables;  ///< each at its anchor only
+    /// The anchors of the work places in `allBoardClickables`, column by column: all that a creature's search for
+    /// work needs to look at. Buildings never move, and a destroyed one leaves an empty cell.
+    std::vector<TileCastle> workPlaceTiles;
     Ref<ClickableInCastle> treasury, creatureHouse, ballVideos, treeMoney, reserveItem;
 
     // Opening rooms (Rooms.cpp)

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "castle/BoardCastle.h"
@@ -39,6 +41,10 @@ void BoardCastle::CreateClickableInRoom(int roomID, const ClickableInCastleTypeC
         root.Add<ClickableInCastle>(*this, kind, roomID, tile, BuildBuildingView(root, kind, OrderOf(block), *scenery));
     building.SetVisible(kind == Kind::unlockRoom || !IsUnderRoof(roomID));
     allBoardClickables[tile] = building;
+    if (const auto at = std::ranges::lower_bound(workPlaceTiles, tile);
+        IsWorkPlace(kind) && (at == workPlaceTiles.end() || *at != tile)) {
+        workPlaceTiles.insert(at, tile);
+    }
 
     switch (kind) {
         case Kind::roomCrystal:

@@ -36,7 +36,9 @@ MoveableInCastle* CreatureInCastle::FindItemWithHP() {
 }
 
 ClickableInCastle* CreatureInCastle::FindFurnitureOrGoldGenerator() {
-    for (ClickableInCastle* place : board->allBoardClickables) {
+    // Nothing but a work place is ever available for work, so their tiles are all of the board that matters.
+    for (const TileCastle at : board->workPlaceTiles) {
+        ClickableInCastle* place = board->allBoardClickables[at];
         if (!place || place->takenByCreature || !place->IsAvailableForWorkForType(creatureType)) continue;
         if (IsOpenForWork(place->tile) && ClearTile(place->tile)) return place;
     }

@@ -128,6 +128,10 @@ public:
     Tags GetMoveabaleTagsInUnlockedRooms() const;
     /// The item that has the tile anywhere in its footprint, or none.
     MoveableInCastle* ItemCovering(TileCastle tile) const;
+    /// Every item on the board with strength or a curse left for creatures to work off, column by column.
+    ItemGroup ItemsWithWork();
+    /// To be called whenever an item gains strength or a curse, since only items so noted are offered for work.
+    void NoteWork(MoveableInCastle& item);
     void TryAddTagInCollection(const std::string& tag) { collection->TryAddTagInCollection(tag); }
     /// Adds to the castle score, with mana flying up from the point.
     void AddScore(int score, Vec2 point);
@@ -369,6 +373,9 @@ private:
     Footprint FootprintOf(std::string_view tag, bool isLeft) const;
     std::optional<TileCastle> FindPlaceInPlainSight(TileCastle centre, Footprint size) const;
     void AddToReserve(const std::string& tag);
+
+    /// Those that may have work left: a handful, where a search of the board would meet thousands of items.
+    std::vector<Ref<MoveableInCastle>> itemsWithWork;
 
     // Selection.cpp
     void PreviewMerge(const ItemGroup& group);

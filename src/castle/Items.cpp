@@ -163,6 +163,24 @@ Tags BoardCastle::GetMoveabaleTagsInUnlockedRooms() const {
     return tags;
 }
 
+BoardCastle::ItemGroup BoardCastle::ItemsWithWork() {
+    std::erase_if(itemsWithWork,
+                  [](const Ref<MoveableInCastle>& item) { return !item || (!item->IsGrey() && item->hitPoints <= 0); });
+    ItemGroup items;
+    for (MoveableInCastle* item : itemsWithWork) {
+        // One that is held up in the air, or about to go, is not on the board.
+        if (allBoardItems.At(item->tile).Get() == item) items.push_back(item);
+    }
+    std::ranges::sort(items, {}, &MoveableInCastle::tile);
+    return items;
+}
+
+void BoardCastle::NoteWork(MoveableInCastle& item) {
+    if (std::ranges::find(itemsWithWork, &item, &Ref<MoveableInCastle>::Get) == itemsWithWork.end()) {
+        itemsWithWork.emplace_back(&item);
+    }
+}
+
 MoveableInCastle* BoardCastle::ItemCovering(TileCastle tile) const {
     constexpr int longestSide = 3;
     for (TileCastle back : TileBlock{{}, {longestSide, longestSide}}) {

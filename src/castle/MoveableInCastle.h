@@ -81,6 +81,7 @@ public:
     bool canMove = true;
     int levelFurniture = 0;
     int score = 0;
+    // Whatever raises a ruin's strength or a curse tells the board (`BoardCastle::NoteWork`), or no creature comes.
     int hitPoints = 0, hitPointsOriginal = 0;    ///< a ruin's strength
     int greyPoints = 0, greyPointsOriginal = 0;  ///< a curse's
 

@@ -55,6 +55,7 @@ void BoardCastle::CurseMoveableItem(MoveableInCastle* item, int cursePoints) {
     }
     item->greyPoints += cursePoints;
     item->greyPointsOriginal += cursePoints;
+    NoteWork(*item);
 }
 
 void BoardCastle::OpenMoveableChest() {

@@ -77,6 +77,13 @@ struct CastleGame : testing::Test {
                 EXPECT_FALSE(board().emptyTiles[tile] || board().blockedTiles[tile]) << item->object().Name();
             }
         }
+        // Creatures look for work among these alone, so none with work left may be missing.
+        const BoardCastle::ItemGroup withWork = board().ItemsWithWork();
+        EXPECT_TRUE(std::ranges::is_sorted(withWork, {}, &MoveableInCastle::tile));
+        for (MoveableInCastle* item : board().AllItems()) {
+            const bool hasWork = item->IsGrey() || item->hitPoints > 0;
+            EXPECT_EQ(std::ranges::count(withWork, item), hasWork ? 1 : 0) << item->object().Name();
+        }
         for (TileCastle tile : board().TilesOfRoom(0)) {
             if (board().IsTileLocked(tile) || !board().HasFloor(tile) || board().allBoardClickables[tile]) continue;
             EXPECT_EQ(board().emptyTiles[tile], covers[tile] == 0) << tile.column << ", " << tile.row;

@@ -28,7 +28,8 @@ bool IsBuilding(const Object& work, ClickableObjectType kind) {
 }  // namespace
 
 MoveableInCastle* CreatureInCastle::FindItemWithHP() {
-    for (MoveableInCastle* item : board->allBoardItems) {
+    // Only an item with strength or a curse left is ever available for work, and the board knows which those are.
+    for (MoveableInCastle* item : board->ItemsWithWork()) {
         if (!item || !item->IsAvailableForWork() || item->takenByCreature || board->itemToMove == item) continue;
         if (IsOpenForWork(item->tile) && ClearTile(item->tile)) return item;
     }

@@ -53,6 +53,16 @@ TEST_F(CreatureWork, ADropOnACursedItemLiftsTheCurseWithoutAWalk) {
     EXPECT_EQ(Count("Castle_EssenceDark"), 1);
 }
 
+TEST_F(CreatureWork, ACurseLaidOnceTheCastleStandsDrawsACreatureByItself) {
+    BeginWith({Awake("Sylph_03", 10)}, {{"Castle_Chair_01", 37, 29}});
+    areLazy = false;
+    Body().weights = {.statWork = 1};
+    game.Wait(2);
+    board().CurseMoveableItem(&ItemAt({37, 29}), 1);
+    ExpectSoundFloor();
+    EXPECT_TRUE(game.WaitUntil([&] { return !ItemAt({37, 29}).IsGrey(); }, 20));
+}
+
 TEST_F(CreatureWork, WorkThatIsTakenOverOrBrokenOffCostsNothing) {
     BeginWith({Awake("Mage01_01"), Awake("Sylph_02")}, {Ruin()});
     const int strength = ItemAt(ruinTile).hitPoints;

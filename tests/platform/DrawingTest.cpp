@@ -119,6 +119,35 @@ TEST_F(Pages, WhereNoSheetCanBeMadeASmallPageHasATextureOfItsOwn) {
     EXPECT_EQ(cache->Page(page, TextureCache::kMostHalvings, false).texture, slot.texture) << "made once";
 }
 
+TEST_F(Pages, AMadePictureIsKeptAsPagesAreAndMadeAgainWhenWantedAfterBeingLetGo) {
+    int makings = 0;
+    const auto make = [&] {
+        ++makings;
+        return std::optional<Bitmap>(Bitmap{64, 32, std::vector<std::uint32_t>(64 * 32, 0xff00ff00)});
+    };
+    auto owner = std::make_shared<const int>();
+    EXPECT_EQ(cache->Made(owner, false, make), Surface::kNoTexture) << "not made while making is not allowed";
+    const Surface::TextureId made = cache->Made(owner, true, make);
+    ASSERT_NE(made, Surface::kNoTexture);
+    EXPECT_EQ(cache->Made(owner, true, make), made);
+    EXPECT_EQ(makings, 1);
+
+    // Pictures drawn without it, and pages enough to pass the budget, let it go; it is made again when wanted.
+    cache->Sweep(false);
+    cache->Sweep(false);
+    for (int page = 0; page < std::ssize(engine.pictures().Pages()) && surface.isLive[made]; ++page) {
+        cache->Page(page, 0, false);
+    }
+    EXPECT_FALSE(surface.isLive[made]);
+    EXPECT_NE(cache->Made(owner, true, make), Surface::kNoTexture);
+    EXPECT_EQ(makings, 2);
+
+    const Surface::TextureId again = cache->Made(owner, true, make);
+    owner.reset();
+    cache->Sweep(false);
+    EXPECT_FALSE(surface.isLive[again]) << "let go with its owner";
+}
+
 /// A small checker of floor tiles, laid as the castle lays them.
 class Floors : public testing::Test {
 protected:

@@ -7,7 +7,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Pictures.h"
-#include "platform/engine/Texture.h"
 #include "platform/engine/draw/PageFile.h"
 #include "platform/engine/draw/Painter.h"
 #include "platform/engine/draw/TextureCache.h"
@@ -77,21 +76,16 @@ void Mosaic::Add(std::string_view picture, Vec2 offset) {
     const Rect area = found->bounds.Moved(offset);
     bounds = tiles.empty() ? area : bounds.Joined(area);
     tiles.push_back({found, offset});
-    flat.reset();
-    hasTriedToFlatten = false;
+    flat = std::make_shared<const int>();
     BoundsChanged();
 }
 
 void Mosaic::OnDraw(Painter& painter) {
     if (tiles.empty()) return;
     const Picture& first = *tiles.front().picture;
-    if (painter.HalvingsFor(first, first.bounds) == kSmallest && !hasTriedToFlatten && painter.MayMake()) {
-        hasTriedToFlatten = true;
-        flat = Flatten();
-    }
-    if (flat && painter.HalvingsFor(first, first.bounds) == kSmallest) {
-        const Vec2 size = Vec2(flat->Width(), flat->Height()) / flatDensity;
-        painter.Draw(flat, {{bounds.min.x, bounds.max.y - size.y}, {bounds.min.x + size.x, bounds.max.y}}, color);
+    if (painter.HalvingsFor(first, first.bounds) == kSmallest &&
+        painter.DrawMade(
+            flat, [this] { return Flatten(); }, flatArea, color)) {
         return;
     }
     for (const Tile& tile : tiles) {
@@ -99,7 +93,7 @@ void Mosaic::OnDraw(Painter& painter) {
     }
 }
 
-std::shared_ptr<Texture> Mosaic::Flatten() {
+std::optional<Bitmap> Mosaic::Flatten() {
     const Pictures& pictures = engine().pictures();
     Assets& assets = engine().services().assets;
     std::map<int, std::optional<Bitmap>> pages;
@@ -118,16 +112,17 @@ std::shared_ptr<Texture> Mosaic::Flatten() {
     for (const Tile& tile : tiles) {
         const Vec2 other = densityOf(*tile.picture);
         if (!(std::abs(other.x - density.x) < density.x * 0.01f && std::abs(other.y - density.y) < density.y * 0.01f)) {
-            return nullptr;
+            return std::nullopt;
         }
     }
 
-    flatDensity = density;
     const glm::ivec2 size(glm::ceil(bounds.Size() * density));
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);  // rows from the top, for now
+    const Vec2 extent = Vec2(size) / density;
+    flatArea = {{bounds.min.x, bounds.max.y - extent.y}, {bounds.min.x + extent.x, bounds.max.y}};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
     for (const auto& [picture, offset] : tiles) {
         const Bitmap* found = pageOf(picture->page);
-        if (!found) return nullptr;
+        if (!found) return std::nullopt;
         const Bitmap& page = *found;
         const Vec2 scale = Vec2(page.width, page.height) / pictures.Pages()[picture->page].size;
         const Rect texels{picture->texels.min * scale, picture->texels.max * scale};
@@ -151,12 +146,7 @@ std::shared_ptr<Texture> Mosaic::Flatten() {
             }
         }
     }
-    std::vector<std::uint32_t> upward(pixels.size());
-    for (int y = 0; y < size.y; ++y) {
-        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * size.x, size.x,
-                    upward.begin() + static_cast<std::ptrdiff_t>(size.y - 1 - y) * size.x);
-    }
-    return std::make_shared<Texture>(Texture::FromPacked(size.x, size.y, std::move(upward)));
+    return Bitmap{size.x, size.y, std::move(pixels)};
 }
 
 }  // namespace brisk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -8,8 +9,8 @@
 
 namespace brisk {
 
+struct Bitmap;
 struct Picture;
-class Texture;
 
 /// Still pictures of one layer, such as the tiles of a floor, drawn as one graphic. Seen from so far that their
 /// smallest pages are drawn, they are laid once onto one texture of that size, and cost a single quad from then on.
@@ -29,13 +30,13 @@ private:
     Rect LocalBounds() const override { return bounds; }
     void OnDraw(Painter& painter) override;
     /// Nothing when a page cannot be read, or the pictures are not all drawn as finely.
-    std::shared_ptr<Texture> Flatten();
+    std::optional<Bitmap> Flatten();
 
     std::vector<Tile> tiles;
     Rect bounds;
-    std::shared_ptr<Texture> flat;
-    Vec2 flatDensity{};  ///< its texels to the unit
-    bool hasTriedToFlatten = false;
+    /// What the flat picture is known by, made anew with each tile, and where it lies once it is made.
+    std::shared_ptr<const int> flat = std::make_shared<const int>();
+    Rect flatArea;
 };
 
 }  // namespace brisk

@@ -15,13 +15,6 @@ Texture::Texture(int width, int height, Color fill)
       height(std::max(height, 0)),
       pixels(static_cast<std::size_t>(this->width) * this->height, Pack(fill)) {}
 
-Texture Texture::FromPacked(int width, int height, std::vector<std::uint32_t> packed) {
-    Texture texture(width, height);
-    packed.resize(texture.pixels.size());
-    texture.pixels = std::move(packed);
-    return texture;
-}
-
 Color Texture::GetPixel(int x, int y) const { return Unpack(Holds(x, y) ? pixels[y * width + x] : 0); }
 
 void Texture::SetPixel(int x, int y, Color color) {

@@ -11,8 +11,6 @@ namespace brisk {
 class Texture {
 public:
     Texture(int width, int height, Color fill = {0, 0, 0, 0});
-    /// From pixels as `Packed` gives them.
-    static Texture FromPacked(int width, int height, std::vector<std::uint32_t> packed);
 
     int Width() const { return width; }
     int Height() const { return height; }

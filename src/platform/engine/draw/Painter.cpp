@@ -87,6 +87,16 @@ void Painter::Draw(const std::shared_ptr<const Texture>& texture, const Rect& ar
     if (uploaded != Surface::kNoTexture) Quad(uploaded, Surface::Blend::over, area, {{0, 1}, {1, 0}}, color);
 }
 
+bool Painter::DrawMade(const std::shared_ptr<const void>& owner, const std::function<std::optional<Bitmap>()>& make,
+                       const Rect& area, Color color) {
+    const Surface::TextureId made = textures.Made(owner, makingsLeft > 0, [&] {
+        --makingsLeft;
+        return make();
+    });
+    if (made != Surface::kNoTexture) Quad(made, Surface::Blend::over, area, {{0, 0}, {1, 1}}, color);
+    return made != Surface::kNoTexture;
+}
+
 void Painter::Fill(const Rect& area, Color color) {
     if (color.a > 0 && IsSeen(area)) Quad(Surface::kNoTexture, Surface::Blend::over, area, {}, color);
 }

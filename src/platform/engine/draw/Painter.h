@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/engine/Graphic.h"
 #include "platform/engine/draw/Batcher.h"
@@ -40,13 +42,16 @@ public:
     void DrawCut(const Picture& picture, const Rect& area, const Rect& cut, Color color, Look look);
     void DrawSliced(const Picture& picture, const Rect& area, Color color, Look look);
     void Draw(const std::shared_ptr<const Texture>& texture, const Rect& area, Color color);
+    /// Draws over `area` a picture, rows from the top, that `make` makes for its owner when it is first wanted or
+    /// wanted again after being let go. A few are made in each picture drawn; says whether it was drawn. `area` is read
+    /// once `make` has run.
+    bool DrawMade(const std::shared_ptr<const void>& owner, const std::function<std::optional<Bitmap>()>& make,
+                  const Rect& area, Color color);
     void Draw(const TextLayout& text, Color color, Color outline);
     void Fill(const Rect& area, Color color);
     Typesetter& typesetter() const { return setter; }
     /// How often the page is halved from which the picture is drawn over `area`.
     int HalvingsFor(const Picture& picture, const Rect& area) const;
-    /// Whether a graphic may still take the time to make a texture in this picture.
-    bool MayMake() { return makingsLeft > 0 && makingsLeft--; }
 
 private:
     friend class Renderer;

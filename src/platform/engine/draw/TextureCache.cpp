@@ -39,6 +39,7 @@ TextureCache::TextureCache(Surface& surface, Assets& assets, Log& log, const Pic
 TextureCache::~TextureCache() {
     for (LoadedPage& page : pages) Release(page);
     for (const auto& [source, upload] : uploads) surface.ReleaseTexture(upload.texture);
+    for (auto& [owner, picture] : made) Release(picture.page);
     ForgetGlyphs();
 }
 
@@ -110,6 +111,26 @@ void TextureCache::Release(LoadedPage& loaded) {
     loaded = {};
 }
 
+Surface::TextureId TextureCache::Made(const std::shared_ptr<const void>& owner, bool mayMake,
+                                      const std::function<std::optional<Bitmap>()>& make) {
+    MadePicture& entry = made[owner.get()];
+    // An owner that is gone may have left its place to a new one.
+    if (entry.owner.owner_before(owner) || owner.owner_before(entry.owner)) {
+        Release(entry.page);
+        entry.owner = owner;
+    }
+    LoadedPage& loaded = entry.page;
+    loaded.lastUsed = picture;
+    if (loaded.slot.texture != Surface::kNoTexture || loaded.isBroken || !mayMake) return loaded.slot.texture;
+    const std::optional<Bitmap> bitmap = make();
+    loaded.isBroken = !bitmap;
+    if (!bitmap) return Surface::kNoTexture;
+    MakeRoom(bitmap->pixels.size() * 4);
+    loaded.slot = {surface.CreateTexture(*bitmap)};
+    if (loaded.slot.texture != Surface::kNoTexture) loaded.bytes = bitmap->pixels.size() * 4;
+    return loaded.slot.texture;
+}
+
 Surface::TextureId TextureCache::Upload(const std::shared_ptr<const Texture>& texture) {
     Uploaded& upload = uploads[texture.get()];
     if (upload.version != texture->Version() || upload.source.expired()) {
@@ -159,6 +180,14 @@ void TextureCache::Sweep(bool isNewScene) {
         if (entry.second.source.expired()) surface.ReleaseTexture(entry.second.texture);
         return entry.second.source.expired();
     });
+    for (auto entry = made.begin(); entry != made.end();) {
+        if (!entry->second.owner.expired()) {
+            ++entry;
+            continue;
+        }
+        Release(entry->second.page);
+        entry = made.erase(entry);
+    }
     if (glyphPages.size() > kMostGlyphPages) ForgetGlyphs();
 
     ++picture;
@@ -171,10 +200,12 @@ void TextureCache::MakeRoom(std::size_t bytesWanted) {
     while (true) {
         std::size_t bytes = bytesWanted;
         LoadedPage* stalest = nullptr;
-        for (LoadedPage& page : pages) {
+        const auto weigh = [&](LoadedPage& page) {
             bytes += page.bytes;
             if (page.bytes > 0 && (!stalest || page.lastUsed < stalest->lastUsed)) stalest = &page;
-        }
+        };
+        for (LoadedPage& page : pages) weigh(page);
+        for (auto& [owner, picture] : made) weigh(picture.page);
         if (!stalest || bytes <= kPageBudget || stalest->lastUsed + 1 >= picture) return;
         Release(*stalest);
     }

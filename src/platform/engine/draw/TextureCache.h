@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +41,10 @@ public:
     static constexpr int kMostHalvings = 2;
     PageSlot Page(int page, int halvings, bool grey);
     Surface::TextureId Upload(const std::shared_ptr<const Texture>& texture);
+    /// A picture that its owner makes, kept and let go as pages are, and made again when it is wanted after that.
+    /// None if `make` gives nothing, or if it has not been made and `mayMake` is false.
+    Surface::TextureId Made(const std::shared_ptr<const void>& owner, bool mayMake,
+                            const std::function<std::optional<Bitmap>()>& make);
     const GlyphSlot& Find(Glyph glyph, int pixelSize, bool outlined);
     /// Between two pictures.
     void Sweep(bool isNewScene);
@@ -76,6 +82,11 @@ private:
     std::vector<LoadedPage> pages;  ///< each in every size, in colour and grey
     std::vector<Sheet> sheets;
     std::map<const Texture*, Uploaded> uploads;
+    struct MadePicture {
+        std::weak_ptr<const void> owner;
+        LoadedPage page;
+    };
+    std::map<const void*, MadePicture> made;
     std::unordered_map<std::uint64_t, GlyphSlot> glyphs;
     std::vector<Surface::TextureId> glyphPages;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;

@@ -73,7 +73,7 @@ namespace arrowPose {
 constexpr ArrowPose wake{TutorialArrow::Side::left, 0.4f, 0.6f};
 /// From above it would lie on the button of the quest before. Its tip comes in over the button's rim, short of the
 /// caption, so that its body clears the end of the quest's title.
-constexpr ArrowPose quest{TutorialArrow::Side::left, 0.4f, 0.7f, 20};
+constexpr ArrowPose quest{TutorialArrow::Side::left, 0.4f, 0.55f, 20};
 constexpr ArrowPose shopCard{TutorialArrow::Side::belowLeft, 0.5f, 0.5f};
 constexpr ArrowPose merge{TutorialArrow::Side::left, 0.4f, 0.5f};
 constexpr ArrowPose close = merge;

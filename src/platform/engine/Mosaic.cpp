@@ -85,7 +85,7 @@ void Mosaic::OnDraw(Painter& painter) {
     const Picture& first = *tiles.front().picture;
     if (painter.HalvingsFor(first, first.bounds) == kSmallest &&
         painter.DrawMade(
-            flat, [this] { return Flatten(); }, flatArea, color)) {
+            flat, static_cast<int>(tiles.size()), [this] { return Flatten(); }, flatArea, color)) {
         return;
     }
     for (const Tile& tile : tiles) {

@@ -87,10 +87,10 @@ void Painter::Draw(const std::shared_ptr<const Texture>& texture, const Rect& ar
     if (uploaded != Surface::kNoTexture) Quad(uploaded, Surface::Blend::over, area, {{0, 1}, {1, 0}}, color);
 }
 
-bool Painter::DrawMade(const std::shared_ptr<const void>& owner, const std::function<std::optional<Bitmap>()>& make,
-                       const Rect& area, Color color) {
-    const Surface::TextureId made = textures.Made(owner, makingsLeft > 0, [&] {
-        --makingsLeft;
+bool Painter::DrawMade(const std::shared_ptr<const void>& owner, int work,
+                       const std::function<std::optional<Bitmap>()>& make, const Rect& area, Color color) {
+    const Surface::TextureId made = textures.Made(owner, workLeft > 0, [&] {
+        workLeft -= work;
         return make();
     });
     if (made != Surface::kNoTexture) Quad(made, Surface::Blend::over, area, {{0, 0}, {1, 1}}, color);

@@ -43,10 +43,10 @@ public:
     void DrawSliced(const Picture& picture, const Rect& area, Color color, Look look);
     void Draw(const std::shared_ptr<const Texture>& texture, const Rect& area, Color color);
     /// Draws over `area` a picture, rows from the top, that `make` makes for its owner when it is first wanted or
-    /// wanted again after being let go. A few are made in each picture drawn; says whether it was drawn. `area` is read
-    /// once `make` has run.
-    bool DrawMade(const std::shared_ptr<const void>& owner, const std::function<std::optional<Bitmap>()>& make,
-                  const Rect& area, Color color);
+    /// wanted again after being let go. Making costs `work`, of which each picture drawn has a share; says whether it
+    /// was drawn. `area` is read once `make` has run.
+    bool DrawMade(const std::shared_ptr<const void>& owner, int work,
+                  const std::function<std::optional<Bitmap>()>& make, const Rect& area, Color color);
     void Draw(const TextLayout& text, Color color, Color outline);
     void Fill(const Rect& area, Color color);
     Typesetter& typesetter() const { return setter; }
@@ -76,7 +76,7 @@ private:
     Rect clip;
     double time = 0;
     int halvings = 0;
-    int makingsLeft = 0;
+    int workLeft = 0;  ///< for making pictures in this one
 
     Batcher batcher{surface};
 };

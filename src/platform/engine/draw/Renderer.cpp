@@ -32,8 +32,8 @@ void Renderer::Draw() {
     ++engine.pictureNumber;
     textures.Sweep(std::exchange(sceneName, engine.SceneName()) != engine.SceneName());
     painter.time = engine.Time();
-    // Enough that a castle seen whole for the first time is made in a few frames, and none of them is long.
-    painter.makingsLeft = 4;
+    // In tiles laid: enough that a castle seen whole for the first time is made in a few frames, none of them long.
+    painter.workLeft = 400;
 
     const Vec2 pixels = engine.PixelSize();
     const float zoom = pixels.x / engine.ScreenSize().x;

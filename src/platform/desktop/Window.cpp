@@ -22,6 +22,7 @@ constexpr float kPinchPerNotch = 60;
 // The layouts hold from 3:4 to 9:21.
 constexpr double kSquattest = 4.0 / 3, kTallest = 21.0 / 9;
 constexpr Color kMarginColor = Color::Hex(0x1b0b2e);
+constexpr int kQuadsPerFlush = 500;
 
 using OwnedSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -76,6 +77,7 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
     SDL_SetWindowMinimumSize(window, 180, 320);
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) Fail("Cannot draw in the window");
+    flushDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Window::~Window() {
@@ -251,8 +253,18 @@ void Window::DrawQuads(TextureId texture, Blend blend, std::span<const Vertex> v
     } else {
         SDL_SetTextureBlendMode(textures[texture], mode);
     }
-    SDL_RenderGeometry(renderer, textures[texture], reinterpret_cast<const SDL_Vertex*>(vertices.data()), quads * 4,
-                       quadIndices.data(), quads * 6);
+    // The rasteriser is handed its work in pieces, so that it draws one while the next is still being sent.
+    const auto* corners = reinterpret_cast<const SDL_Vertex*>(vertices.data());
+    for (int first = 0; first < quads;) {
+        const int count = std::min(quads - first, kQuadsPerFlush - quadsUnflushed);
+        SDL_RenderGeometry(renderer, textures[texture], corners + first * 4, count * 4, quadIndices.data(), count * 6);
+        first += count;
+        quadsUnflushed += count;
+        if (quadsUnflushed < kQuadsPerFlush) continue;
+        quadsUnflushed = 0;
+        SDL_RenderFlush(renderer);
+        if (flushDrawing) flushDrawing();
+    }
 }
 
 std::string SystemLanguage() {

@@ -54,6 +54,8 @@ private:
     std::vector<SDL_Texture*> textures{nullptr};  ///< by id
     std::vector<int> quadIndices;
     bool isMinimized = false, isClosed = false, hasReleased = false, hasMargins = false;
+    void (*flushDrawing)() = nullptr;  ///< sends on what the graphics driver holds, where there is one
+    int quadsUnflushed = 0;
 };
 
 /// Throws `std::runtime_error` when the file cannot be written.

@@ -116,7 +116,7 @@ void BonusesManager::DailyBonusCollected() {
     gift[gifts[today]] = 1;
 
     const Clock& clock = services().clock;
-    record().dailyBonusDay = NextDailyBonusDay(Today());
+    record().dailyBonusDay = NextDailyBonusDay(today);
     record().dailyBonusDate = clock.ToText(DailyBonusStamp(clock.Now()));
     SetGiftWaiting(false);
     // The grant's write carries the new day too, so the record never holds one without the other.

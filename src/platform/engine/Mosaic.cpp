@@ -22,8 +22,8 @@ constexpr int kSmallest = TextureCache::kMostHalvings;
 /// on it, as the pages do around their pictures, so that filtering at an edge does not darken it.
 std::uint32_t Over(std::uint32_t below, std::uint32_t above) {
     const std::uint32_t aboveAlpha = above >> 24, belowAlpha = below >> 24;
+    if (aboveAlpha == 0) return below != 0 ? below : above;
     if (belowAlpha == 0 || aboveAlpha == 255) return above;
-    if (aboveAlpha == 0) return below;
     const std::uint32_t seen = belowAlpha * (255 - aboveAlpha);  // of 255 * 255
     const std::uint32_t alpha = aboveAlpha * 255 + seen;
     std::uint32_t mixed = (alpha + 127) / 255 << 24;
@@ -139,10 +139,8 @@ std::optional<Bitmap> Mosaic::Flatten() {
         const glm::ivec2 first = glm::max(from + whole, {0, 0}), last = glm::min(to + whole + 1, size);
         for (int y = first.y; y < last.y; ++y) {
             for (int x = first.x; x < last.x; ++x) {
-                const std::uint32_t above = filter.At(glm::ivec2(x, y) - whole - 1);
-                if (above >> 24 == 0 && pixels[static_cast<std::size_t>(y) * size.x + x] != 0) continue;
                 std::uint32_t& below = pixels[static_cast<std::size_t>(y) * size.x + x];
-                below = Over(below, above);
+                below = Over(below, filter.At(glm::ivec2(x, y) - whole - 1));
             }
         }
     }

@@ -32,7 +32,7 @@ void Renderer::Draw() {
     ++engine.pictureNumber;
     textures.Sweep(std::exchange(sceneName, engine.SceneName()) != engine.SceneName());
     painter.time = engine.Time();
-    // In tiles laid: enough that a castle seen whole for the first time is made in a few frames, none of them long.
+    // In pictures laid into made ones: enough that what is first seen from afar is made in a few frames, none long.
     painter.workLeft = 400;
 
     const Vec2 pixels = engine.PixelSize();

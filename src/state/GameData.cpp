@@ -115,6 +115,7 @@ bool GameData::Write() {
     saveToFileScheduled = false;
     const bool written = !isDeleted && file->Write(saveData);
     services().preferences.Flush();
+    if (!isDeleted) savingFails = !written;
     return written;
 }
 

@@ -33,6 +33,8 @@ public:
 
     /// The save that was found could not be read, so this is a new game.
     bool SaveWasDamaged() const;
+    /// The last write could not reach the disk: true from such a write until one succeeds.
+    bool SavingFails() const { return savingFails; }
     /// The last step of loading, before the castle is built: until then the record is as the file had it.
     void RepairLoadedSave();
 
@@ -114,6 +116,7 @@ private:
     bool isMidChange = false;
     bool isDeleted = false;
     bool gameDataStarted = false;
+    bool savingFails = false;
 };
 
 }  // namespace brisk

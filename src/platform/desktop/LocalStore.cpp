@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
@@ -71,7 +72,9 @@ void LocalStore::InitiatePurchase(std::string_view productId) {
 void LocalStore::Confirm() {
     const auto product = std::exchange(atCheckout, std::nullopt);
     if (!product) return;
-    const std::string transactionId = fmt::format("local-{}", ++purchasesMade);
+    // The game grants a transaction once ever, so an id must never come again, even after the ledger is lost.
+    const std::string transactionId =
+        fmt::format("local-{:08x}{:08x}-{}", std::random_device()(), std::random_device()(), ++purchasesMade);
     unacknowledged.push_back({product->id, transactionId, Receipt(product->id, transactionId)});
     if (Write()) return Deliver(unacknowledged.back());
     unacknowledged.pop_back();

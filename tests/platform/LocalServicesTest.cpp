@@ -37,10 +37,10 @@ TEST_F(Desktop, PreferencesReachTheDiskOnlyWhenFlushedAndAFailedFlushIsTriedAgai
     local->preferences.SetInt("Sound", 1);
     local->preferences.SetString("Timer", "CLAIM");
     std::filesystem::create_directory(folder / "preferences.json.new");
-    local->preferences.Flush();
+    EXPECT_FALSE(local->preferences.Flush());
     EXPECT_THAT(log.errors, SizeIs(1));
     std::filesystem::remove(folder / "preferences.json.new");
-    local->preferences.Flush();
+    EXPECT_TRUE(local->preferences.Flush());
     local->preferences.SetInt("Sound", 0);
 
     Restart();
@@ -59,7 +59,7 @@ TEST_F(Desktop, DamagedFilesAreReportedKeptAsTheyWereAndDoNotStopTheStart) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("settings.json")));
 
     local->preferences.SetInt("Sound", 0);
-    local->preferences.Flush();
+    EXPECT_TRUE(local->preferences.Flush());
     local->notifications.Send({.id = 1});
     for (const char* name : {"preferences.json.damaged", "notifications.json.damaged"})
         EXPECT_EQ(BytesOf(folder / name), damaged) << name;

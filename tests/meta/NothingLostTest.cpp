@@ -39,15 +39,22 @@ void PlayThePayoutAndAPurchase(EconomyGame& game) {
     game.Quit();
 }
 
-/// A player back from a coin level, in a data folder of their own.
+/// A player back from a coin level, in a data folder of their own, where every file that the game writes will be
+/// written: the record and its copy before a repair, the preferences, the ledger, the reminders, and the events, which
+/// are about to fill their file.
 std::string PrepareFolder(const TemporaryFolder& root) {
-    // An hour before the attack, so that the reminders are written again then.
-    EconomyGame game(
-        {.now = DateTime::From(HarnessOptions::kUsualStart) - std::chrono::hours(1), .dataDirectory = root / "start"});
-    game.services().preferences.SetInt("CoinsAfterLevel", coinLevelWinnings);
-    game.save().notificationsConcent = SaveData::consentGiven;  // so that reminders are written too
-    game.Quit();
-    return root / "start";
+    const std::string folder = root / "start";
+    {
+        // An hour before the attack, so that the reminders are written again then.
+        EconomyGame game(
+            {.now = DateTime::From(HarnessOptions::kUsualStart) - std::chrono::hours(1), .dataDirectory = folder});
+        game.services().preferences.SetInt("CoinsAfterLevel", coinLevelWinnings);
+        game.save().notificationsConcent = SaveData::consentGiven;
+        game.save().spell01 = -3;
+        game.Quit();
+    }
+    PutBytes(folder + "/analytics.log", std::string(FileAnalytics::mostBytes - 100, '.') + "\n");
+    return folder;
 }
 
 std::string CopyOf(const std::string& folder, const std::string& to) {
@@ -84,12 +91,11 @@ TEST(NothingLost, AKillAtAnyStepOfAnyWriteLeavesEachChangeWholeOrNotAtAll) {
     DiskAttack attack(played, root / "kills");
     std::filesystem::create_directory(attack.copies);
     {
-        EconomyGame game({.dataDirectory = played});
-        attack.Watch(game.services().files);
-        attack.Watch(game.services().scheduleFiles);
+        EconomyGame game({.dataDirectory = played, .watchDisk = attack.Watcher()});
         PlayThePayoutAndAPurchase(game);
     }
-    for (const char* file : {"playerData.dat", "preferences.json", "purchases.json", "notifications.json"}) {
+    for (const char* file : {"playerData.dat", "playerData.dat.before-repair", "preferences.json", "purchases.json",
+                             "notifications.json", "analytics.log.old", "journal"}) {
         EXPECT_THAT(attack.steps, Contains(HasSubstr(file))) << file << " is never written";
     }
 
@@ -111,9 +117,7 @@ TEST(NothingLost, ADiskThatRefusesAnyOneStepLosesNothingOnceItTakesWritesAgain) 
     DiskAttack counted(CopyOf(start, root / "counted"), "");
     counted.keepsKills = false;
     {
-        EconomyGame game({.dataDirectory = counted.folder});
-        counted.Watch(game.services().files);
-        counted.Watch(game.services().scheduleFiles);
+        EconomyGame game({.dataDirectory = counted.folder, .watchDisk = counted.Watcher()});
         PlayThePayoutAndAPurchase(game);
     }
 
@@ -125,10 +129,8 @@ TEST(NothingLost, ADiskThatRefusesAnyOneStepLosesNothingOnceItTakesWritesAgain) 
         refusal.refused = static_cast<int>(step);
         bool wasDeclined = false;
         {
-            EconomyGame game({.dataDirectory = folder});
+            EconomyGame game({.dataDirectory = folder, .watchDisk = refusal.Watcher()});
             game.expectsErrors = true;
-            refusal.Watch(game.services().files);
-            refusal.Watch(game.services().scheduleFiles);
             PlayThePayoutAndAPurchase(game);
             // A rename stands even when its folder cannot be waited for; every other refusal is told.
             const std::string& what = counted.steps[step];

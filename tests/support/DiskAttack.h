@@ -16,9 +16,10 @@ namespace brisk::fixtures {
 struct DiskAttack {
     DiskAttack(std::string folder, std::string copies) : folder(std::move(folder)), copies(std::move(copies)) {}
 
-    void Watch(DiskFiles& files) {
-        files.beforeStep = [this](DiskStep step, const std::string& path) { return Before(step, path); };
+    StepWatch Watcher() {
+        return [this](DiskStep step, const std::string& path) { return Before(step, path); };
     }
+    void Watch(DiskFiles& files) { files.beforeStep = Watcher(); }
 
     int Before(DiskStep step, const std::string& path) {
         const int index = static_cast<int>(steps.size());

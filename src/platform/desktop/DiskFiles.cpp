@@ -76,8 +76,8 @@ bool FileExists(const fs::path& path) { return access(path.c_str(), F_OK) == 0; 
 
 }  // namespace
 
-DiskFiles::DiskFiles(std::string directory, Durability durability)
-    : directory(std::move(directory)), durability(durability) {
+DiskFiles::DiskFiles(std::string directory, Durability durability, StepWatch watch)
+    : beforeStep(std::move(watch)), directory(std::move(directory)), durability(durability) {
     // Whatever a kill left half renamed is finished before anything is read; until it can be, reads see it finished.
     static_cast<void>(FinishJournal());
 }

@@ -26,6 +26,10 @@ enum class DiskStep {
     remove,  ///< a name is taken away
 };
 
+/// Asked before each step with the file that it changes. An error number in return makes the step fail with it, as the
+/// disk would.
+using StepWatch = std::function<int(DiskStep, const std::string& path)>;
+
 /// The data folder. A desktop has only the one, so it is also where earlier versions kept their files.
 ///
 /// A write goes beside its file and is renamed over it. A write of several files puts each beside its file, then
@@ -34,7 +38,8 @@ enum class DiskStep {
 /// reads see the files that it names as they were written.
 class DiskFiles : public Files {
 public:
-    DiskFiles(std::string directory, Durability durability);
+    /// Finishes what a kill left half written; `watch` sees that too.
+    DiskFiles(std::string directory, Durability durability, StepWatch watch = {});
 
     std::string FilesDirectory() const override { return directory; }
     std::string PersistentDirectory() const override { return directory; }
@@ -47,9 +52,7 @@ public:
     FileResult Rename(const std::string& from, const std::string& to) override;
     FileResult Remove(const std::string& path) override;
 
-    /// Asked before each step with the file that it changes. An error number in return makes the step fail with it,
-    /// as the disk would.
-    std::function<int(DiskStep, const std::string& path)> beforeStep;
+    StepWatch beforeStep;
 
 private:
     FileResult WriteFile(const std::string& path, int flags, std::string_view bytes, Durability wanted);

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "EconomyGame.h"
+#include "drive/CastleBot.h"
 #include "meta/timers/TimedRewards.h"
 #include "platform/desktop/Clocks.h"
 #include "platform/desktop/LocalServices.h"
@@ -13,7 +14,7 @@ namespace {
 using fixtures::LoopbackServer;
 using testing::StartsWith;
 
-constexpr double minutes = 60, hours = 3600;
+constexpr double minutes = 60, hours = 3600, years = 365 * 24 * hours;
 
 std::string TextOf(const Harness& game, const TimerKey& timer) {
     return game.services().preferences.GetString(timer.textKey);
@@ -128,8 +129,8 @@ struct ClockChange : testing::TestWithParam<While> {
         game.Wait(2);
     }
 
-    void SetClock(int years) {
-        const double seconds = years * 365 * 24 * hours;
+    void SetClock(int yearsOn) {
+        const double seconds = yearsOn * years;
         switch (GetParam()) {
             case While::running:
                 game.clock().Advance(seconds);
@@ -219,6 +220,20 @@ struct NetworkGame : Harness {
         }
         Wait(0.1);
     }
+
+    /// Spends a life on the campaign's level and walks out of it.
+    void LoseALevel() {
+        EnterLevelAsAPlayer(*this, save().level);
+        while (!CanTap("LevelPause")) {
+            if (CanTap("DialogButton")) Tap("DialogButton");
+            Wait(0.5);
+        }
+        Tap("LevelPause");
+        Wait(0.5);
+        Tap("PauseExit");
+        WaitUntil([this] { return engine().SceneName() == "MainMenu"; });
+        Wait(2);
+    }
 };
 
 TEST(NetworkClock, WithoutAnAddressItIsNeverAskedAndTheDevicesClockServes) {
@@ -244,6 +259,25 @@ TEST(NetworkClock, ItsTimeCountsInPlaceOfTheDevices) {
 
     game.Away(48 * hours);
     EXPECT_THAT(TextOf(game, timers::dailyCoins), StartsWith("23:59:5"));
+}
+
+TEST(NetworkClock, OnceItHasFailedASpentLifeStillComesBackOnTheDevicesClock) {
+    for (const int lives : {5, 3}) {
+        SCOPED_TRACE(lives);
+        const LoopbackServer server(Reply("503 Away", ""));
+        NetworkGame game(server);
+        game.save().lives = lives;
+        game.AwaitClock();
+        game.LoseALevel();
+        EXPECT_EQ(game.save().lives, lives - 1);
+        // The device's clock, which the timers now follow, is set back by years: the wait stays within its period.
+        game.Away(-7 * years);
+        game.Wait(31 * minutes);
+        EXPECT_EQ(game.save().lives, lives);
+        if (lives == 5) {
+            EXPECT_EQ(TextOf(game, timers::lives), "Full!");
+        }
+    }
 }
 
 TEST(NetworkClock, EveryFailureEndsOnTheDevicesClock) {

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "EconomyGame.h"
@@ -236,6 +237,17 @@ struct NetworkGame : Harness {
     }
 };
 
+/// A world-time service whose time the test moves on, as the world's would while the game is away.
+struct MovingWorldClock {
+    std::atomic<int> hoursOn = 0;
+    std::atomic<int> answerMilliseconds = 0;  ///< how long it takes to answer
+    LoopbackServer server{[this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(answerMilliseconds));
+        const std::string time = "2030-06-15T" + std::to_string(10 + hoursOn) + ":00:00.000000-05:00";
+        return Reply("200 OK", R"({"datetime": ")" + time + "\"}");
+    }};
+};
+
 TEST(NetworkClock, WithoutAnAddressItIsNeverAskedAndTheDevicesClockServes) {
     EconomyGame game;
     game.EnterCastle();
@@ -258,7 +270,48 @@ TEST(NetworkClock, ItsTimeCountsInPlaceOfTheDevices) {
     EXPECT_THAT(game.services().preferences.GetString("TimedRewardsTime_3"), StartsWith("2030-06-15T"));
 
     game.Away(48 * hours);
-    EXPECT_THAT(TextOf(game, timers::dailyCoins), StartsWith("23:59:5"));
+    EXPECT_EQ(TextOf(game, timers::dailyCoins), "COLLECT");
+}
+
+TEST(NetworkClock, TimeAwayCountsAsTheDeviceMeasuredItAndNoMoreWhenItsClockIsSetBack) {
+    MovingWorldClock world;
+    NetworkGame game(world.server);
+    game.save().lives = 2;
+    game.AwaitClock();
+    world.hoursOn = 1;
+    game.Away(hours);
+    EXPECT_EQ(game.save().lives, 4);
+    EXPECT_THAT(TextOf(game, timers::lives), StartsWith("00:29:5"));
+    const auto hourLess = StartsWith("22:59:5");
+    EXPECT_THAT(TextOf(game, timers::dailyCoins), hourLess);
+
+    game.Away(-7 * years);
+    EXPECT_THAT(TextOf(game, timers::dailyCoins), hourLess);
+    // The next run asks the world again, which has not moved on meanwhile.
+    game.Restart();
+    game.AwaitClock();
+    EXPECT_THAT(TextOf(game, timers::dailyCoins), hourLess);
+    EXPECT_THAT(TextOf(game, timers::moneyTree), hourLess);
+    EXPECT_EQ(game.save().lives, 4);
+}
+
+TEST(NetworkClock, AnAnswerThatWaitedOutATimeAwayIsAskedForAgain) {
+    MovingWorldClock world;
+    NetworkGame game(world.server);
+    game.AwaitClock();
+    game.Restart();
+    world.answerMilliseconds = 200;
+    game.WaitUntil([&] { return game.engine().SceneName() == "MainMenu"; });
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // The world has answered; the game goes away before it reads the answer, and comes back an hour later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    world.hoursOn = 1;
+    game.Away(hours);
+    game.AwaitClock();
+    EXPECT_THAT(TextOf(game, timers::dailyCoins), StartsWith("22:59:5"));
 }
 
 TEST(NetworkClock, OnceItHasFailedASpentLifeStillComesBackOnTheDevicesClock) {

@@ -46,6 +46,14 @@ TEST(Timers, LivesGrowBackWhileTheGameIsAwayOrClosedAndSurviveAKill) {
     }
 }
 
+TEST(Timers, KeepPaceWithTheDevicesClockWhileTheGameRuns) {
+    EconomyGame game;
+    game.EnterCastle();
+    const std::string before = TextOf(game, timers::dailyCoins);
+    game.Wait(hours);
+    EXPECT_EQ(TextOf(game, timers::dailyCoins), "22" + before.substr(2)) << before;
+}
+
 TEST(Timers, OnlyTheFirstLifeSpentStartsAWholePeriod) {
     for (const auto& [lives, countdown] : {std::pair{5, "00:29:5"}, {3, "00:19:5"}}) {
         EconomyGame game;

@@ -59,7 +59,7 @@ void TimedRewards::OnPause(bool paused) {
 void TimedRewards::TickTime() {
     DailyRewardsCore::TickTime();
     if (!isInitialized || canClaim) return;
-    timer -= FrameTime();
+    timer -= frameTime;
     CheckCanClaim();
 }
 

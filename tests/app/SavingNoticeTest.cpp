@@ -11,6 +11,8 @@
 #include "level/EndGameControler.h"
 #include "meta/GameStartManager.h"
 #include "state/GameData.h"
+#include "story/CinematicManager.h"
+#include "story/TutorialManager.h"
 #include "story/rules/TutorialSteps.h"
 #include "support/Fixtures.h"
 
@@ -197,6 +199,26 @@ TEST(SavingNotice, ANewGameThatCannotBeSavedIsToldBeforeTheFirstPanelAndNotAgain
     game.Wait(5);
     EXPECT_TRUE(game.Get<GameData>().SavingFails());
     EXPECT_EQ(std::tuple(game.fails.times, game.works.times), std::tuple(1, 0));
+}
+
+TEST(SavingNotice, TheTutorialPlaysToItsEndAroundTheNotice) {
+    SavingGame game;
+    const FullDisk full;
+    int stepTold = -1;
+    const auto counting = game.afterFrame;
+    game.afterFrame = [&] {
+        counting();
+        if (!game.fails.inSight || stepTold >= 0) return;
+        stepTold = game.save().tutorialStep;
+        EXPECT_FALSE(game.Get<TutorialManager>().isTutorialMove) << "the hand was pointing";
+        EXPECT_FALSE(game.Get<CinematicManager>().AreStripesShown()) << "a cut-scene was playing";
+    };
+    TutorialBot bot(game);
+    bot.PlayToTheEnd();
+    EXPECT_EQ(game.save().tutorialStep, step::finished);
+    EXPECT_EQ(game.fails.times, 1);
+    // Between two of its steps, rather than only once it is over.
+    EXPECT_THAT(stepTold, testing::AllOf(testing::Ge(0), testing::Lt(step::finished)));
 }
 
 }  // namespace

@@ -184,6 +184,13 @@ TEST(SavingNotice, AWriteRefusedAsALevelStartsIsToldThereOnceTheGuidedMoveIsMade
     EXPECT_EQ(game.engine().SceneName(), "MainMenu");
     EXPECT_EQ(std::tuple(game.fails.times, game.works.times), std::tuple(1, 1));
     EXPECT_FALSE(game.Get<GameData>().SavingFails());
+
+    // A failure after the mending is news again.
+    const InTheWay again(game.DataDirectory());
+    game.save().coins += 1;
+    game.Get<GameData>().SaveData();
+    ASSERT_TRUE(game.AwaitNotice());
+    EXPECT_EQ(game.fails.times, 2);
 }
 
 TEST(SavingNotice, ANewGameThatCannotBeSavedIsToldBeforeTheFirstPanelAndNotAgainInTheCastle) {

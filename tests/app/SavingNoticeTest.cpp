@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -95,14 +96,16 @@ struct SavingGame : Harness {
         return std::ranges::all_of(
             Errors(), [](const std::string& line) { return line.find("could not be saved") != std::string::npos; });
     }
-    /// Merges three chairs of the first room, which earns castle score and asks for a write.
-    void Merge(TileCastle from, TileCastle to) {
-        DragTile(*this, from, to);
+    /// Merges chairs of the first room, which earns castle score and asks for a write.
+    void MergeChairs() {
+        DragTile(*this, {33, 23}, {34, 24});
         Wait(2);
     }
     /// Spends gems on a spell that has run out, and puts it away again.
     void BuySpell(int spell) {
-        (&save().spell01)[spell - 1] = 0;
+        constexpr std::array charges{&SaveData::spell01, &SaveData::spell02, &SaveData::spell03, &SaveData::spell04,
+                                     &SaveData::spell05};
+        save().*charges.at(spell - 1) = 0;
         const std::string button = "Spell" + std::to_string(spell);
         Tap(button);
         Wait(0.8);
@@ -122,7 +125,7 @@ TEST(SavingNotice, AFullDiskIsToldOnceWhereverThePlayerGoesAndTheNextGoodWriteKe
     const int score = game.save().scoreCastle;
     {
         const FullDisk full;
-        game.Merge({33, 23}, {34, 24});
+        game.MergeChairs();
         ASSERT_TRUE(game.AwaitNotice());
         EXPECT_TRUE(game.Get<GameStartManager>().isUIOpen) << "the castle waits behind the notice";
         game.Tap("SavingFailsOK");

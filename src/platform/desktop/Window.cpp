@@ -272,6 +272,11 @@ std::string SystemLanguage() {
     return locales && locales->language && std::string_view(locales->language) == "fa" ? "Persian" : "English";
 }
 
+bool ShowRefusal(const std::string& title, const std::string& message) {
+    // Any window of the game has closed by now, and the box needs none: it opens its own way to the display.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 std::pair<int, int> ComfortableWindowSize() {
     int height = 960;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {

@@ -351,6 +351,8 @@ TEST(NetworkClock, EveryFailureEndsOnTheDevicesClock) {
         {"bad JSON", Reply("200 OK", "{\"datetime\": "), false},
         {"no object", Reply("200 OK", "[12]"), false},
         {"bad date", Reply("200 OK", R"({"currentDateTime": "teatime"})"), false},
+        {"too deep", Reply("200 OK", R"({"datetime": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
+         false},
         {"silence", "", true},
     };
     for (const auto& failure : cases) {

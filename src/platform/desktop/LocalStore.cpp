@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/services/Files.h"
+#include "platform/services/Json.h"
 #include "platform/services/Log.h"
 #include "platform/services/Settings.h"
 
@@ -15,6 +16,10 @@ namespace brisk {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Purchase, productId, transactionId, receipt)
 
 namespace {
+
+Purchase ReadPurchase(const Json& kept) {
+    return {kept["productId"].Text(), kept["transactionId"].Text(), kept["receipt"].Text()};
+}
 
 /// Shaped like a real one, but it proves nothing.
 std::string Receipt(const std::string& productId, const std::string& transactionId) {
@@ -30,11 +35,15 @@ LocalStore::LocalStore(Files& files, const Settings& settings, Log& log)
     const auto text = files.Read(path);
     if (!text) return;
     try {
-        const auto kept = nlohmann::json::parse(*text);
-        unacknowledged = kept.at("unacknowledged").get<std::vector<Purchase>>();
-        purchasesMade = std::clamp(kept.at("purchasesMade").get<int>(), 0, 1'000'000'000);
-    } catch (const nlohmann::json::exception& error) {
-        log.Warning(path + ": " + error.what());
+        const Json kept = Json::Parse(*text, path);
+        const Json list = kept["unacknowledged"];
+        if (!list.IsArray()) list.Fail("should be a list");
+        std::vector<Purchase> read;
+        for (const Json& purchase : list.Items()) read.push_back(ReadPurchase(purchase));
+        purchasesMade = static_cast<int>(std::clamp<std::int64_t>(kept["purchasesMade"].Int64(), 0, 1'000'000'000));
+        unacknowledged = std::move(read);
+    } catch (const DataError& error) {
+        log.Warning(error.what());
         // The next write would replace it, and with it any purchase that was paid for and not yet delivered.
         KeepDamagedFile(files, path, "purchases", "are", log);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,8 +20,17 @@ public:
 };
 
 /// A read-only JSON value that knows where it came from. Asking for the wrong type throws `DataError`.
+///
+/// Every JSON text that the game reads comes in through `Parse`, which refuses a text longer than `kMaxBytes` or
+/// nested deeper than `kMaxDepth` as it would a broken one. No file of ours comes near either (the largest is a few
+/// hundred kilobytes, nested five deep), while past them a damaged file would take the memory, or the stack of
+/// whatever walks the value.
 class Json {
 public:
+    static constexpr std::size_t kMaxBytes = std::size_t{8} << 20;
+    static constexpr int kMaxDepth = 64;  ///< arrays and objects, one inside the other
+
+    /// Throws `DataError`, naming `source`.
     static Json Parse(std::string_view text, std::string source);
     static Json Load(Assets& assets, std::string_view path);
 
@@ -36,6 +47,7 @@ public:
     std::vector<std::pair<std::string, Json>> Members() const;
 
     int Int() const;
+    std::int64_t Int64() const;
     float Float() const;
     bool Bool() const;
     std::string Text() const;
@@ -45,6 +57,8 @@ public:
     std::string Text(std::string_view fallback) const { return IsNull() ? std::string(fallback) : Text(); }
     std::vector<float> Floats() const;
     std::vector<std::string> Texts() const;
+    /// The value written out again, on one line.
+    std::string Dump() const;
 
     /// Throws `DataError` about this value.
     [[noreturn]] void Fail(std::string_view problem) const;

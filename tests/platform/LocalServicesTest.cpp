@@ -91,6 +91,13 @@ TEST_F(Desktop, AFileNestedTooDeepOrTooLongIsSetAsideLikeADamagedOne) {
             EXPECT_EQ(BytesOf(folder / (name + ".damaged")), bytes);
             std::filesystem::remove(folder / (name + ".damaged"));
         }
+        // One far past any memory is set aside without being read at all.
+        constexpr std::uintmax_t vast = std::uintmax_t{1} << 40;
+        PutBytes(folder / name, "{}");
+        std::filesystem::resize_file(folder / name, vast);
+        Restart();
+        EXPECT_EQ(std::filesystem::file_size(folder / (name + ".damaged")), vast) << name;
+        std::filesystem::remove(folder / (name + ".damaged"));
     }
 }
 

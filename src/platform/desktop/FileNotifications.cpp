@@ -36,9 +36,9 @@ Notification ReadNotification(const Json& kept, const Clock& clock) {
 
 FileNotifications::FileNotifications(Files& files, Clock& clock, Log& log)
     : files(files), clock(clock), log(log), path(files.FilesDirectory() + "/notifications.json") {
-    const auto text = files.Read(path);
-    if (!text) return;
     try {
+        const auto text = ReadJsonText(files, path);
+        if (!text) return;
         const Json list = Json::Parse(*text, path);
         if (!list.IsArray()) list.Fail("should be a list");
         for (const Json& entry : list.Items()) {

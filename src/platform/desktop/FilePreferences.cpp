@@ -11,9 +11,9 @@ namespace brisk {
 
 FilePreferences::FilePreferences(Files& files, Log& log)
     : files(files), log(log), path(files.FilesDirectory() + "/preferences.json") {
-    const auto text = files.Read(path);
-    if (!text) return;
     try {
+        const auto text = ReadJsonText(files, path);
+        if (!text) return;
         for (const auto& [key, value] : Json::Parse(*text, path).Members()) Take(key, value);
     } catch (const DataError& error) {
         // The next flush would write over it, and with it the timers and the level that the player had reached.

@@ -17,13 +17,11 @@ FileSettings::FileSettings(Assets& assets, Files& files, Log& log) {
         }
     }
     const std::string ownPath = files.FilesDirectory() + "/settings.json";
-    if (const auto text = files.Read(ownPath)) {
-        try {
-            Take(*text, ownPath);
-        } catch (const DataError& error) {
-            log.Error(std::string(error.what()) + ", and is left out");
-            KeepDamagedFile(files, ownPath, "settings", "are", log);
-        }
+    try {
+        if (const auto text = ReadJsonText(files, ownPath)) Take(*text, ownPath);
+    } catch (const DataError& error) {
+        log.Error(std::string(error.what()) + ", and is left out");
+        KeepDamagedFile(files, ownPath, "settings", "are", log);
     }
 }
 

@@ -32,9 +32,9 @@ std::string Receipt(const std::string& productId, const std::string& transaction
 
 LocalStore::LocalStore(Files& files, const Settings& settings, Log& log)
     : files(files), settings(settings), log(log), path(files.FilesDirectory() + "/purchases.json") {
-    const auto text = files.Read(path);
-    if (!text) return;
     try {
+        const auto text = ReadJsonText(files, path);
+        if (!text) return;
         const Json kept = Json::Parse(*text, path);
         const Json list = kept["unacknowledged"];
         if (!list.IsArray()) list.Fail("should be a list");

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/Assets.h"
+#include "platform/services/Files.h"
 
 namespace brisk {
 namespace {
@@ -125,6 +126,14 @@ std::string Json::Dump() const { return Node(value).dump(-1, ' ', false, nlohman
 void Json::Fail(std::string_view problem) const {
     // The whole document's place is the source and a colon already.
     throw DataError(fmt::format("{}{}{}", where, where.ends_with(' ') ? "" : " ", problem));
+}
+
+std::optional<std::string> ReadJsonText(const Files& files, const std::string& path) {
+    if (const auto size = files.Size(path); size && *size > Json::kMaxBytes) {
+        throw DataError(
+            fmt::format("{} is longer than the {} MiB that any JSON file may be", path, Json::kMaxBytes >> 20));
+    }
+    return files.Read(path);
 }
 
 }  // namespace brisk

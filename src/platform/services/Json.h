@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace brisk {
 
 class Assets;
+class Files;
 
 /// A data file that is missing or does not hold what it should. The message names the file and the place in it.
 class DataError : public std::runtime_error {
@@ -69,5 +71,9 @@ private:
     std::shared_ptr<const void> value;  ///< keeps the whole document alive
     std::string where;
 };
+
+/// The text of a JSON file in the data folder, or nothing when there is none. A file longer than any JSON may be is not
+/// read, and throws `DataError` as a damaged one does once it is parsed.
+std::optional<std::string> ReadJsonText(const Files& files, const std::string& path);
 
 }  // namespace brisk

@@ -71,14 +71,24 @@ TEST(DiskFiles, FilesWrittenTogetherLandTogetherWhicheverStepIsKilledOrRefused) 
         }
         ASSERT_THAT(attack.steps, Contains(HasSubstr("rename journal")));
         attack.kills.push_back(killed);
+        bool isMade = false;
         for (std::size_t step = 0; step < attack.kills.size(); ++step) {
             const std::string at = step < attack.steps.size() ? attack.steps[step] : "the end";
-            const Pair found = Read(attack.kills[step]);
-            EXPECT_THAT(found, AnyOf(oldPair, newPair)) << "killed before " << at;
-            if (step > 0 && attack.steps[step - 1] == "rename journal") {
-                EXPECT_EQ(found, newPair) << "once the journal is in place, the change is made";
+            isMade = isMade || (step > 0 && attack.steps[step - 1] == "rename journal.new");
+            // The start that finishes what the kill left may itself be killed at any of its steps.
+            DiskAttack again(attack.kills[step], root / ("again" + std::to_string(step)));
+            std::filesystem::create_directory(again.copies);
+            { const DiskFiles finishing(attack.kills[step], Durability::powerCut, again.Watcher()); }
+            again.kills.push_back(attack.kills[step]);
+            for (const std::string& killedAgain : again.kills) {
+                const Pair found = Read(killedAgain);
+                EXPECT_THAT(found, AnyOf(oldPair, newPair)) << "killed before " << at;
+                if (isMade) {
+                    EXPECT_EQ(found, newPair) << "killed before " << at << ", once the journal was in place";
+                }
             }
         }
+        EXPECT_TRUE(isMade);
 
         // Each step refused in turn.
         for (std::size_t refused = 0; refused < attack.steps.size(); ++refused) {

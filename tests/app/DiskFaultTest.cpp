@@ -184,8 +184,8 @@ std::string Player(const Json& fresh) {
     Json rooms = fresh.at("save/roomStates"), dialogs = fresh.at("save/dialogs");
     for (const int room : {45, 1, 2, 4, 5, 6}) rooms.at(room) = 1;
     std::ranges::fill(dialogs, true);
-    return fmt::format("set tutorialStep 51\nset rateConcent {}\nset dialogs {}\nset roomStates {}\ncastle\n",
-                       SaveData::consentGiven, dialogs.dump(), rooms.dump());
+    return fmt::format("set tutorialStep {}\nset rateConcent {}\nset dialogs {}\nset roomStates {}\ncastle\n",
+                       step::finished, SaveData::consentGiven, dialogs.dump(), rooms.dump());
 }
 
 std::string Tile(const Json& buildings, std::string_view kind) {
@@ -504,7 +504,12 @@ TEST(DiskFaults, AKillOrARefusalAtAnyStepLeavesEveryChangeWholeOrNotAtAll) {
         for (std::size_t at = next++; at < outcomes.size() * std::size(faults); at = next++) {
             const Attack one{at / std::size(faults) + 1, faults[at % std::size(faults)]};
             const fs::path place = folder / std::to_string(at);
-            outcomes[one.step - 1][at % std::size(faults)] = Attacked(place, reference, one);
+            Outcome& outcome = outcomes[one.step - 1][at % std::size(faults)];
+            try {
+                outcome = Attacked(place, reference, one);
+            } catch (const std::exception& error) {
+                outcome.breaches = {std::string("the runs could not be read: ") + error.what()};
+            }
             fs::remove_all(place);
         }
     };

@@ -109,6 +109,7 @@ static int Attacked(const char* call, const char* file, const char* other, int e
 }
 
 static int AttackedDescriptor(const char* call, int descriptor, int error) {
+    if (!folderLength) return 0;
     const int saved = errno;
     char room[PATH_MAX];
     const int refused = Attacked(call, InFolder(PathAt(descriptor, NULL, room, sizeof room)), NULL, error);
@@ -117,6 +118,7 @@ static int AttackedDescriptor(const char* call, int descriptor, int error) {
 }
 
 static int AttackedPaths(const char* call, int fromAt, const char* from, int toAt, const char* to) {
+    if (!folderLength) return 0;
     const int saved = errno;
     char fromRoom[PATH_MAX], toRoom[PATH_MAX];
     const char* fromName = InFolder(PathAt(fromAt, from, fromRoom, sizeof fromRoom));

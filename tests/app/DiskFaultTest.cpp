@@ -371,7 +371,6 @@ struct Kept {
 struct Outcome {
     std::vector<std::string> breaches;
     std::optional<Kept> kept;
-    std::size_t killedBefore = 0;  ///< the step, if the run was killed
 };
 
 /// Plays the scenario again in `place` under the attack, starts the game again on what is left and tells what broke.
@@ -395,7 +394,7 @@ Outcome Attacked(const fs::path& place, const Reference& reference, Attack attac
     if (!run.Ended() && isOnCourse) probes.push_back(reference.probes[probes.size()]);
     const int day = DayOf(reference.commands, run);
     const Aftermath after = StartAgain(place, day);
-    Outcome outcome{Breaches(reference, probes, day, after), {}, run.WasKilled() ? run.steps.size() : 0};
+    Outcome outcome{Breaches(reference, probes, day, after)};
     if (after.state.value("ok", false)) {
         outcome.kept = Kept{after.Saved("coins"), after.Saved("hardCurrency") + treeEachDay * after.TreeIsReady(),
                             after.Given(reference.coinLevelAtStart).coinLevels};
@@ -408,37 +407,21 @@ constexpr Fault faults[] = {Fault::kill, Fault::refusal, Fault::refusalThenKill}
 using Outcomes = std::vector<std::array<Outcome, std::size(faults)>>;
 
 /// A kill before a step tells what was on the disk then, unless its own outcome broke something. A later kill leaves no
-/// less. A refused step costs nothing that was on the disk already: a run that went on to its end leaves no less than
-/// a kill before the refused step, and one killed before it tried that step again leaves no less than a kill before
-/// the first run's next such step, on a disk that differs only by the refused file.
-void CompareWithKills(const std::vector<Step>& steps, Outcomes& outcomes) {
-    const auto breach = [](Outcome& outcome, const Kept& other, std::size_t otherStep) {
-        outcome.breaches.push_back(fmt::format("the player is left {}, where a kill before step {} left {}",
-                                               outcome.kept->Told(), otherStep, other.Told()));
-    };
-    const auto wholeKill = [&](std::size_t step) -> const Kept* {
-        const Outcome& kill = outcomes.at(step - 1).front();
-        return kill.breaches.empty() && kill.kept ? &*kill.kept : nullptr;
-    };
+/// less, and neither does a refusal of that step, whatever followed it: the refused write and all after it may be
+/// lost, but not what the disk held already.
+void CompareWithKills(Outcomes& outcomes) {
     std::optional<Kept> mark;
     std::size_t markStep = 0;
     for (std::size_t step = 1; step <= outcomes.size(); ++step) {
-        Outcome& kill = outcomes[step - 1].front();
-        if (mark && kill.kept && kill.kept->IsBelow(*mark)) breach(kill, *mark, markStep);
-        if (const Kept* kept = wholeKill(step)) {
-            mark = *kept;
+        const Outcome& kill = outcomes[step - 1].front();
+        if (kill.breaches.empty() && kill.kept && !(mark && kill.kept->IsBelow(*mark))) {
+            mark = kill.kept;
             markStep = step;
         }
-
-        const auto same = [&](const Step& other) {
-            return other.call == steps[step - 1].call && other.files == steps[step - 1].files;
-        };
-        const auto again = std::find_if(steps.begin() + step, steps.end(), same);
-        for (Outcome& refusal : std::span(outcomes[step - 1]).subspan(1)) {
-            if (refusal.killedBefore && again == steps.end()) continue;
-            const std::size_t compared = refusal.killedBefore ? again->index : step;
-            const Kept* other = wholeKill(compared);
-            if (other && refusal.kept && refusal.kept->IsBelow(*other)) breach(refusal, *other, compared);
+        for (Outcome& outcome : outcomes[step - 1]) {
+            if (!mark || !outcome.kept || !outcome.kept->IsBelow(*mark)) continue;
+            outcome.breaches.push_back(fmt::format("the player is left {}, where a kill before step {} left {}",
+                                                   outcome.kept->Told(), markStep, mark->Told()));
         }
     }
 }
@@ -517,7 +500,7 @@ TEST(DiskFaults, AKillOrARefusalAtAnyStepLeavesEveryChangeWholeOrNotAtAll) {
     for (std::thread& worker : workers) worker = std::thread(attack);
     for (std::thread& worker : workers) worker.join();
 
-    CompareWithKills(reference.steps, outcomes);
+    CompareWithKills(outcomes);
     for (std::size_t at = 0; at < outcomes.size() * std::size(faults); ++at) {
         const Attack one{at / std::size(faults) + 1, faults[at % std::size(faults)]};
         for (const std::string& breach : outcomes[one.step - 1][at % std::size(faults)].breaches) {

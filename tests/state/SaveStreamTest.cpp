@@ -209,15 +209,24 @@ TEST(SaveJson, SetsFieldsByNameAndRefusesWhatDoesNotFit) {
                                         HasSubstr(R"("saveTime":"2026-12-26T12:30:00")")));
 
     const SaveData before = save;
-    const std::pair<const char*, const char*> refused[] = {
-        {"gold", "1"},  {"coins", "1.5"}, {"coins", "3000000000"}, {"isFirstLoad", "1"}, {"roomStates", "[1, null]"},
+    std::string tooManyRooms = "[1";
+    for (int room = 1; room <= 100; ++room) tooManyRooms += ", 1";
+    const std::pair<const char*, std::string> refused[] = {
+        {"gold", "1"},
+        {"coins", "1.5"},
+        {"coins", "3000000000"},
+        {"isFirstLoad", "1"},
+        {"roomStates", "[1, null]"},
         {"lives", "{"},
+        {"roomStates", tooManyRooms + "]"},
     };
     for (const auto& field : refused) {
         EXPECT_THAT([&] { SetSaveField(save, field.first, field.second); },
                     ThrowsMessage<std::invalid_argument>(HasSubstr(field.first)));
     }
     EXPECT_TRUE(save == before);
+    EXPECT_THAT([&] { SetSaveField(save, "roomStates", tooManyRooms + "]"); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("no more than the 100 entries")));
 }
 
 }  // namespace

@@ -56,8 +56,12 @@ void FromJson(const json& value, DateTime& field) {
 }
 
 template <class T>
-void FromJson(const json& value, std::vector<T>& field) {
+void FromJson(const json& value, std::vector<T>& field, std::size_t longest) {
     Expect(value.is_array(), "an array");
+    if (value.size() > longest) {
+        throw std::invalid_argument(
+            fmt::format("an array of no more than the {} entries that the game keeps", longest));
+    }
     std::vector<T> entries;
     for (const json& entry : value) {
         T read{};
@@ -66,6 +70,8 @@ void FromJson(const json& value, std::vector<T>& field) {
     }
     field = std::move(entries);
 }
+
+void FromJson(const json& value, auto& field, std::size_t /*longest*/) { FromJson(value, field); }
 
 }  // namespace
 
@@ -82,9 +88,11 @@ void SetSaveField(SaveData& save, std::string_view name, std::string_view text) 
     if (!field) throw std::invalid_argument(fmt::format("the save has no field named {}", name));
     try {
         const json value = json::parse(text, nullptr, false);
-        field->Visit(save, [&](auto& member) { FromJson(value, member); });
+        field->Visit(save, [&](auto& member) { FromJson(value, member, field->longest); });
     } catch (const std::invalid_argument& wanted) {
-        throw std::invalid_argument(fmt::format("{} cannot be {}: expected {}", name, text, wanted.what()));
+        constexpr std::size_t shown = 80;
+        throw std::invalid_argument(fmt::format("{} cannot be {:.{}}{}: expected {}", name, text, shown,
+                                                text.size() > shown ? "..." : "", wanted.what()));
     }
     CompleteArrays(save);
 }

@@ -122,7 +122,9 @@ TEST_F(NonsenseSave, AnOverlongRecordKeepsWhatFitsAndIsKeptWholeBeside) {
         1'000'000, [&](std::size_t slot) { spoilt.shopItemTag[slot] = sound.shopItemTag[0]; }, spoilt.shopItemTag,
         spoilt.shopItemPrice, spoilt.shopItemSC);
     spoilt.itemsInReserve.resize(1'000'000, "Super_Egg");
-    spoilt.lastLoginDate = std::string(2'000'000, 'x');
+    // The cut falls inside a letter of two bytes, which goes whole.
+    spoilt.lastLoginDate = "x";
+    for (int letter = 0; letter < 1'000'000; ++letter) *spoilt.lastLoginDate += "گ";
 
     SaveData expected = spoilt;
     const auto cut = [](std::size_t length, auto&... arrays) { (arrays.resize(length), ...); };
@@ -131,14 +133,14 @@ TEST_F(NonsenseSave, AnOverlongRecordKeepsWhatFitsAndIsKeptWholeBeside) {
     cut(10'000, expected.moveableTag, expected.moveableColumn, expected.moveableRow, expected.moveableHitPoints,
         expected.moveableGreyPoints, expected.moveableGreyPointsOrig, expected.moveableIsLeft, expected.itemsInReserve);
     cut(200, expected.shopItemTag, expected.shopItemPrice, expected.shopItemSC);
-    expected.lastLoginDate->resize(1000);
+    expected.lastLoginDate->resize(4095);
 
     LaunchWith(spoilt);
     for (const char* said : {"in creatureTag, 50000 entries are found, and the first 1000 are kept",
                              "in moveableIsLeft, 200000 entries are found, and the first 10000 are kept",
                              "in shopItemPrice, 1000000 entries are found, and the first 200 are kept",
                              "in itemsInReserve, 1000000 entries are found, and the first 10000 are kept",
-                             "in lastLoginDate, a text of 2000000 bytes is cut to 1000"}) {
+                             "in lastLoginDate, a text of 2000001 bytes is cut to no more than 4096"}) {
         EXPECT_TRUE(game.Logged(said)) << said;
     }
     EXPECT_TRUE(game.save() == expected);

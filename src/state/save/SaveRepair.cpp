@@ -17,8 +17,8 @@ namespace {
 constexpr int mostOwned = 1'000'000'000;
 /// The same for what the game multiplies or counts through.
 constexpr int mostCounted = 1'000'000;
-/// Far longer than any tag, date or code that the game writes.
-constexpr std::size_t longestText = 1000;
+/// Far longer than any tag, date, code or store's mark of a purchase that the game writes.
+constexpr std::size_t longestText = 4096;
 
 struct Range {
     std::string_view name;
@@ -170,9 +170,10 @@ private:
         }
         void ReportIn(std::string_view field, Repair& repair) const {
             if (count == 0) return;
-            repair.Report(field, count == 1 ? fmt::format("a text of {} bytes is cut to {}", longest, longestText)
-                                            : fmt::format("{} texts of up to {} bytes are cut to {}", count, longest,
-                                                          longestText));
+            repair.Report(field, count == 1
+                                     ? fmt::format("a text of {} bytes is cut to no more than {}", longest, longestText)
+                                     : fmt::format("{} texts of up to {} bytes are cut to no more than {}", count,
+                                                   longest, longestText));
         }
     };
 

@@ -50,7 +50,7 @@ BENCHMARK(CrowdedCastleBuild)
     ->Args({2000, 1})
     ->Args({4000, 1})
     ->Args({8000, 1})
-    ->Iterations(1)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "castle/rules/Families.h"
 #include "meta/rules/BonusCodes.h"
 #include "meta/rules/EconomyData.h"
+#include "platform/services/Assets.h"
 #include "platform/services/Json.h"
 #include "platform/services/Log.h"
 #include "state/CastleData.h"
@@ -65,6 +66,8 @@ void CheckContent(Assets& assets, const std::string& language) {
         LoadEconomyData(assets);
         LoadBonusCodes(assets);
         for (const char* path : kSceneFiles) Json::Load(assets, path);
+        // The services have read it already, and left it out if it was damaged; a build may go without one.
+        if (assets.Exists("settings.json")) Json::Load(assets, "settings.json").Members();
         Json::Load(assets, "text/" + language + ".json");
     } catch (const DataError& error) {
         throw DataError(

@@ -12,6 +12,7 @@
 #include "level/HintControler.h"
 #include "level/LevelTutorial.h"
 #include "level/PauseManager.h"
+#include "level/SavingNotice.h"
 #include "level/Spells.h"
 #include "level/views/BoardView.h"
 #include "platform/engine/Camera.h"
@@ -76,6 +77,7 @@ void AddInterface(Object& scene) {
     controllers.Add<PauseManager>(*hud.pauseButton, pausePanel);
     controllers.Add<GameplayIAPControler>(spellViews.notEnoughGoldPopup, spellViews.IAPGoldPopup);
     controllers.Add<GameplayFadeIn>(AddLevelCurtain(scene), goalsIntro);
+    controllers.Add<LevelSavingNotice>(AddSavingNotice(popups), hud, popups);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "meta/views/TreasuryView.h"
 #include "platform/engine/Component.h"
 #include "state/LoaderMainMenu.h"
+#include "state/SavingWatch.h"
+#include "state/views/NoticeView.h"
 
 namespace brisk {
 
@@ -39,7 +41,8 @@ class GameStartManager final : public Component,
                                public CastleCounters,
                                public CastlePanels,
                                public CastleInterface,
-                               public CastleController {
+                               public CastleController,
+                               public SavingNotices {
 public:
     static constexpr std::string_view objectTag = "Castle_GameStartManager";
 
@@ -157,6 +160,10 @@ public:
     void HideItemInfoPanel() override;
     void ShowLuckyEggInfo() override;
     void ShowBasketInfo(std::string itemTag) override;
+
+    // Saving that fails, and works again.
+    bool TellSavingFails() override;
+    bool TellSavingWorks() override;
 
     // Prompts.
     void RateMe();
@@ -317,6 +324,11 @@ private:
     void NotificationPermissionGranted();
     void ButtonNotificationsPrompt();
     const NoticePopup ratePopup, notificationsPopup, termsPopup;
+
+    // Saving.
+    void BindSavingNotice();
+    void ButtonCloseSavingNotice();
+    const NoticeView savingNotice;
 };
 
 }  // namespace brisk

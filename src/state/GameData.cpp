@@ -37,18 +37,28 @@ void GameData::OnCreate() {
     object().SetTag(objectTag);
     object().Survive();
     Load();
+    // The preferences hold what the record's changes leave for later, such as a coin level's coins: they are
+    // written with the record or not at all.
+    engine().persist = [this] { Write(); };
+}
+
+void GameData::OnDestroy() {
+    if (file) engine().persist = nullptr;
 }
 
 void GameData::Load() {
     file = std::make_unique<SaveFile>(services().files, log());
     RepairPreferences(services().preferences, log());
-    auto loaded = file->Load();
+    bool isUpgraded = false;
+    auto loaded = file->Load([&](brisk::SaveData& save) {
+        CompleteArrays(save, numberOfLevels);
+        isUpgraded = CheckGameVersion(save, log());
+    });
     if (!loaded) return SetupSaveDataLimits();
 
     saveData = std::move(*loaded);
-    CompleteArrays(saveData, numberOfLevels);
     wasLoaded = true;
-    if (CheckGameVersion(saveData, log())) SaveData();
+    if (isUpgraded) SaveData();
 }
 
 void GameData::RepairLoadedSave() {
@@ -113,9 +123,12 @@ bool GameData::SaveTogether(const std::function<void()>& change) {
 bool GameData::Write() {
     if (isMidChange) return false;
     saveToFileScheduled = false;
-    const bool written = !isDeleted && file->Write(saveData);
-    services().preferences.Flush();
-    if (!isDeleted) savingFails = !written;
+    if (isDeleted) {
+        static_cast<void>(services().preferences.Flush());
+        return false;
+    }
+    const bool written = file->Write(saveData, services().preferences);
+    savingFails = !written;
     return written;
 }
 

@@ -92,6 +92,7 @@ private:
     };
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFocus(bool focused) override;
     void OnQuit() override { SaveNow(); }
 

@@ -7,12 +7,13 @@
 #include "platform/services/Settings.h"
 #include "platform/services/Web.h"
 #include "state/GameData.h"
+#include "state/SavingWatch.h"
 #include "state/views/StartView.h"
 
 namespace brisk {
 namespace {
 
-class AppInitManager final : public Component {
+class AppInitManager final : public Component, public SavingNotices {
 public:
     explicit AppInitManager(StartView view) : view(std::move(view)) {}
 
@@ -21,11 +22,21 @@ private:
         view.terms->onClick = [this] { OpenPage("termsUrl", view.termsText); };
         view.privacy->onClick = [this] { OpenPage("privacyUrl", view.privacyText); };
         view.ok->onClick = [this] { OKButton(); };
-        for (const NoticeView& notice : {view.damagedSave, view.termsText, view.privacyText}) {
+        for (const NoticeView& notice : {view.damagedSave, view.termsText, view.privacyText, view.savingFails}) {
             notice.ok->onClick = [root = notice.root] { root->Hide(); };
         }
+        ListenForSaving(*this, this);
         StartRoutine(Greet());
     }
+
+    /// A player who is on their way to the castle is told there, and one notice at a time is enough.
+    bool TellSavingFails() override {
+        if (view.loading->IsActive() || view.damagedSave.root->IsActive()) return false;
+        view.savingFails.root->Show();
+        return true;
+    }
+    /// This screen has no banner for good news; the castle says it.
+    bool TellSavingWorks() override { return false; }
 
     Routine Greet() {
         const Ref<GameData> gameData = Find<GameData>();
@@ -70,7 +81,9 @@ private:
 }  // namespace
 
 void BuildStartScene(Engine& engine) {
-    engine.Create("GameData").Add<GameData>();
+    Object& gameData = engine.Create("GameData");
+    gameData.Add<GameData>();
+    gameData.Add<SavingWatch>();
     Object& start = engine.Create("AppInitManager");
     start.Add<AppInitManager>(BuildStartView(start));
 }

@@ -27,6 +27,22 @@ private:
     double share;
 };
 
+/// The game's assets, with one file in place of another.
+class SwappedAssets final : public Assets {
+public:
+    SwappedAssets(std::string_view victim, const std::string& bytes) : victim(victim), bytes(bytes) {}
+
+    std::optional<std::string> Read(std::string_view path) override {
+        return path == victim ? std::optional(bytes) : whole.Read(path);
+    }
+    bool Exists(std::string_view path) override { return whole.Exists(path); }
+
+private:
+    DiskAssets whole{AssetsFolder()};
+    std::string_view victim;
+    const std::string& bytes;
+};
+
 TEST(ContentCheck, RefusesToStartOnDamagedDataAndNamesTheFile) {
     const std::pair<const char*, double> cuts[] = {
         {"tables/dataMoveables.csv", 0.5},   {"tables/dataLayoutMoveables.csv", 0},
@@ -39,6 +55,22 @@ TEST(ContentCheck, RefusesToStartOnDamagedDataAndNamesTheFile) {
         CutAssets assets(path, share);
         EXPECT_THAT([&] { CheckContent(assets, "Persian"); },
                     testing::ThrowsMessage<DataError>(testing::HasSubstr(path)));
+    }
+}
+
+TEST(ContentCheck, RefusesAnAssetNestedTooDeepOrTooLong) {
+    const std::string shapes[] = {
+        std::string(100'000, '[') + std::string(100'000, ']'),
+        R"({"a":)" + std::string(Json::kMaxBytes, ' ') + "1}",
+    };
+    for (const char* path :
+         {"settings.json", "castle/compositions.json", "text/Persian.json", "meta/bonusCodes.json"}) {
+        for (const std::string& bytes : shapes) {
+            SwappedAssets assets(path, bytes);
+            EXPECT_THAT([&] { CheckContent(assets, "Persian"); },
+                        testing::ThrowsMessage<DataError>(
+                            testing::AllOf(testing::HasSubstr("assets are damaged"), testing::HasSubstr(path))));
+        }
     }
 }
 

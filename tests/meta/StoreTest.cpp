@@ -1,4 +1,6 @@
 
+#include <fmt/core.h>
+
 #include "meta/EconomyGame.h"
 #include "meta/store/BuyingConsumables.h"
 #include "platform/desktop/LocalServices.h"
@@ -149,7 +151,26 @@ TEST(Store, AKillBetweenTheGrantAndTheAcknowledgementGrantsNothingTwice) {
     EXPECT_EQ(game.save().hardCurrency, 785);
     EXPECT_EQ(Owned(game.save(), "Mage02_01"), 1);
     EXPECT_THAT(game.services().store.Unacknowledged(), IsEmpty());
-    EXPECT_THAT(game.save().bonusCodesUsed, IsEmpty());
+    EXPECT_THAT(game.save().bonusCodesUsed, ElementsAre(StartsWith("purchase:")));
+}
+
+TEST(Store, ATransactionIsGrantedOnceWhateverTheLedgerHolds) {
+    EconomyGame game;
+    game.EnterCastle();
+    const std::string ledgerPath = game.DataDirectory() + "/purchases.json";
+    const std::string gems = game.Get<BuyingConsumables>().bundleID + "gems_005";
+    const std::string entry = fmt::format(R"({{"productId": "{}", "transactionId": "t-7", "receipt": "{{}}"}})", gems);
+    const std::string ledger = fmt::format(R"({{"purchasesMade": 7, "unacknowledged": [{}, {}]}})", entry, entry);
+    for (int start = 0; start < 3; ++start) {
+        game.Kill();
+        if (start != 1) fixtures::PutBytes(ledgerPath, ledger);  // twice in one ledger, and again after its grant
+        game.Launch();
+        game.EnterCastle();
+        game.Wait(2);
+        game.TakeRewards();
+        EXPECT_EQ(game.save().hardCurrency, 35 + 500) << "start " << start;
+        EXPECT_THAT(game.services().store.Unacknowledged(), IsEmpty());
+    }
 }
 
 TEST(Store, APurchaseIsAcknowledgedOnlyOnceItsGrantIsOnDisk) {

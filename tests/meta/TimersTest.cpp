@@ -1,6 +1,8 @@
+#include <atomic>
 #include <thread>
 
 #include "EconomyGame.h"
+#include "drive/CastleBot.h"
 #include "meta/timers/TimedRewards.h"
 #include "platform/desktop/Clocks.h"
 #include "platform/desktop/LocalServices.h"
@@ -13,7 +15,7 @@ namespace {
 using fixtures::LoopbackServer;
 using testing::StartsWith;
 
-constexpr double minutes = 60, hours = 3600;
+constexpr double minutes = 60, hours = 3600, years = 365 * 24 * hours;
 
 std::string TextOf(const Harness& game, const TimerKey& timer) {
     return game.services().preferences.GetString(timer.textKey);
@@ -42,6 +44,14 @@ TEST(Timers, LivesGrowBackWhileTheGameIsAwayOrClosedAndSurviveAKill) {
         EXPECT_EQ(game.save().lives, 5);
         EXPECT_EQ(TextOf(game, timers::lives), "Full!");
     }
+}
+
+TEST(Timers, KeepPaceWithTheDevicesClockWhileTheGameRuns) {
+    EconomyGame game;
+    game.EnterCastle();
+    const std::string before = TextOf(game, timers::dailyCoins);
+    game.Wait(hours);
+    EXPECT_EQ(TextOf(game, timers::dailyCoins), "22" + before.substr(2)) << before;
 }
 
 TEST(Timers, OnlyTheFirstLifeSpentStartsAWholePeriod) {
@@ -128,8 +138,8 @@ struct ClockChange : testing::TestWithParam<While> {
         game.Wait(2);
     }
 
-    void SetClock(int years) {
-        const double seconds = years * 365 * 24 * hours;
+    void SetClock(int yearsOn) {
+        const double seconds = yearsOn * years;
         switch (GetParam()) {
             case While::running:
                 game.clock().Advance(seconds);
@@ -219,6 +229,31 @@ struct NetworkGame : Harness {
         }
         Wait(0.1);
     }
+
+    /// Spends a life on the campaign's level and walks out of it.
+    void LoseALevel() {
+        EnterLevelAsAPlayer(*this, save().level);
+        while (!CanTap("LevelPause")) {
+            if (CanTap("DialogButton")) Tap("DialogButton");
+            Wait(0.5);
+        }
+        Tap("LevelPause");
+        Wait(0.5);
+        Tap("PauseExit");
+        WaitUntil([this] { return engine().SceneName() == "MainMenu"; });
+        Wait(2);
+    }
+};
+
+/// A world-time service whose time the test moves on, as the world's would while the game is away.
+struct MovingWorldClock {
+    std::atomic<int> hoursOn = 0;
+    std::atomic<int> answerMilliseconds = 0;  ///< how long it takes to answer
+    LoopbackServer server{[this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(answerMilliseconds));
+        const std::string time = "2030-06-15T" + std::to_string(10 + hoursOn) + ":00:00.000000-05:00";
+        return Reply("200 OK", R"({"datetime": ")" + time + "\"}");
+    }};
 };
 
 TEST(NetworkClock, WithoutAnAddressItIsNeverAskedAndTheDevicesClockServes) {
@@ -243,7 +278,67 @@ TEST(NetworkClock, ItsTimeCountsInPlaceOfTheDevices) {
     EXPECT_THAT(game.services().preferences.GetString("TimedRewardsTime_3"), StartsWith("2030-06-15T"));
 
     game.Away(48 * hours);
-    EXPECT_THAT(TextOf(game, timers::dailyCoins), StartsWith("23:59:5"));
+    EXPECT_EQ(TextOf(game, timers::dailyCoins), "COLLECT");
+}
+
+TEST(NetworkClock, TimeAwayCountsAsTheDeviceMeasuredItAndNoMoreWhenItsClockIsSetBack) {
+    MovingWorldClock world;
+    NetworkGame game(world.server);
+    game.save().lives = 2;
+    game.AwaitClock();
+    world.hoursOn = 1;
+    game.Away(hours);
+    EXPECT_EQ(game.save().lives, 4);
+    EXPECT_THAT(TextOf(game, timers::lives), StartsWith("00:29:5"));
+    const auto hourLess = StartsWith("22:59:5");
+    EXPECT_THAT(TextOf(game, timers::dailyCoins), hourLess);
+
+    game.Away(-7 * years);
+    EXPECT_THAT(TextOf(game, timers::dailyCoins), hourLess);
+    // The next run asks the world again, which has not moved on meanwhile.
+    game.Restart();
+    game.AwaitClock();
+    EXPECT_THAT(TextOf(game, timers::dailyCoins), hourLess);
+    EXPECT_THAT(TextOf(game, timers::moneyTree), hourLess);
+    EXPECT_EQ(game.save().lives, 4);
+}
+
+TEST(NetworkClock, AnAnswerThatWaitedOutATimeAwayIsAskedForAgain) {
+    MovingWorldClock world;
+    NetworkGame game(world.server);
+    game.AwaitClock();
+    game.Restart();
+    world.answerMilliseconds = 200;
+    game.WaitUntil([&] { return game.engine().SceneName() == "MainMenu"; });
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // The world has answered; the game goes away before it reads the answer, and comes back an hour later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    world.hoursOn = 1;
+    game.Away(hours);
+    game.AwaitClock();
+    EXPECT_THAT(TextOf(game, timers::dailyCoins), StartsWith("22:59:5"));
+}
+
+TEST(NetworkClock, OnceItHasFailedASpentLifeStillComesBackOnTheDevicesClock) {
+    for (const int lives : {5, 3}) {
+        SCOPED_TRACE(lives);
+        const LoopbackServer server(Reply("503 Away", ""));
+        NetworkGame game(server);
+        game.save().lives = lives;
+        game.AwaitClock();
+        game.LoseALevel();
+        EXPECT_EQ(game.save().lives, lives - 1);
+        // The device's clock, which the timers now follow, is set back by years: the wait stays within its period.
+        game.Away(-7 * years);
+        game.Wait(31 * minutes);
+        EXPECT_EQ(game.save().lives, lives);
+        if (lives == 5) {
+            EXPECT_EQ(TextOf(game, timers::lives), "Full!");
+        }
+    }
 }
 
 TEST(NetworkClock, EveryFailureEndsOnTheDevicesClock) {
@@ -256,6 +351,8 @@ TEST(NetworkClock, EveryFailureEndsOnTheDevicesClock) {
         {"bad JSON", Reply("200 OK", "{\"datetime\": "), false},
         {"no object", Reply("200 OK", "[12]"), false},
         {"bad date", Reply("200 OK", R"({"currentDateTime": "teatime"})"), false},
+        {"too deep", Reply("200 OK", R"({"datetime": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
+         false},
         {"silence", "", true},
     };
     for (const auto& failure : cases) {

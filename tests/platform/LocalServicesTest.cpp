@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <optional>
 #include <thread>
 
 #include "platform/desktop/Clocks.h"
+#include "platform/services/Json.h"
 #include "support/Fixtures.h"
 #include "support/LoopbackServer.h"
 
@@ -37,10 +39,10 @@ TEST_F(Desktop, PreferencesReachTheDiskOnlyWhenFlushedAndAFailedFlushIsTriedAgai
     local->preferences.SetInt("Sound", 1);
     local->preferences.SetString("Timer", "CLAIM");
     std::filesystem::create_directory(folder / "preferences.json.new");
-    local->preferences.Flush();
+    EXPECT_FALSE(local->preferences.Flush());
     EXPECT_THAT(log.errors, SizeIs(1));
     std::filesystem::remove(folder / "preferences.json.new");
-    local->preferences.Flush();
+    EXPECT_TRUE(local->preferences.Flush());
     local->preferences.SetInt("Sound", 0);
 
     Restart();
@@ -55,14 +57,48 @@ TEST_F(Desktop, DamagedFilesAreReportedKeptAsTheyWereAndDoNotStopTheStart) {
         PutBytes(folder / name, damaged);
     Restart();
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("preferences.json"), HasSubstr("preferences.json.damaged"),
-                                          HasSubstr("notifications.json"), HasSubstr("notifications.json.damaged")));
+                                          HasSubstr("settings.json.damaged"), HasSubstr("notifications.json"),
+                                          HasSubstr("notifications.json.damaged")));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("settings.json")));
 
     local->preferences.SetInt("Sound", 0);
-    local->preferences.Flush();
+    EXPECT_TRUE(local->preferences.Flush());
     local->notifications.Send({.id = 1});
-    for (const char* name : {"preferences.json.damaged", "notifications.json.damaged"})
+    for (const char* name : {"preferences.json.damaged", "notifications.json.damaged", "settings.json.damaged"})
         EXPECT_EQ(BytesOf(folder / name), damaged) << name;
+}
+
+TEST_F(Desktop, AFileNestedTooDeepOrTooLongIsSetAsideLikeADamagedOne) {
+    constexpr int kDepth = 100'000;
+    std::string deepObjects = R"({"a":)";
+    for (int level = 0; level < kDepth; ++level) deepObjects += R"({"a":)";
+    deepObjects += "1" + std::string(kDepth + 1, '}');
+    const std::string shapes[] = {
+        R"({"a":)" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}",
+        deepObjects,
+        R"({"a":")" + std::string(Json::kMaxBytes, 'x') + R"("})",
+    };
+    for (const std::string name : {"preferences.json", "settings.json", "notifications.json", "purchases.json"}) {
+        for (const std::string& bytes : shapes) {
+            SCOPED_TRACE(name + " of " + std::to_string(bytes.size()) + " bytes");
+            log = {};
+            PutBytes(folder / name, bytes);
+            Restart();
+            std::vector<std::string> lines = log.errors;
+            lines.insert(lines.end(), log.warnings.begin(), log.warnings.end());
+            EXPECT_THAT(lines, Contains(AllOf(HasSubstr(name), AnyOf(HasSubstr(" nests "), HasSubstr(" is longer ")))));
+            EXPECT_FALSE(std::filesystem::exists(folder / name));
+            EXPECT_EQ(BytesOf(folder / (name + ".damaged")), bytes);
+            std::filesystem::remove(folder / (name + ".damaged"));
+        }
+        // One far past any memory is set aside without being read at all.
+        constexpr std::uintmax_t vast = std::uintmax_t{1} << 40;
+        PutBytes(folder / name, "{}");
+        std::filesystem::resize_file(folder / name, vast);
+        Restart();
+        EXPECT_EQ(std::filesystem::file_size(folder / (name + ".damaged")), vast) << name;
+        std::filesystem::remove(folder / (name + ".damaged"));
+    }
 }
 
 TEST_F(Desktop, AnUnreadableLedgerOfPurchasesIsSetAsideAndNotWrittenOver) {
@@ -89,7 +125,7 @@ TEST_F(Desktop, SettingsInTheDataFolderGoOverTheBuildsOwn) {
 }
 
 TEST_F(Desktop, ScheduledNotificationsOutliveTheRun) {
-    Notification notification;
+    Notification notification{.title = "Lives", .colour = 0xffc0ffee, .number = 5, .showTimestamp = true};
     for (notification.id = 1; notification.id <= 3; ++notification.id) {
         notification.fireTime = clock.Now() + notification.id * 1h;
         local->notifications.Send(notification);
@@ -98,8 +134,11 @@ TEST_F(Desktop, ScheduledNotificationsOutliveTheRun) {
     clock.Advance(5400);
     Restart();
     local->notifications.RemoveShown();
-    EXPECT_THAT(local->notifications.Scheduled(),
-                ElementsAre(Pair(2, Field(&Notification::fireTime, clock.Now() + 30min))));
+    EXPECT_THAT(
+        local->notifications.Scheduled(),
+        ElementsAre(Pair(2, AllOf(Field(&Notification::fireTime, clock.Now() + 30min),
+                                  Field(&Notification::title, "Lives"), Field(&Notification::colour, 0xffc0ffee),
+                                  Field(&Notification::number, 5), Field(&Notification::showTimestamp, true)))));
 }
 
 TEST_F(Desktop, OnlyWebAddressesReachTheBrowser) {

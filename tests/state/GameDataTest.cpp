@@ -118,6 +118,7 @@ TEST_F(GameDataTest, TheFallbackPlaceIsReadOnlyWhileThePrimaryIsEmpty) {
         std::string PersistentDirectory() const override { return FilesDirectory() + "/old"; }
     } files(folder.path, Durability::kill);
     SaveFile file(files, log);
+    FilePreferences preferences(files, log);
     SaveData save = NewGameSave();
     std::string stream;
     EncodeSave(save, stream);
@@ -125,7 +126,7 @@ TEST_F(GameDataTest, TheFallbackPlaceIsReadOnlyWhileThePrimaryIsEmpty) {
     EXPECT_EQ(file.Load().value().coins, 10);
 
     save.coins = 20;
-    file.Write(save);
+    ASSERT_TRUE(file.Write(save, preferences));
     EXPECT_EQ(file.Load().value().coins, 20);
     file.Delete();
     EXPECT_FALSE(file.Load());
@@ -172,6 +173,53 @@ TEST_F(GameDataTest, EveryDamagedSaveIsKeptAndANewGameBegins) {
     EXPECT_EQ(BytesOf(savePath + ".damaged2"), "second");
 }
 
+TEST_F(GameDataTest, WhateverStopsALoadKeepsTheFileAsItIsAndStartsANewGame) {
+    struct Reading : DiskFiles {
+        using DiskFiles::DiskFiles;
+        std::optional<std::string> Read(const std::string& path) const override {
+            ++reads;
+            if (runsOutOfMemory) throw std::bad_alloc();
+            return DiskFiles::Read(path);
+        }
+        mutable int reads = 0;
+        bool runsOutOfMemory = false;
+    };
+    std::string stream;
+    EncodeSave(NewGameSave(), stream);
+    const struct {
+        const char* what;
+        std::uintmax_t size;
+        bool runsOutOfMemory, throwsWhenCompleted;
+    } cases[] = {
+        {"memory runs out while it is read", 0, true, false},
+        {"memory runs out while it is made ready", 0, false, true},
+        {"a file far larger than any save", std::uintmax_t{1} << 32, false, false},
+    };
+    for (const auto& attempt : cases) {
+        SCOPED_TRACE(attempt.what);
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        PutBytes(savePath, stream);
+        if (attempt.size) std::filesystem::resize_file(savePath, attempt.size);
+        Reading files(folder.path, Durability::kill);
+        files.runsOutOfMemory = attempt.runsOutOfMemory;
+        SaveFile file(files, log);
+        const auto loaded = file.Load([&](SaveData&) {
+            if (attempt.throwsWhenCompleted) throw std::bad_alloc();
+        });
+        EXPECT_FALSE(loaded);
+        EXPECT_TRUE(file.WasDamaged());
+        EXPECT_FALSE(std::filesystem::exists(savePath)) << "out of the way of the next write";
+        const std::string kept = savePath + ".damaged";
+        if (attempt.size) {
+            EXPECT_EQ(files.reads, 0) << "refused before it is read";
+            EXPECT_EQ(std::filesystem::file_size(kept), attempt.size);
+        } else {
+            EXPECT_EQ(BytesOf(kept), stream);
+        }
+    }
+}
+
 TEST_F(GameDataTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
     struct StuckFiles : DiskFiles {
         using DiskFiles::DiskFiles;
@@ -181,8 +229,9 @@ TEST_F(GameDataTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
     } files(folder.path, Durability::kill);
     PutBytes(savePath, "junk");
     SaveFile file(files, log);
+    FilePreferences preferences(files, log);
     EXPECT_FALSE(file.Load());
-    EXPECT_FALSE(file.Write(NewGameSave()));
+    EXPECT_FALSE(file.Write(NewGameSave(), preferences));
     EXPECT_EQ(BytesOf(savePath), "junk");
 }
 
@@ -195,14 +244,15 @@ TEST_F(GameDataTest, ARecordAlreadyOnTheDiskIsNotWrittenAgain) {
         }
         int writes = 0;
     } files(folder.path, Durability::kill);
+    FilePreferences preferences(files, log);
     SaveData save = NewGameSave();
-    SaveFile(files, log).Write(save);
+    ASSERT_TRUE(SaveFile(files, log).Write(save, preferences));
     SaveFile file(files, log);
     ASSERT_TRUE(file.Load());
     const auto writesOf = [&](int coins) {
         save.coins = coins;
         const int before = files.writes;
-        EXPECT_TRUE(file.Write(save));
+        EXPECT_TRUE(file.Write(save, preferences));
         return files.writes - before;
     };
     EXPECT_EQ(writesOf(save.coins), 0) << "as it was read";

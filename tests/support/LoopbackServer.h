@@ -5,15 +5,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 
 namespace brisk::fixtures {
 
-/// Gives the same answer to every request on the loopback interface.
+/// Answers every request on the loopback interface, with the same text or with what `answer` gives at that moment.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::string answer) {
+    explicit LoopbackServer(std::string answer)
+        : LoopbackServer(answer.empty() ? std::function<std::string()>() : [answer] { return answer; }) {}
+
+    /// An empty `answer` makes a server that never answers.
+    explicit LoopbackServer(std::function<std::string()> answer) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -22,12 +27,13 @@ public:
         listen(listener, 4);
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
         url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/time";
-        if (answer.empty()) return;  // a server that never answers
-        thread = std::jthread([this, answer] {
+        if (!answer) return;
+        thread = std::jthread([this, answer = std::move(answer)] {
             for (int client; (client = accept(listener, nullptr, nullptr)) >= 0; close(client)) {
                 char request[1024];
-                if (recv(client, request, sizeof request, 0) > 0)
-                    send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+                if (recv(client, request, sizeof request, 0) <= 0) continue;
+                const std::string text = answer();
+                send(client, text.data(), text.size(), MSG_NOSIGNAL);
             }
         });
     }

@@ -35,7 +35,7 @@ bool CastleBot::GetToTheCastle() {
 }
 
 bool CastleBot::CloseSomething() {
-    for (const char* gift : {"RewardCollect", "PayoutCoins", "EventOverOK"}) {
+    for (const char* gift : {"RewardCollect", "PayoutCoins", "EventOverOK", "SavingFailsOK"}) {
         if (TapIfShown(gift)) return true;
     }
     if (!game.Get<GameStartManager>().isUIOpen) return TapIfShown("ItemClose");

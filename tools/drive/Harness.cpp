@@ -106,8 +106,8 @@ struct Harness::Device {
 };
 
 struct Harness::Run {
-    Run(Device& device, const EngineOptions& options)
-        : local(device.dataDirectory, device.assets, device.clock, device.log, Durability::kill),
+    Run(Device& device, const EngineOptions& options, const StepWatch& watch)
+        : local(device.dataDirectory, device.assets, device.clock, device.log, Durability::kill, watch),
           engine(local.Get(), device.audio, options) {}
 
     LocalServices local;
@@ -138,8 +138,8 @@ std::uint64_t Harness::NewSeed() { return options.seed + device->seedsGiven++ * 
 void Harness::Launch() {
     Kill();
     const std::uint64_t seed = NewSeed();
-    run =
-        std::make_unique<Run>(*device, EngineOptions{seed, options.language, options.pixelWidth, options.pixelHeight});
+    run = std::make_unique<Run>(*device, EngineOptions{seed, options.language, options.pixelWidth, options.pixelHeight},
+                                options.watchDisk);
     (options.start ? options.start : StartGame)(engine());
     engine().Frame(0);
 }

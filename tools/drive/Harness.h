@@ -12,6 +12,7 @@
 
 namespace brisk {
 
+enum class DiskStep;
 class Button;
 class LocalServices;
 class SimulatedClock;
@@ -35,6 +36,8 @@ struct HarnessOptions {
     bool echoesLog = false;
     /// In place of the game's own scenes: for trying the engine, or one component, alone.
     std::function<void(Engine&)> start;
+    /// Sees every step of every write into the data folder, and may refuse one: see `DiskFiles`.
+    std::function<int(DiskStep, const std::string& path)> watchDisk;
 };
 
 /// The real game on a simulated clock, played by touches as fast as it will go. Points are in screen units.

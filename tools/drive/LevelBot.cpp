@@ -114,7 +114,8 @@ void LevelBot::CloseWhatHoldsPlayUp() {
     }
     if (board.CurrentState() != GameState::pause) return;
     for (const std::string& name : game.Buttons())
-        if (name.find("Dialog") != name.npos || name.ends_with("Close")) return game.Tap(name);
+        if (name.find("Dialog") != name.npos || name.ends_with("Close") || name == "SavingFailsOK")
+            return game.Tap(name);
 }
 
 void LevelBot::MakeNextMove() {

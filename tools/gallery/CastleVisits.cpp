@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
@@ -7,6 +9,7 @@
 #include "platform/desktop/LocalServices.h"
 #include "platform/engine/Camera.h"
 #include "state/CastleSnapshot.h"
+#include "state/GameData.h"
 #include "state/SaveData.h"
 
 namespace brisk {
@@ -90,6 +93,24 @@ void Prompts(Tour& tour) {
     Controller(tour).UpdateCrystalPopupBar(35, 50);
     tour.Rest();
     tour.Show("crystal");
+}
+
+void Saving(Tour& tour) {
+    tour.Arrive();
+    const std::string inTheWay = tour.DataDirectory() + "/playerData.dat.new";
+    std::filesystem::create_directory(inTheWay);
+    tour.save().coins += 10;  // something that the disk does not have yet
+    tour.Get<GameData>().SaveData();
+    tour.Await("SavingFailsOK");
+    tour.TakeErrors();  // the refused write is rightly logged
+    tour.Show("fails");
+    tour.Use({"SavingFailsOK"});
+    std::filesystem::remove(inTheWay);
+    tour.Wait(1);
+    tour.save().coins += 10;
+    tour.Get<GameData>().SaveData();
+    tour.Wait(0.5);
+    tour.Show("works");
 }
 
 void PreLevel(Tour& tour) {
@@ -251,6 +272,7 @@ constexpr Visit kVisits[] = {
     {"castle", Home},
     {"lives", Lives},
     {"prompt", Prompts},
+    {"saving", Saving},
     {"prelevel", PreLevel},
     {"item", Items},
     {"creatures", Creatures},

@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include "drive/LevelBot.h"
 #include "gallery/Tour.h"
 #include "level/EndGameControler.h"
+#include "state/GameData.h"
 #include "state/SaveData.h"
 
 namespace brisk {
@@ -59,6 +62,25 @@ void Level(Tour& tour) {
     tour.Show("receipt");
 }
 
+void Saving(Tour& tour) {
+    Enter(tour, 33);
+    AwaitTurn(tour);
+    const std::string inTheWay = tour.DataDirectory() + "/playerData.dat.new";
+    std::filesystem::create_directory(inTheWay);
+    tour.save().coins += 10;  // something that the disk does not have yet
+    tour.Get<GameData>().SaveData();
+    tour.Await("SavingFailsOK");
+    tour.TakeErrors();  // the refused write is rightly logged
+    tour.Show("fails");
+    tour.Use({"SavingFailsOK"});
+    std::filesystem::remove(inTheWay);
+    tour.Wait(1);
+    tour.save().coins += 10;
+    tour.Get<GameData>().SaveData();
+    tour.Wait(0.6);
+    tour.Show("works");
+}
+
 void Losing(Tour& tour) {
     Enter(tour, 40);
     AwaitTurn(tour);
@@ -88,7 +110,8 @@ void CoinLevel(Tour& tour) {
 }
 
 constexpr Visit kVisits[] = {
-    {"first-level", FirstLevel}, {"level", Level}, {"lose", Losing}, {"timed", AgainstTheClock}, {"coins", CoinLevel},
+    {"first-level", FirstLevel}, {"level", Level},     {"level-saving", Saving}, {"lose", Losing},
+    {"timed", AgainstTheClock},  {"coins", CoinLevel},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "gallery/Tour.h"
@@ -30,7 +31,19 @@ void Return(Tour& tour) {
     tour.Show("clouds");
 }
 
-constexpr Visit kVisits[] = {{"start", FirstRun}, {"return", Return}};
+/// A folder where the save is first written keeps the very first write from the disk.
+void Unsaved(Tour& tour) {
+    tour.Kill();
+    std::filesystem::remove(tour.DataDirectory() + "/playerData.dat");
+    std::filesystem::create_directory(tour.DataDirectory() + "/playerData.dat.new");
+    tour.Launch();
+    tour.Await("SavingFailsOK");
+    tour.TakeErrors();  // the refused write is rightly logged
+    tour.Show("saving-fails");
+    std::filesystem::remove(tour.DataDirectory() + "/playerData.dat.new");
+}
+
+constexpr Visit kVisits[] = {{"start", FirstRun}, {"return", Return}, {"unsaved", Unsaved}};
 
 }  // namespace
 

@@ -51,7 +51,8 @@ GameStartManager::GameStartManager(Hud parts)
       royaleChestPopup(AddRoyaleChestPopup(*hud.popups)),
       ratePopup(AddRatePopup(*hud.popups)),
       notificationsPopup(AddNotificationsPopup(*hud.popups)),
-      termsPopup(AddTermsPopup(*hud.popups)) {}
+      termsPopup(AddTermsPopup(*hud.popups)),
+      savingNotice(AddSavingNotice(*hud.messages)) {}
 
 SaveData& GameStartManager::record() const { return gameData->saveData; }
 
@@ -67,6 +68,7 @@ void GameStartManager::OnCreate() {
     BindLivesAndWaking();
     BindItemInfo();
     BindPrompts();
+    BindSavingNotice();
     rewardPopup.collect->OnClick(this, &GameStartManager::ButtonCloseReward);
 }
 
@@ -101,6 +103,7 @@ void GameStartManager::OnFirstRun() {
     StartRoutine(CheckInternet());
     StartRoutine(CloudsOpenAnimation());
     StartRoutine(FloatingTextQueueResolver());
+    ListenForSaving(*this, this);
     services().gameAnalytics.Initialize();
 }
 

@@ -1,23 +1,31 @@
 #include "meta/rules/Products.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/services/Json.h"
 
 namespace brisk {
 namespace {
 
-nlohmann::json Parse(std::string_view text) { return nlohmann::json::parse(text, nullptr, false); }
+/// Null when the text is no JSON.
+Json Parse(std::string_view text, const char* what) {
+    try {
+        return Json::Parse(text, what);
+    } catch (const DataError&) {
+        return Json::Parse("null", what);
+    }
+}
 
-std::string TextAt(const nlohmann::json& object, const char* key) {
-    const auto entry = object.find(key);
-    return entry != object.end() && entry->is_string() ? entry->get<std::string>() : std::string();
+std::string TextAt(const Json& object, const char* key) {
+    if (!object.IsObject()) return {};
+    const Json entry = object[key];
+    return entry.IsText() ? entry.Text() : std::string();
 }
 
 }  // namespace
 
 std::optional<PurchaseProof> ReadReceipt(std::string_view receipt) {
-    const nlohmann::json record = Parse(receipt);
-    if (!record.is_object()) return std::nullopt;
-    const nlohmann::json payload = Parse(TextAt(record, "Payload"));
+    const Json record = Parse(receipt, "the receipt");
+    if (!record.IsObject()) return std::nullopt;
+    const Json payload = Parse(TextAt(record, "Payload"), "the receipt's payload");
     return PurchaseProof{TextAt(payload, "json"), TextAt(payload, "signature")};
 }
 

@@ -17,7 +17,8 @@
 namespace brisk {
 namespace {
 
-/// A purchase is redeemed once, like a bonus code, and the save's fields are fixed: so its mark shares their list.
+/// A transaction is granted once ever, like a bonus code, and the save's fields are fixed: so its mark shares their
+/// list, for good.
 std::string GrantedMark(const Purchase& purchase) { return "purchase:" + purchase.transactionId; }
 
 }  // namespace
@@ -109,9 +110,8 @@ Routine BuyingConsumables::AcknowledgeOnceSaved(Purchase purchase, bool isSaved)
         co_await Seconds(1);
         isSaved = gameData().SaveNow();
     }
-    if (!services().store.Acknowledge(purchase)) co_return;
-    std::erase(record().bonusCodesUsed, GrantedMark(purchase));
-    gameData().SaveData();
+    // The mark stays: a store may deliver a transaction again, or twice, whatever it was told.
+    static_cast<void>(services().store.Acknowledge(purchase));
 }
 
 bool BuyingConsumables::CanGrant(const Product& product) const {

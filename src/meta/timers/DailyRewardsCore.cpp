@@ -36,12 +36,13 @@ void DailyRewardsCore::RefreshTime() { now = useCloudClock ? worldClock->cloudCl
 
 void DailyRewardsCore::TickTime() {
     if (!isInitialized) return;
-    now += FrameTime();
+    // What one frame's rounding leaves out is counted in the next: at thirty frames a second, rounding each alone would
+    // hold every timer back by a second in a hundred.
+    const TimeSpan exact = FromSeconds(engine().UnscaledDeltaTime()) + roundedOff;
+    frameTime = std::chrono::round<std::chrono::milliseconds>(exact);
+    roundedOff = exact - frameTime;
+    now += frameTime;
     if (useCloudClock) worldClock->cloudClockDate = now;
-}
-
-std::chrono::milliseconds DailyRewardsCore::FrameTime() const {
-    return std::chrono::round<std::chrono::milliseconds>(FromSeconds(engine().UnscaledDeltaTime()));
 }
 
 }  // namespace brisk

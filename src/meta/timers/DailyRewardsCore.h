@@ -33,9 +33,12 @@ protected:
     Routine InitializeDate();
     /// Reads the clock anew, after the game was in the background.
     void RefreshTime();
-    std::chrono::milliseconds FrameTime() const;
-
     Ref<WorldClockBuilder> worldClock;
+    /// This frame's real time, in whole milliseconds that add up to the frames' own times.
+    std::chrono::milliseconds frameTime{};
+
+private:
+    TimeSpan roundedOff{};  ///< what the rounding of the frames so far has left out
 };
 
 }  // namespace brisk

@@ -59,7 +59,7 @@ void TimedRewards::OnPause(bool paused) {
 void TimedRewards::TickTime() {
     DailyRewardsCore::TickTime();
     if (!isInitialized || canClaim) return;
-    timer -= FrameTime();
+    timer -= frameTime;
     CheckCanClaim();
 }
 
@@ -143,7 +143,6 @@ void TimedRewards::GiveEarnedLives() {
 void TimedRewards::FollowLives() {
     SaveData& record = gameData->saveData;
     if (std::exchange(record.isStartingLevel, false)) canClaim = true;
-    if (worldClock->HasFailed()) return;
     if (record.lives < maxLives && canClaim) {
         ClaimReward(0, record.lives == maxLives - 1);
     } else if (record.lives >= maxLives && !canClaim) {

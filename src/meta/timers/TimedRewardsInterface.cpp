@@ -65,6 +65,7 @@ Object& AddTimers(Object& parent) {
     const Services& services = parent.engine().services();
     const std::string clockAddress = services.settings.Get("worldClockUrl");
     Object& root = parent.AddChild("Timers");
+    // First, so that it hears of a return from the background before the timers do.
     root.Add<WorldClockBuilder>();
     for (const Json& entry : Json::Load(services.assets, "meta/timers.json").Items()) {
         const TimerKey& key = KeyOf(entry["id"]);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/services/Clock.h"
 #include "platform/services/Http.h"
 #include "platform/services/Json.h"
@@ -22,14 +24,19 @@ Routine WorldClockBuilder::InitializeWorldClock(std::vector<WorldClock> cloudClo
 
 Routine WorldClockBuilder::AskSource(WorldClock source, int maxRetries) {
     std::optional<DateTime> time;
-    for (int connectionRetries = 1; connectionRetries <= maxRetries; ++connectionRetries) {
+    int connectionRetries = 0;
+    while (connectionRetries < maxRetries) {
+        const int asked = comebacks;
         const auto reply = services().http.Get(source.url);
         while (!reply->isDone) co_await NextFrame();
+        // An answer given before the game went to the background would leave the time away out: it is asked again.
+        if (comebacks != asked) continue;
         if (reply->error.empty()) {
             time = ReadReply(source, reply->text);
             break;
         }
         errorMessage = reply->error;
+        ++connectionRetries;
         log().Warning(
             fmt::format("Error Loading Cloud Clock {}. Retrying connection {}", source.url, connectionRetries));
     }
@@ -40,6 +47,19 @@ Routine WorldClockBuilder::AskSource(WorldClock source, int maxRetries) {
     cloudClockDate = *time + std::chrono::seconds(services().clock.Now().Parts().second);
     log().Info("Time Cloud Clock: " + FormatDate(cloudClockDate, "yyyy'/'MM'/'dd HH:mm:ss"));
     currentState = State::Initialized;
+}
+
+void WorldClockBuilder::OnPause(bool paused) {
+    const DateTime deviceNow = services().clock.Now();
+    if (paused) {
+        if (!leftAt) leftAt = deviceNow;
+        return;
+    }
+    ++comebacks;
+    if (!leftAt) return;
+    // A clock set back while the game was away counts as no time away; else every period would start anew years ago.
+    if (currentState == State::Initialized) cloudClockDate += std::max(deviceNow - *leftAt, TimeSpan::zero());
+    leftAt.reset();
 }
 
 std::optional<DateTime> WorldClockBuilder::ReadReply(const WorldClock& source, const std::string& reply) {

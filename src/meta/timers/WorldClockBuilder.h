@@ -16,7 +16,8 @@ struct WorldClock {
     std::string timeFormat = "yyyy-MM-dd'T'HH:mm:ss.ffffffzzz";
 };
 
-/// The network time, asked for once a run and shared by all timers.
+/// The network time, asked for once a run and shared by all timers, which carry it on from frame to frame. Time spent
+/// in the background, when no frames run, is carried on by the device's own measure of it.
 class WorldClockBuilder final : public Component {
 public:
     enum class State { NotInitialized, Initializing, Initialized, FailedToInitialize };
@@ -30,9 +31,14 @@ public:
     std::string errorMessage;
 
 private:
+    /// Said to the clock before the timers, which are made after it, so that they read the time moved on.
+    void OnPause(bool paused) override;
     Routine AskSource(WorldClock source, int maxRetries);
     /// Nothing, and the reason in `errorMessage`, for a reply that holds no time.
     std::optional<DateTime> ReadReply(const WorldClock& source, const std::string& reply);
+
+    std::optional<DateTime> leftAt;  ///< the device's time when the game went to the background
+    int comebacks = 0;               ///< from the background, this run
 };
 
 }  // namespace brisk

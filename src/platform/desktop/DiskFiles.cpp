@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace brisk {
 namespace {
@@ -38,20 +39,28 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-FileResult WriteFile(const std::string& path, int flags, std::string_view bytes, Durability durability) {
-    const int descriptor = OpenForWriting(path, flags);
-    if (descriptor < 0) return Failure("open", path);
-    const bool written = WriteAll(descriptor, bytes) && (durability == Durability::kill || fsync(descriptor) == 0);
-    const FileResult result = written ? FileResult{} : Failure("write", path);
-    return close(descriptor) != 0 && result ? Failure("close", path) : result;
+/// A refused step fails as the disk would have failed it.
+bool Refused(int error) {
+    errno = error;
+    return error != 0;
 }
 
-/// A new name is only safe once its folder is on the disk too.
-void SyncFolderOf(const fs::path& path) {
-    const int descriptor = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
+constexpr std::string_view journalHeading = "Brisklowe: these files were written together\n";
+constexpr std::string_view journalEnd = "end\n";
+
+/// The files that a journal names, or nothing when the text is not a whole journal.
+std::optional<std::vector<std::string>> NamesInJournal(std::string_view text, const std::string& directory) {
+    if (!text.starts_with(journalHeading) || !text.ends_with(journalEnd)) return {};
+    text = text.substr(journalHeading.size(), text.size() - journalHeading.size() - journalEnd.size());
+    std::vector<std::string> paths;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == 0 || end == std::string_view::npos) return {};
+        const std::string_view name = text.substr(0, end);
+        paths.push_back(name.starts_with('/') ? std::string(name) : directory + "/" + std::string(name));
+        text.remove_prefix(end + 1);
+    }
+    return paths;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -67,31 +76,123 @@ bool FileExists(const fs::path& path) { return access(path.c_str(), F_OK) == 0; 
 
 }  // namespace
 
-bool DiskFiles::Exists(const std::string& path) const { return FileExists(path); }
+DiskFiles::DiskFiles(std::string directory, Durability durability, StepWatch watch)
+    : beforeStep(std::move(watch)), directory(std::move(directory)), durability(durability) {
+    // Whatever a kill left half renamed is finished before anything is read; until it can be, reads see it finished.
+    static_cast<void>(FinishJournal());
+}
 
-std::optional<std::string> DiskFiles::Read(const std::string& path) const { return ReadFile(path); }
+bool DiskFiles::Exists(const std::string& path) const {
+    return FileExists(journalled.contains(path) ? path + ".new" : path);
+}
+
+std::optional<std::uintmax_t> DiskFiles::Size(const std::string& path) const {
+    std::error_code error;
+    const auto size = fs::file_size(journalled.contains(path) ? path + ".new" : path, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
+std::optional<std::string> DiskFiles::Read(const std::string& path) const {
+    return ReadFile(journalled.contains(path) ? path + ".new" : path);
+}
+
+FileResult DiskFiles::WriteFile(const std::string& path, int flags, std::string_view bytes, Durability wanted) {
+    if (Refused(Refusal(DiskStep::write, path))) return Failure("write", path);
+    const int descriptor = OpenForWriting(path, flags);
+    if (descriptor < 0) return Failure("open", path);
+    bool written = WriteAll(descriptor, bytes);
+    if (written &&
+        (Refused(Refusal(DiskStep::sync, path)) || (wanted == Durability::powerCut && fsync(descriptor) != 0))) {
+        written = false;
+    }
+    const FileResult result = written ? FileResult{} : Failure("write", path);
+    return close(descriptor) != 0 && result ? Failure("close", path) : result;
+}
+
+FileResult DiskFiles::RenameFile(const std::string& from, const std::string& to) {
+    if (Refused(Refusal(DiskStep::rename, from)) || std::rename(from.c_str(), to.c_str()) != 0) {
+        return Failure("rename", from);
+    }
+    // A new name is only safe from a power cut once its folder is on the disk too. The rename stands whether or
+    // not that wait succeeds, and a kill cannot take it back, so the write is not called failed for it.
+    if (Refused(Refusal(DiskStep::sync, to)) || durability == Durability::kill) return {};
+    const int descriptor = open(fs::path(to).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return {};
+    fsync(descriptor);
+    close(descriptor);
+    return {};
+}
+
+FileResult DiskFiles::RemoveFile(const std::string& path) {
+    if (Refused(Refusal(DiskStep::remove, path))) return Failure("remove", path);
+    return unlink(path.c_str()) == 0 || errno == ENOENT ? FileResult{} : Failure("remove", path);
+}
+
+FileResult DiskFiles::FinishJournal() {
+    if (journalled.empty()) {
+        const auto text = ReadFile(JournalPath());
+        if (!text) return {};
+        const auto paths = NamesInJournal(*text, directory);
+        // Only a rename puts a journal in place, so one that is not whole was never ours to finish: the files
+        // that it might name were never touched.
+        for (const std::string& path : paths.value_or(std::vector<std::string>())) {
+            if (FileExists(path + ".new")) journalled.insert(path);
+        }
+    }
+    while (!journalled.empty()) {
+        // Another reader of the folder may have finished it already.
+        const std::string& path = *journalled.begin();
+        if (FileExists(path + ".new")) {
+            if (FileResult renamed = RenameFile(path + ".new", path); !renamed) return renamed;
+        }
+        journalled.erase(journalled.begin());
+    }
+    return RemoveFile(JournalPath());
+}
 
 FileResult DiskFiles::Write(const std::string& path, std::string_view bytes) {
+    if (FileResult finished = FinishJournal(); !finished) return finished;
     const std::string beside = path + ".new";
     FileResult result = WriteFile(beside, O_TRUNC, bytes, durability);
-    if (result) result = Rename(beside, path);
+    if (result) result = RenameFile(beside, path);
     if (!result) unlink(beside.c_str());
     return result;
+}
+
+FileResult DiskFiles::WriteTogether(std::span<const FileChange> changes) {
+    if (changes.size() <= 1) return changes.empty() ? FileResult{} : Write(changes[0].path, changes[0].bytes);
+    if (FileResult finished = FinishJournal(); !finished) return finished;
+
+    std::string journal(journalHeading);
+    FileResult result;
+    for (const FileChange& change : changes) {
+        if (result) result = WriteFile(change.path + ".new", O_TRUNC, change.bytes, durability);
+        const bool isInside = change.path.starts_with(directory + "/");
+        journal += (isInside ? change.path.substr(directory.size() + 1) : change.path) + "\n";
+    }
+    journal += journalEnd;
+    const std::string journalBeside = JournalPath() + ".new";
+    if (result) result = WriteFile(journalBeside, O_TRUNC, journal, durability);
+    if (result) result = RenameFile(journalBeside, JournalPath());
+    if (!result && !FileExists(JournalPath())) {
+        for (const FileChange& change : changes) unlink((change.path + ".new").c_str());
+        unlink(journalBeside.c_str());
+        return result;
+    }
+
+    // The journal's rename was the moment of the change, but it is not written until every file is in its place:
+    // what is left is finished by the next write or start.
+    for (const FileChange& change : changes) journalled.insert(change.path);
+    return result ? FinishJournal() : result;
 }
 
 FileResult DiskFiles::Append(const std::string& path, std::string_view bytes) {
     return WriteFile(path, O_APPEND, bytes, Durability::kill);
 }
 
-FileResult DiskFiles::Rename(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) return Failure("rename", from);
-    if (durability == Durability::powerCut) SyncFolderOf(to);
-    return {};
-}
+FileResult DiskFiles::Rename(const std::string& from, const std::string& to) { return RenameFile(from, to); }
 
-FileResult DiskFiles::Remove(const std::string& path) {
-    return unlink(path.c_str()) == 0 || errno == ENOENT ? FileResult{} : Failure("remove", path);
-}
+FileResult DiskFiles::Remove(const std::string& path) { return RemoveFile(path); }
 
 std::optional<std::string> DiskAssets::Read(std::string_view path) { return ReadFile(fs::path(directory) / path); }
 

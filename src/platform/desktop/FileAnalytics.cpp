@@ -13,7 +13,7 @@ FileAnalytics::FileAnalytics(Files& files, Clock& clock, Log& log)
       clock(clock),
       log(log),
       path(files.FilesDirectory() + "/analytics.log"),
-      bytesInFile(files.Read(path).value_or("").size()) {}
+      bytesInFile(files.Size(path).value_or(0)) {}
 
 void FileAnalytics::LevelComplete(int levelIndex) { Record(fmt::format("analytics levelComplete {}", levelIndex)); }
 

@@ -4,6 +4,7 @@
 
 #include "platform/services/Clock.h"
 #include "platform/services/Files.h"
+#include "platform/services/Json.h"
 #include "platform/services/Log.h"
 
 namespace brisk {
@@ -12,18 +13,40 @@ namespace brisk {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Notification, id, channel, title, text, smallIcon, largeIcon, colour, number,
                                    showTimestamp)
 
+namespace {
+
+Notification ReadNotification(const Json& kept, const Clock& clock) {
+    const Json colour = kept["colour"];
+    if (colour.Int64() < 0 || colour.Int64() > 0xffffffff) colour.Fail("should be a colour such as 4278190335");
+    return {
+        .id = kept["id"].Int(),
+        .channel = kept["channel"].Text(),
+        .title = kept["title"].Text(),
+        .text = kept["text"].Text(),
+        .smallIcon = kept["smallIcon"].Text(),
+        .largeIcon = kept["largeIcon"].Text(),
+        .colour = static_cast<std::uint32_t>(colour.Int64()),
+        .number = kept["number"].Int(),
+        .showTimestamp = kept["showTimestamp"].Bool(),
+        .fireTime = clock.ParseExact(kept["fireTime"].Text()).value_or(DateTime{}),
+    };
+}
+
+}  // namespace
+
 FileNotifications::FileNotifications(Files& files, Clock& clock, Log& log)
     : files(files), clock(clock), log(log), path(files.FilesDirectory() + "/notifications.json") {
-    const auto text = files.Read(path);
-    if (!text) return;
     try {
-        for (const auto& entry : nlohmann::json::parse(*text)) {
-            auto notification = entry.get<Notification>();
-            notification.fireTime = clock.ParseExact(entry.at("fireTime").get<std::string>()).value_or(DateTime{});
+        const auto text = ReadJsonText(files, path);
+        if (!text) return;
+        const Json list = Json::Parse(*text, path);
+        if (!list.IsArray()) list.Fail("should be a list");
+        for (const Json& entry : list.Items()) {
+            const Notification notification = ReadNotification(entry, clock);
             scheduled[notification.id] = notification;
         }
-    } catch (const nlohmann::json::exception& error) {
-        log.Warning(path + ": " + error.what());
+    } catch (const DataError& error) {
+        log.Warning(error.what());
         KeepDamagedFile(files, path, "notifications", "are", log);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/desktop/FilePreferences.h"
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/services/Files.h"
 #include "platform/services/Json.h"
@@ -10,9 +11,9 @@ namespace brisk {
 
 FilePreferences::FilePreferences(Files& files, Log& log)
     : files(files), log(log), path(files.FilesDirectory() + "/preferences.json") {
-    const auto text = files.Read(path);
-    if (!text) return;
     try {
+        const auto text = ReadJsonText(files, path);
+        if (!text) return;
         for (const auto& [key, value] : Json::Parse(*text, path).Members()) Take(key, value);
     } catch (const DataError& error) {
         // The next flush would write over it, and with it the timers and the level that the player had reached.
@@ -43,13 +44,23 @@ void FilePreferences::Set(std::string_view key, Value value) {
 
 void FilePreferences::DeleteKey(std::string_view key) { hasChanged |= entries.erase(std::string(key)) > 0; }
 
-void FilePreferences::Flush() {
-    if (!hasChanged) return;
-    auto object = nlohmann::json::object();
-    for (const auto& entry : entries) std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
-    const FileResult written = files.Write(path, object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
-    if (!written) log.Error("The preferences could not be saved: " + written.error);
-    hasChanged = !written;
+FileResult FilePreferences::Flush(const FileChange* alongside) {
+    std::vector<FileChange> changes;
+    if (alongside) changes.push_back(*alongside);
+    std::string text;
+    if (hasChanged) {
+        auto object = nlohmann::json::object();
+        for (const auto& entry : entries) {
+            std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
+        }
+        text = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        changes.push_back({path, text});
+    }
+    FileResult written = files.WriteTogether(changes);
+    // The caller of a write together says what it could not save.
+    if (!written && !alongside) log.Error("The preferences could not be saved: " + written.error);
+    if (written) hasChanged = false;
+    return written;
 }
 
 }  // namespace brisk

@@ -24,7 +24,7 @@ public:
     void SetInt(std::string_view key, int value) override { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
     void DeleteKey(std::string_view key) override;
-    void Flush() override;
+    FileResult Flush(const FileChange* alongside = nullptr) override;
 
 private:
     using Value = std::variant<int, std::string>;

@@ -1,25 +1,35 @@
 #include "platform/desktop/FileSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/services/Assets.h"
 #include "platform/services/Files.h"
+#include "platform/services/Json.h"
 #include "platform/services/Log.h"
 
 namespace brisk {
 
 FileSettings::FileSettings(Assets& assets, Files& files, Log& log) {
+    // A damaged copy of the build's own is refused with the other assets, before anything is played.
+    if (const auto text = assets.Read("settings.json")) {
+        try {
+            Take(*text, "assets/settings.json");
+        } catch (const DataError& error) {
+            log.Error(std::string(error.what()) + ", and is left out");
+        }
+    }
     const std::string ownPath = files.FilesDirectory() + "/settings.json";
-    Take(assets.Read("settings.json"), "assets/settings.json", log);
-    Take(files.Read(ownPath), ownPath, log);
+    try {
+        if (const auto text = ReadJsonText(files, ownPath)) Take(*text, ownPath);
+    } catch (const DataError& error) {
+        log.Error(std::string(error.what()) + ", and is left out");
+        KeepDamagedFile(files, ownPath, "settings", "are", log);
+    }
 }
 
-void FileSettings::Take(const std::optional<std::string>& text, const std::string& source, Log& log) {
-    if (!text) return;
-    const auto object = nlohmann::json::parse(*text, nullptr, false);
-    if (!object.is_object()) return log.Error(source + " is not a JSON object, and is left out");
-    for (const auto& [name, value] : object.items()) {
-        values[name] = value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
+void FileSettings::Take(const std::string& text, const std::string& source) {
+    const Json object = Json::Parse(text, source);
+    if (!object.IsObject()) object.Fail("should be an object");
+    for (const auto& [name, value] : object.Members()) {
+        values[name] = value.IsText() ? value.Text() : value.IsNull() ? "" : value.Dump();
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "platform/services/Settings.h"
@@ -13,7 +12,8 @@ class Assets;
 class Files;
 class Log;
 
-/// The assets' "settings.json", and over it whatever a "settings.json" in the data folder names.
+/// The assets' "settings.json", and over it whatever a "settings.json" in the data folder names. A damaged one in the
+/// data folder is logged and set aside.
 class FileSettings final : public Settings {
 public:
     FileSettings(Assets& assets, Files& files, Log& log);
@@ -21,7 +21,8 @@ public:
     std::string Get(std::string_view name) const override;
 
 private:
-    void Take(const std::optional<std::string>& text, const std::string& source, Log& log);
+    /// Throws `DataError`.
+    void Take(const std::string& text, const std::string& source);
 
     std::map<std::string, std::string, std::less<>> values;
 };

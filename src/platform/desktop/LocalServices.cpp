@@ -3,10 +3,10 @@
 namespace brisk {
 
 LocalServices::LocalServices(const std::string& dataDirectory, Assets& assets, Clock& clock, Log& log,
-                             Durability durability)
+                             Durability durability, const StepWatch& watch)
     : lock(dataDirectory),
-      files(dataDirectory, durability),
-      scheduleFiles(dataDirectory, Durability::kill),
+      files(dataDirectory, durability, watch),
+      scheduleFiles(dataDirectory, Durability::kill, watch),
       preferences(files, log),
       settings(assets, files, log),
       notifications(scheduleFiles, clock, log),

@@ -18,9 +18,10 @@ namespace brisk {
 /// Every service of one run on this machine. Destroying it writes nothing, just as a kill would not.
 class LocalServices {
 public:
-    /// Throws `DataFolderError` when the folder cannot be used, or another copy of the game has it.
+    /// Throws `DataFolderError` when the folder cannot be used, or another copy of the game has it. `watch` sees every
+    /// step of every write into the folder, from the first.
     LocalServices(const std::string& dataDirectory, Assets& assets, Clock& clock, Log& log,
-                  Durability durability = Durability::powerCut);
+                  Durability durability = Durability::powerCut, const StepWatch& watch = {});
 
     Services& Get() { return services; }
     /// Call it once a frame.

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "platform/services/Files.h"
+#include "platform/services/Json.h"
 #include "platform/services/Log.h"
 #include "platform/services/Settings.h"
 
@@ -14,6 +16,10 @@ namespace brisk {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Purchase, productId, transactionId, receipt)
 
 namespace {
+
+Purchase ReadPurchase(const Json& kept) {
+    return {kept["productId"].Text(), kept["transactionId"].Text(), kept["receipt"].Text()};
+}
 
 /// Shaped like a real one, but it proves nothing.
 std::string Receipt(const std::string& productId, const std::string& transactionId) {
@@ -26,14 +32,18 @@ std::string Receipt(const std::string& productId, const std::string& transaction
 
 LocalStore::LocalStore(Files& files, const Settings& settings, Log& log)
     : files(files), settings(settings), log(log), path(files.FilesDirectory() + "/purchases.json") {
-    const auto text = files.Read(path);
-    if (!text) return;
     try {
-        const auto kept = nlohmann::json::parse(*text);
-        unacknowledged = kept.at("unacknowledged").get<std::vector<Purchase>>();
-        purchasesMade = std::clamp(kept.at("purchasesMade").get<int>(), 0, 1'000'000'000);
-    } catch (const nlohmann::json::exception& error) {
-        log.Warning(path + ": " + error.what());
+        const auto text = ReadJsonText(files, path);
+        if (!text) return;
+        const Json kept = Json::Parse(*text, path);
+        const Json list = kept["unacknowledged"];
+        if (!list.IsArray()) list.Fail("should be a list");
+        std::vector<Purchase> read;
+        for (const Json& purchase : list.Items()) read.push_back(ReadPurchase(purchase));
+        purchasesMade = static_cast<int>(std::clamp<std::int64_t>(kept["purchasesMade"].Int64(), 0, 1'000'000'000));
+        unacknowledged = std::move(read);
+    } catch (const DataError& error) {
+        log.Warning(error.what());
         // The next write would replace it, and with it any purchase that was paid for and not yet delivered.
         KeepDamagedFile(files, path, "purchases", "are", log);
     }
@@ -71,7 +81,9 @@ void LocalStore::InitiatePurchase(std::string_view productId) {
 void LocalStore::Confirm() {
     const auto product = std::exchange(atCheckout, std::nullopt);
     if (!product) return;
-    const std::string transactionId = fmt::format("local-{}", ++purchasesMade);
+    // The game grants a transaction once ever, so an id must never come again, even after the ledger is lost.
+    const std::string transactionId =
+        fmt::format("local-{:08x}{:08x}-{}", std::random_device()(), std::random_device()(), ++purchasesMade);
     unacknowledged.push_back({product->id, transactionId, Receipt(product->id, transactionId)});
     if (Write()) return Deliver(unacknowledged.back());
     unacknowledged.pop_back();

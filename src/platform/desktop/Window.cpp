@@ -42,6 +42,25 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
     SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
 }
 
+/// `text` with its lines broken between words to `width` characters, where the words allow.
+std::string Wrapped(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        if (wrapped.size() - lineStart + word.size() > width && wrapped.ends_with(' ')) {
+            wrapped.back() = '\n';
+            lineStart = wrapped.size();
+        }
+        wrapped += word;
+        if (end < text.size()) wrapped += text[end];
+        if (wrapped.ends_with('\n')) lineStart = wrapped.size();
+        at = end + 1;
+    }
+    return wrapped;
+}
+
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 }  // namespace
@@ -270,6 +289,14 @@ void Window::DrawQuads(TextureId texture, Blend blend, std::span<const Vertex> v
 std::string SystemLanguage() {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
     return locales && locales->language && std::string_view(locales->language) == "fa" ? "Persian" : "English";
+}
+
+bool ShowRefusal(const std::string& title, const std::string& message) {
+    // The box is as wide as its longest line, which could be wider than the screen, where a terminal would wrap it.
+    constexpr std::size_t kWidest = 100;
+    const std::string lines = Wrapped(message, kWidest);
+    // Any window of the game has closed by now, and the box needs none: it opens its own way to the display.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;
 }
 
 std::pair<int, int> ComfortableWindowSize() {

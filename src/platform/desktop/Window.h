@@ -61,6 +61,10 @@ private:
 /// Throws `std::runtime_error` when the file cannot be written.
 void SavePng(const Bitmap& bitmap, const std::string& path);
 
+/// Says why the game cannot go on in a box over the desktop, for a player who started it from a launcher and has no
+/// terminal to read, and returns once the box is closed. False where no display can be had to show it on.
+bool ShowRefusal(const std::string& title, const std::string& message);
+
 /// "English" or "Persian", whichever the system prefers.
 std::string SystemLanguage();
 /// The largest phone-shaped window that sits easily on the desktop.

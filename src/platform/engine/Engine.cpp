@@ -238,12 +238,17 @@ void Engine::SetFocused(bool focused) {
 void Engine::SetPaused(bool paused) {
     state->sounds.SetPaused(paused);
     Broadcast([paused](Component& component) { component.OnPause(paused); });
-    platform->preferences.Flush();
+    Persist();
 }
 
 void Engine::Quit() {
     Broadcast(&Component::OnQuit);
-    platform->preferences.Flush();
+    Persist();
+}
+
+void Engine::Persist() {
+    if (persist) return persist();
+    static_cast<void>(platform->preferences.Flush());
 }
 
 // Scenes
@@ -269,7 +274,7 @@ void Engine::SwitchScene() {
     for (Object* object : Root().Children()) {
         if (!object->survives) object->Destroy();
     }
-    platform->preferences.Flush();
+    Persist();
     state->sceneName = std::exchange(state->requestedScene, {});
     log().Info("Loading the scene " + state->sceneName);
     state->sceneIsNew = true;

@@ -92,6 +92,11 @@ public:
     void SetPaused(bool paused);
     void Quit();
 
+    /// Writes what the game keeps, with the preferences, as each pause, quit and scene change does. Whoever owns the
+    /// game's record sets it, so that the preferences never reach the disk without it; until then it writes the
+    /// preferences alone.
+    std::function<void()> persist;
+
 private:
     friend class Camera;
     friend class Collider;
@@ -126,6 +131,7 @@ private:
               void (Component::*hook)());
     void FreeDestroyed();
     void SwitchScene();
+    void Persist();
 
     Services* platform;
     std::unique_ptr<State> state;

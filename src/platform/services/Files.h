@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,12 @@ struct [[nodiscard]] FileResult {
     explicit operator bool() const { return error.empty(); }
 };
 
+/// One file's new contents.
+struct FileChange {
+    std::string path;
+    std::string_view bytes;
+};
+
 /// The device's writable storage. Directories are given without a closing separator.
 class Files {
 public:
@@ -26,10 +34,15 @@ public:
     virtual std::string PersistentDirectory() const = 0;
 
     virtual bool Exists(const std::string& path) const = 0;
+    /// In bytes; nothing when there is no such file.
+    virtual std::optional<std::uintmax_t> Size(const std::string& path) const = 0;
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
 
     /// Replaces the file whole or not at all, whenever the game is killed. Missing directories are made.
     virtual FileResult Write(const std::string& path, std::string_view bytes) = 0;
+    /// Replaces every file of the list whole, all of them or none, whenever the game is killed and whichever step the
+    /// disk refuses: for a change that spans several files. The files lie in `FilesDirectory`.
+    virtual FileResult WriteTogether(std::span<const FileChange> changes) = 0;
     virtual FileResult Append(const std::string& path, std::string_view bytes) = 0;
     virtual FileResult Rename(const std::string& from, const std::string& to) = 0;
     /// Removing a file that is not there succeeds.

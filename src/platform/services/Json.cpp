@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/Assets.h"
+#include "platform/services/Files.h"
 
 namespace brisk {
 namespace {
@@ -25,10 +26,27 @@ std::vector<Value> Each(const Json& list, Value (Json::*read)() const) {
 }  // namespace
 
 Json Json::Parse(std::string_view text, std::string source) {
+    if (text.size() > kMaxBytes) {
+        throw DataError(fmt::format("{} is longer than the {} MiB that any JSON file may be", source, kMaxBytes >> 20));
+    }
+    // The parser itself keeps its place on the heap, and so does the value's destruction, but writing the value out
+    // or copying it goes down one call a level.
+    struct TooDeep {};
+    const auto bounded = [](int depth, nlohmann::json::parse_event_t event, const nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth) throw TooDeep{};
+        return true;
+    };
     try {
-        return {std::make_shared<nlohmann::json>(nlohmann::json::parse(text)), source + ": "};
+        return {std::make_shared<nlohmann::json>(nlohmann::json::parse(text, bounded)), source + ": "};
+    } catch (const TooDeep&) {
+        throw DataError(fmt::format("{} nests lists and objects more than {} deep", source, kMaxDepth));
     } catch (const nlohmann::json::exception& error) {
-        throw DataError(fmt::format("{} is not valid JSON: {}", source, error.what()));
+        // The parser quotes the token it stopped at, which in a damaged file may be megabytes long.
+        constexpr std::size_t kLongestReason = 300;
+        std::string reason = error.what();
+        if (reason.size() > kLongestReason) reason = reason.substr(0, kLongestReason) + "...";
+        throw DataError(fmt::format("{} is not valid JSON: {}", source, reason));
     }
 }
 
@@ -71,8 +89,18 @@ std::vector<std::pair<std::string, Json>> Json::Members() const {
 int Json::Int() const {
     const auto& node = Node(value);
     if (!node.is_number_integer()) Fail("should be a whole number");
-    if (std::abs(node.get<double>()) > std::numeric_limits<int>::max()) Fail("is too large");
+    using Limits = std::numeric_limits<int>;
+    if (node.get<double>() < Limits::min() || node.get<double>() > Limits::max()) Fail("is too large");
     return node.get<int>();
+}
+
+std::int64_t Json::Int64() const {
+    const auto& node = Node(value);
+    if (!node.is_number_integer()) Fail("should be a whole number");
+    if (node.is_number_unsigned() && node.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) {
+        Fail("is too large");
+    }
+    return node.get<std::int64_t>();
 }
 
 float Json::Float() const {
@@ -93,6 +121,19 @@ std::string Json::Text() const {
 std::vector<float> Json::Floats() const { return Each<float>(*this, &Json::Float); }
 std::vector<std::string> Json::Texts() const { return Each<std::string>(*this, &Json::Text); }
 
-void Json::Fail(std::string_view problem) const { throw DataError(fmt::format("{} {}", where, problem)); }
+std::string Json::Dump() const { return Node(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+void Json::Fail(std::string_view problem) const {
+    // The whole document's place is the source and a colon already.
+    throw DataError(fmt::format("{}{}{}", where, where.ends_with(' ') ? "" : " ", problem));
+}
+
+std::optional<std::string> ReadJsonText(const Files& files, const std::string& path) {
+    if (const auto size = files.Size(path); size && *size > Json::kMaxBytes) {
+        throw DataError(
+            fmt::format("{} is longer than the {} MiB that any JSON file may be", path, Json::kMaxBytes >> 20));
+    }
+    return files.Read(path);
+}
 
 }  // namespace brisk

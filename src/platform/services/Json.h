@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +13,7 @@
 namespace brisk {
 
 class Assets;
+class Files;
 
 /// A data file that is missing or does not hold what it should. The message names the file and the place in it.
 class DataError : public std::runtime_error {
@@ -18,8 +22,17 @@ public:
 };
 
 /// A read-only JSON value that knows where it came from. Asking for the wrong type throws `DataError`.
+///
+/// Every JSON text that the game reads comes in through `Parse`, which refuses a text longer than `kMaxBytes` or
+/// nested deeper than `kMaxDepth` as it would a broken one. No file of ours comes near either (the largest is a few
+/// hundred kilobytes, nested five deep), while past them a damaged file would take the memory, or the stack of
+/// whatever walks the value.
 class Json {
 public:
+    static constexpr std::size_t kMaxBytes = std::size_t{8} << 20;
+    static constexpr int kMaxDepth = 64;  ///< arrays and objects, one inside the other
+
+    /// Throws `DataError`, naming `source`.
     static Json Parse(std::string_view text, std::string source);
     static Json Load(Assets& assets, std::string_view path);
 
@@ -36,6 +49,7 @@ public:
     std::vector<std::pair<std::string, Json>> Members() const;
 
     int Int() const;
+    std::int64_t Int64() const;
     float Float() const;
     bool Bool() const;
     std::string Text() const;
@@ -45,6 +59,8 @@ public:
     std::string Text(std::string_view fallback) const { return IsNull() ? std::string(fallback) : Text(); }
     std::vector<float> Floats() const;
     std::vector<std::string> Texts() const;
+    /// The value written out again, on one line.
+    std::string Dump() const;
 
     /// Throws `DataError` about this value.
     [[noreturn]] void Fail(std::string_view problem) const;
@@ -55,5 +71,9 @@ private:
     std::shared_ptr<const void> value;  ///< keeps the whole document alive
     std::string where;
 };
+
+/// The text of a JSON file in the data folder, or nothing when there is none. A file longer than any JSON may be is not
+/// read, and throws `DataError` as a damaged one does once it is parsed.
+std::optional<std::string> ReadJsonText(const Files& files, const std::string& path);
 
 }  // namespace brisk

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/services/Json.h"
 #include "state/save/SaveFields.h"
 
 namespace brisk {
@@ -27,43 +27,41 @@ void Expect(bool fits, const char* wanted) {
     if (!fits) throw std::invalid_argument(wanted);
 }
 
-void FromJson(const json& value, int& field) {
-    using Limits = std::numeric_limits<int>;
-    Expect(value.is_number_integer() && value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max(),
-           "a whole number of 32 bits");
-    field = value.get<int>();
+/// What `read` gives, or `std::invalid_argument` saying what was wanted.
+template <class Value>
+Value Read(const Json& value, Value (Json::*read)() const, const char* wanted) {
+    try {
+        return (value.*read)();
+    } catch (const DataError&) {
+        throw std::invalid_argument(wanted);
+    }
 }
 
-void FromJson(const json& value, bool& field) {
-    Expect(value.is_boolean(), "true or false");
-    field = value.get<bool>();
+void FromJson(const Json& value, int& field) { field = Read(value, &Json::Int, "a whole number of 32 bits"); }
+void FromJson(const Json& value, bool& field) { field = Read(value, &Json::Bool, "true or false"); }
+void FromJson(const Json& value, std::string& field) { field = Read(value, &Json::Text, "a text in quotes"); }
+
+void FromJson(const Json& value, SavedText& field) {
+    Expect(value.IsText() || value.IsNull(), "a text in quotes or null");
+    field = value.IsNull() ? SavedText() : value.Text();
 }
 
-void FromJson(const json& value, std::string& field) {
-    Expect(value.is_string(), "a text in quotes");
-    field = value.get<std::string>();
-}
-
-void FromJson(const json& value, SavedText& field) {
-    Expect(value.is_string() || value.is_null(), "a text in quotes or null");
-    field = value.is_null() ? SavedText() : value.get<std::string>();
-}
-
-void FromJson(const json& value, DateTime& field) {
-    const auto time = value.is_string() ? ParseDate(value.get<std::string>(), Culture{}) : std::nullopt;
+void FromJson(const Json& value, DateTime& field) {
+    const auto time = value.IsText() ? ParseDate(value.Text(), Culture{}) : std::nullopt;
     Expect(time.has_value(), "a date such as \"2026-12-26T12:00:00\"");
     field = *time;
 }
 
 template <class T>
-void FromJson(const json& value, std::vector<T>& field, std::size_t longest) {
-    Expect(value.is_array(), "an array");
-    if (value.size() > longest) {
+void FromJson(const Json& value, std::vector<T>& field, std::size_t longest) {
+    Expect(value.IsArray(), "an array");
+    const std::vector<Json> items = value.Items();
+    if (items.size() > longest) {
         throw std::invalid_argument(
             fmt::format("an array of no more than the {} entries that the game keeps", longest));
     }
     std::vector<T> entries;
-    for (const json& entry : value) {
+    for (const Json& entry : items) {
         T read{};
         FromJson(entry, read);
         entries.push_back(std::move(read));
@@ -71,7 +69,7 @@ void FromJson(const json& value, std::vector<T>& field, std::size_t longest) {
     field = std::move(entries);
 }
 
-void FromJson(const json& value, auto& field, std::size_t /*longest*/) { FromJson(value, field); }
+void FromJson(const Json& value, auto& field, std::size_t /*longest*/) { FromJson(value, field); }
 
 }  // namespace
 
@@ -86,8 +84,14 @@ std::string SaveToJson(const SaveData& save) {
 void SetSaveField(SaveData& save, std::string_view name, std::string_view text) {
     const SaveField* field = FindSaveField(name);
     if (!field) throw std::invalid_argument(fmt::format("the save has no field named {}", name));
+    const Json value = [&] {
+        try {
+            return Json::Parse(text, std::string(name));
+        } catch (const DataError& error) {
+            throw std::invalid_argument(error.what());
+        }
+    }();
     try {
-        const json value = json::parse(text, nullptr, false);
         field->Visit(save, [&](auto& member) { FromJson(value, member, field->longest); });
     } catch (const std::invalid_argument& wanted) {
         constexpr std::size_t shown = 80;

@@ -43,15 +43,6 @@ Object& AddLoadingPanel(Object& canvas) {
     return panel;
 }
 
-/// The terms are `term` + "_title" and + "_text".
-NoticeView AddNotice(Object& canvas, const std::string& name, const std::string& term) {
-    const Engine& engine = canvas.engine();
-    const Popup popup = AddPopup(canvas, name, engine.Tr(term + "_title"), {620, 520}, Closing::byOwnButtons);
-    AddLabel(*popup.body, engine.Tr(term + "_text"), Fill(50, 90, 50, 160), Brown(28));
-    const Place buttonPlace{{0, 95}, {260, 96}, anchor::bottom};
-    return {popup.root, AddButton(*popup.body, name + "OK", engine.Tr("start_ok"), buttonPlace).button};
-}
-
 }  // namespace
 
 StartView BuildStartView(Object& root) {
@@ -63,6 +54,7 @@ StartView BuildStartView(Object& root) {
     view.damagedSave = AddNotice(canvas, "DamagedSave", "start_damaged");
     view.termsText = AddNotice(canvas, "TermsText", "start_terms");
     view.privacyText = AddNotice(canvas, "PrivacyText", "start_privacy");
+    view.savingFails = AddSavingNotice(canvas);
     return view;
 }
 

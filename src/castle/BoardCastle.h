@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "castle/CastleHosts.h"
 #include "castle/creatures/Creature.h"
+#include "castle/creatures/rules/CreatureRules.h"
 #include "castle/creatures/rules/Templates.h"
 #include "castle/rules/CastleFloor.h"
 #include "castle/rules/Families.h"
@@ -132,6 +134,8 @@ public:
     ItemGroup ItemsWithWork();
     /// To be called whenever an item gains strength or a curse, since only items so noted are offered for work.
     void NoteWork(MoveableInCastle& item);
+    /// The same for an item that is only now made, which cannot have been noted yet; a saved castle may hold many.
+    void NoteWorkOfNewItem(MoveableInCastle& item);
     void TryAddTagInCollection(const std::string& tag) { collection->TryAddTagInCollection(tag); }
     /// Adds to the castle score, with mana flying up from the point.
     void AddScore(int score, Vec2 point);
@@ -285,6 +289,9 @@ public:
     void WakeUpCreature();
     /// Takes the share of so many sleepers off the house's timer.
     void DeductSleepingTimer(int timesToDeduct);
+    /// While the roster goes onto the board in one go, the searches for free tiles from each point where creatures
+    /// appear go on from one another, since none of them gives a tile back meanwhile. Nothing otherwise.
+    SearchProgress* ProgressOfSearchesFrom(glm::vec2 point);
     /// The creature's load becomes an item near it: a dragon's a treasure, any other's a piece of furniture, each
     /// drawn when it took the box.
     void CreateNewMoveableByCreature(CreatureInCastle& body);
@@ -434,7 +441,9 @@ private:
 
     // creatures/Roster.cpp
     void CreateCreatures();
-    Routine LoadCreatureInCastle(std::shared_ptr<Creature> creature);
+    /// Puts the awake ones on the board once the creature house knows its time, all in one go.
+    Routine LoadCreaturesInCastle(Creatures restored);
+    std::optional<std::map<std::pair<float, float>, SearchProgress>> rosterSearches;
     CreatureInCastle* CreateNewCreatureNear(TileCastle tile, Creature& creature, bool isAddingScore);
     void AddScoreFromCreature(Vec2 point, const CreatureInCastle& body);
     void CheckAllCreaturesSleep();

@@ -126,11 +126,13 @@ std::vector<SavedItem> BoardCastle::FirstLayout() const {
 }
 
 void BoardCastle::FixPositionsOfMisplacedMoveables(const std::vector<SavedItem>& misplaced) {
+    // Many may stand on one tile, and each only takes a place; so each search goes on where the last one stopped.
+    PlaceSearches searches;
     for (SavedItem item : misplaced) {
         log().Info(
             fmt::format("item is in the wrong position, fixing... : {}( {}, {} )", item.tag, item.column, item.row));
         const TileCastle wrong{std::clamp(item.column, 0, width), std::clamp(item.row, 0, height)};
-        if (const auto place = FindEmptyPlaceNear(wrong, FootprintOf(item.tag, item.isLeft))) {
+        if (const auto place = FindEmptyPlaceNear(wrong, FootprintOf(item.tag, item.isLeft), &searches)) {
             item.column = place->column;
             item.row = place->row;
             CreateMoveable(item);
@@ -174,6 +176,8 @@ BoardCastle::ItemGroup BoardCastle::ItemsWithWork() {
     std::ranges::sort(items, {}, &MoveableInCastle::tile);
     return items;
 }
+
+void BoardCastle::NoteWorkOfNewItem(MoveableInCastle& item) { itemsWithWork.emplace_back(&item); }
 
 void BoardCastle::NoteWork(MoveableInCastle& item) {
     if (std::ranges::find(itemsWithWork, &item, &Ref<MoveableInCastle>::Get) == itemsWithWork.end()) {

@@ -31,7 +31,7 @@ void MoveableInCastle::OnCreate() {
     object().SetPosition(RestPosition());
     SetVisible(!board->IsUnderRoof(board->GetRoomNumber(tile)));
     if (IsGrey()) MakeGrey();
-    if (IsGrey() || hitPoints > 0) board->NoteWork(*this);
+    if (IsGrey() || hitPoints > 0) board->NoteWorkOfNewItem(*this);
     StartRoutine(WaitNormalSpeed());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/services/Services.h"
 #include "state/ContentTables.h"
 #include "state/GameData.h"
+#include "state/save/SaveFields.h"
 #include "support/Fixtures.h"
 
 namespace brisk {
@@ -129,6 +130,21 @@ TEST_F(CastleContent, RoomsDoNotOverlapAndHoldTheWholeLayout) {
         EXPECT_EQ(TagAt(tile), row.tag == "Blank" ? "" : row.tag) << "in room " << row.roomID;
     }
     ExpectSoundFloor();
+}
+
+TEST_F(CastleContent, TheGameNeedsNoLongerArraysThanASaveKeeps) {
+    // The quests, the collection and the shop take as many slots as the tables have rows or kinds, and a save that is
+    // read keeps no more.
+    for (const SaveField& field : saveFields) {
+        field.Visit(save(), [&](const auto& value) {
+            if constexpr (requires { value.size(); }) {
+                EXPECT_LE(value.size(), field.longest) << field.name;
+            }
+        });
+    }
+    EXPECT_LE(board().castleRoomLayout.size(), save().roomStates.size());
+    // Nor can the board ever hold more items than there are item slots, one tile each at the least.
+    EXPECT_LE(board().width * board().height, std::ssize(save().moveableTag));
 }
 
 TEST_F(CastleContent, TheExportOfANewCastleIsTheLayoutItWasBuiltFrom) {

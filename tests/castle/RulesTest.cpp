@@ -140,6 +140,27 @@ TEST(FreePlaces, TheFirstTileOfTheBoardIsNeverOne) {
     EXPECT_EQ(floor.FindEmptyPlaceNear({0, 0}), std::nullopt);
 }
 
+TEST(FreePlaces, ManySoughtFromOneTileInARowAreThoseFoundOneByOne) {
+    // Wider than the outward search reaches, so that the last places come from the run down the board.
+    const std::vector<int> states{1};
+    const auto placeAll = [&](PlaceSearches* searches) {
+        CastleFloor floor;
+        floor.tileVerDelta = {-35.2f, 16.6f};
+        floor.LayFloor({100, 60}, {{0, 0, 0, 99, 59}}, states);
+        std::vector<std::optional<TileCastle>> places;
+        for (int item = 0; item < 5000; ++item) {
+            const Footprint size = item % 3 == 0 ? Footprint{2, 1} : Footprint{1, 1};
+            places.push_back(floor.FindEmptyPlaceNear({50, 30}, size, searches));
+            if (places.back()) floor.SetEmpty({*places.back(), size}, false);
+        }
+        return places;
+    };
+    PlaceSearches searches;
+    const auto oneByOne = placeAll(nullptr);
+    EXPECT_TRUE(placeAll(&searches) == oneByOne);
+    EXPECT_GT(std::ranges::count_if(oneByOne, [](const auto& place) { return !place; }), 0);
+}
+
 TEST_F(Floor, APointBelongsToTheDiamondAroundIt) {
     const Vec2 centre = TilePosition({4, 2});
     EXPECT_EQ(TileAt(centre + Vec2(34, 0)), (TileCastle{4, 2}));

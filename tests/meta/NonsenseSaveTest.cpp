@@ -86,6 +86,82 @@ TEST_F(NonsenseSave, EachDamageIsNamedAndCostsNothingElse) {
     }
 }
 
+/// Brings every array of a group to that length, and gives `fill` each slot past what the shortest of them had.
+template <class... Arrays>
+void Lengthen(std::size_t length, auto fill, Arrays&... arrays) {
+    const std::size_t first = std::min({arrays.size()...});
+    (arrays.resize(length), ...);
+    for (std::size_t slot = first; slot < length; ++slot) fill(slot);
+}
+
+TEST_F(NonsenseSave, AnOverlongRecordKeepsWhatFitsAndIsKeptWholeBeside) {
+    SaveData spoilt = sound;
+    std::ranges::fill(spoilt.roomStates, 1);
+    // A crowd in the roster after the game's one creature, standing where it does.
+    auto& tags = spoilt.creatureTag;
+    Lengthen(
+        50'000, [](std::size_t) {}, tags, spoilt.creatureSleeping, spoilt.creatureColumn, spoilt.creatureRow,
+        spoilt.creatureActionPoints);
+    for (std::size_t slot = 1; slot < tags.size(); ++slot) {
+        tags[slot] = tags[0];
+        spoilt.creatureColumn[slot] = spoilt.creatureColumn[0];
+        spoilt.creatureRow[slot] = spoilt.creatureRow[0];
+        spoilt.creatureActionPoints[slot] = 5;
+    }
+    // And a pile of items on the first one's tile, in every slot that the game left free.
+    Lengthen(
+        200'000, [](std::size_t) {}, spoilt.moveableTag, spoilt.moveableColumn, spoilt.moveableRow,
+        spoilt.moveableHitPoints, spoilt.moveableGreyPoints, spoilt.moveableGreyPointsOrig, spoilt.moveableIsLeft);
+    for (std::size_t slot = 1; slot < spoilt.moveableTag.size(); ++slot) {
+        if (HasText(spoilt.moveableTag[slot])) continue;
+        spoilt.moveableTag[slot] = spoilt.moveableTag[0];
+        spoilt.moveableColumn[slot] = spoilt.moveableColumn[0];
+        spoilt.moveableRow[slot] = spoilt.moveableRow[0];
+    }
+    Lengthen(
+        1'000'000, [&](std::size_t slot) { spoilt.shopItemTag[slot] = sound.shopItemTag[0]; }, spoilt.shopItemTag,
+        spoilt.shopItemPrice, spoilt.shopItemSC);
+    spoilt.itemsInReserve.resize(1'000'000, "Super_Egg");
+    // The cut falls inside a letter of two bytes, which goes whole.
+    spoilt.lastLoginDate = "x";
+    for (int letter = 0; letter < 1'000'000; ++letter) *spoilt.lastLoginDate += "گ";
+
+    SaveData expected = spoilt;
+    const auto cut = [](std::size_t length, auto&... arrays) { (arrays.resize(length), ...); };
+    cut(1000, expected.creatureTag, expected.creatureSleeping, expected.creatureColumn, expected.creatureRow,
+        expected.creatureActionPoints);
+    cut(10'000, expected.moveableTag, expected.moveableColumn, expected.moveableRow, expected.moveableHitPoints,
+        expected.moveableGreyPoints, expected.moveableGreyPointsOrig, expected.moveableIsLeft, expected.itemsInReserve);
+    cut(200, expected.shopItemTag, expected.shopItemPrice, expected.shopItemSC);
+    expected.lastLoginDate->resize(4095);
+
+    LaunchWith(spoilt);
+    for (const char* said : {"in creatureTag, 50000 entries are found, and the first 1000 are kept",
+                             "in moveableIsLeft, 200000 entries are found, and the first 10000 are kept",
+                             "in shopItemPrice, 1000000 entries are found, and the first 200 are kept",
+                             "in itemsInReserve, 1000000 entries are found, and the first 10000 are kept",
+                             "in lastLoginDate, a text of 2000001 bytes is cut to no more than 4096"}) {
+        EXPECT_TRUE(game.Logged(said)) << said;
+    }
+    EXPECT_TRUE(game.save() == expected);
+    const std::string keptAs = "The save as it was is kept as ";
+    const auto kept = std::ranges::find_if(
+        game.Lines(), [&](const std::string& line) { return line.find(keptAs) != std::string::npos; });
+    ASSERT_NE(kept, game.Lines().end());
+    const auto copy = DecodeSave(fixtures::BytesOf(kept->substr(kept->find(keptAs) + keptAs.size())));
+    EXPECT_TRUE(copy.save == spoilt);
+
+    // Everything that was kept stands on the board, once each.
+    game.EnterCastle();
+    const BoardCastle& board = game.board();
+    EXPECT_EQ(board.creatures.size(), 1000u);
+    EXPECT_TRUE(std::ranges::all_of(
+        board.creatures, [](const auto& creature) { return creature->creatureLoaded && creature->creatureInCastle; }));
+    const auto reserved = std::ssize(game.save().itemsInReserve) - std::ssize(expected.itemsInReserve);
+    EXPECT_EQ(std::ssize(board.AllItems()) + reserved, std::ranges::count_if(expected.moveableTag, HasText));
+    EXPECT_GT(reserved, 0);
+}
+
 TEST_F(NonsenseSave, TheCastleOpensWithEveryNumberAtItsLimit) {
     for (const int limit : {INT_MIN, INT_MAX}) {
         SaveData spoilt = sound;

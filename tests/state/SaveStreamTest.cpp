@@ -110,8 +110,6 @@ TEST(SaveStream, RefusesHostileStreamsAndSaysWhy) {
         {Sample("other-class"), "something other than a saved game"},
         {SaveWith("roomStates", Bytes(Record::ArraySinglePrimitive, 3, huge, Primitive::Int32)), "ends too early"},
         {SaveWith("roomStates", Bytes(Record::ArraySinglePrimitive, 3, -1, Primitive::Int32)), "negative length"},
-        {SaveWith("moveableTag", Bytes(Record::ArraySingleString, 3, huge, Record::ObjectNullMultiple, huge)),
-         "too long"},
         {SaveWith("moveableTag", Bytes(Record::ArraySingleString, 3, 2, Record::ObjectNullMultiple, 3)),
          "does not fit"},
         {SaveWith("moveableTag", Bytes(Record::ArraySingleString, 3, 2, Record::ObjectNullMultiple, 0)),
@@ -131,6 +129,38 @@ TEST(SaveStream, RefusesHostileStreamsAndSaysWhy) {
         EXPECT_FALSE(decoded.save) << reason;
         EXPECT_THAT(decoded.error, HasSubstr(reason));
     }
+}
+
+TEST(SaveStream, ReadsLongArraysAndListsWhole) {
+    constexpr int aMillion = 1'000'000;
+    const std::string text = Bytes(Record::BinaryObjectString, 4, "Super_Egg");
+    const std::string references = Repeated(Bytes(Record::MemberReference, 4), aMillion - 1);
+
+    const SaveData items =
+        Decoded(SaveWith("moveableTag", Bytes(Record::ArraySingleString, 3, aMillion, text, references)));
+    EXPECT_EQ(items.moveableTag.size(), std::size_t{aMillion});
+    EXPECT_EQ(items.moveableTag.back(), "Super_Egg");
+
+    const SaveData reserve = Decoded(
+        SaveWith("itemsInReserve", ListOf(aMillion, Bytes(Record::ArraySingleString, 6, aMillion, text, references))));
+    EXPECT_EQ(reserve.itemsInReserve.size(), std::size_t{aMillion});
+}
+
+TEST(SaveStream, AFewBytesNeverStandForMoreThanAMillionNullsPastWhatAnArrayKeeps) {
+    constexpr int huge = 2'000'000'000;
+    const std::string text = Bytes(Record::BinaryObjectString, 4, "Super_Egg");
+
+    const SaveData nulls = Decoded(
+        SaveWith("shopItemTag", Bytes(Record::ArraySingleString, 3, huge, Record::ObjectNullMultiple, huge - 1, text)));
+    EXPECT_GT(nulls.shopItemTag.size(), 200u);
+    EXPECT_LT(nulls.shopItemTag.size(), 2'000'000u);
+    EXPECT_THAT(nulls.shopItemTag, Each(Eq(std::nullopt)));
+
+    // The nulls of a list take up no room at all.
+    const SaveData list = Decoded(SaveWith(
+        "newShopItemTags", ListOf(huge, Bytes(Record::ArraySingleString, 6, huge, text, Record::ObjectNullMultiple,
+                                              huge - 2, Record::MemberReference, 4))));
+    EXPECT_THAT(list.newShopItemTags, ElementsAre("Super_Egg", "Super_Egg"));
 }
 
 TEST(SaveStream, ACutStreamIsNeverTakenForASave) {
@@ -179,15 +209,24 @@ TEST(SaveJson, SetsFieldsByNameAndRefusesWhatDoesNotFit) {
                                         HasSubstr(R"("saveTime":"2026-12-26T12:30:00")")));
 
     const SaveData before = save;
-    const std::pair<const char*, const char*> refused[] = {
-        {"gold", "1"},  {"coins", "1.5"}, {"coins", "3000000000"}, {"isFirstLoad", "1"}, {"roomStates", "[1, null]"},
+    std::string tooManyRooms = "[1";
+    for (int room = 1; room <= 100; ++room) tooManyRooms += ", 1";
+    const std::pair<const char*, std::string> refused[] = {
+        {"gold", "1"},
+        {"coins", "1.5"},
+        {"coins", "3000000000"},
+        {"isFirstLoad", "1"},
+        {"roomStates", "[1, null]"},
         {"lives", "{"},
+        {"roomStates", tooManyRooms + "]"},
     };
     for (const auto& field : refused) {
         EXPECT_THAT([&] { SetSaveField(save, field.first, field.second); },
                     ThrowsMessage<std::invalid_argument>(HasSubstr(field.first)));
     }
     EXPECT_TRUE(save == before);
+    EXPECT_THAT([&] { SetSaveField(save, "roomStates", tooManyRooms + "]"); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("no more than the 100 entries")));
 }
 
 }  // namespace

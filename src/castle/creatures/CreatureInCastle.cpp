@@ -132,7 +132,8 @@ bool CreatureInCastle::FindEmptySlot() {
     const auto isFree = [&castle = *board, isLoaded](TileCastle place) {
         return (!isLoaded || castle.emptyTiles[place]) && !castle.allBoardCreatures[place];
     };
-    const auto goal = FreeTileAround(*board, object().Position() - Vec2(0, yOffset), isFree, random());
+    const Vec2 point = object().Position() - Vec2(0, yOffset);
+    const auto goal = FreeTileAround(*board, point, isFree, random(), board->ProgressOfSearchesFrom(point));
     if (goal) {
         GoToTile(*goal);
     } else if (!isLoaded) {

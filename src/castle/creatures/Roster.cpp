@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
@@ -47,22 +48,35 @@ void BoardCastle::CreateCreatures() {
     // Settled now, since the next snapshot moves `saveTime` on.
     const bool areRested =
         services().clock.Now() - save.saveTime > std::chrono::minutes(MaxSleepingMinutes(CountSleepingCreatures()));
-    for (const auto& creature : creatures) {
-        if (areRested) creature->savedActionPoints = Tables().creatures.GetActionPoints(creature->creatureTag);
-        StartRoutine(LoadCreatureInCastle(creature));
+    if (areRested) {
+        for (const auto& creature : creatures) {
+            creature->savedActionPoints = Tables().creatures.GetActionPoints(creature->creatureTag);
+        }
     }
+    StartRoutine(LoadCreaturesInCastle(creatures));
 }
 
-Routine BoardCastle::LoadCreatureInCastle(std::shared_ptr<Creature> creature) {
+Routine BoardCastle::LoadCreaturesInCastle(Creatures restored) {
     constexpr int mostWaits = 100;
     for (int waits = 0; waits < mostWaits && creatureHouse && !creatureHouse->creaturesGlobalTime; ++waits) {
         co_await Seconds(0.1);
     }
-    if (!creature->isSleeping && !creature->creatureInCastle && std::ranges::count(creatures, creature) > 0) {
-        CreatureInCastle* body = CreateNewCreatureNear(creature->savedTile, *creature, false);
-        if (body) body->actionPoints = creature->savedActionPoints;
+    // A merge may have taken some out of the roster meanwhile.
+    std::unordered_set<const Creature*> owned;
+    for (const auto& creature : creatures) owned.insert(creature.get());
+    rosterSearches.emplace();
+    for (const auto& creature : restored) {
+        if (!creature->isSleeping && !creature->creatureInCastle && owned.contains(creature.get())) {
+            CreatureInCastle* body = CreateNewCreatureNear(creature->savedTile, *creature, false);
+            if (body) body->actionPoints = creature->savedActionPoints;
+        }
+        creature->creatureLoaded = true;
     }
-    creature->creatureLoaded = true;
+    rosterSearches.reset();
+}
+
+SearchProgress* BoardCastle::ProgressOfSearchesFrom(Vec2 point) {
+    return rosterSearches ? &(*rosterSearches)[{point.x, point.y}] : nullptr;
 }
 
 std::optional<std::vector<SavedCreature>> BoardCastle::SnapshotCreatures() const {

@@ -123,23 +123,28 @@ bool CastleFloor::IsFreePlace(TileBlock block) const {
     return block.anchor != TileCastle{} && HasSpaceFor(block);
 }
 
-std::optional<TileCastle> CastleFloor::FindEmptyPlaceOnAllBoard(Footprint size) const {
+std::optional<TileCastle> CastleFloor::FindEmptyPlaceOnAllBoard(Footprint size, std::size_t* resume) const {
     // The grid keeps its tiles column by column, as the search goes, so a run down its cells skips the taken ones
     // with no arithmetic; only an empty tile is looked at more closely.
-    int index = 0;
-    for (const bool isEmpty : emptyTiles) {
-        if (isEmpty) {
-            const TileCastle tile{index / height, index % height};
-            if (IsFreePlace({tile, size})) return tile;
-        }
-        ++index;
+    auto cell = emptyTiles.begin() + static_cast<std::ptrdiff_t>(resume ? *resume : 0);
+    for (; cell < emptyTiles.end(); ++cell) {
+        if (!*cell) continue;
+        const auto index = static_cast<int>(cell - emptyTiles.begin());
+        if (IsFreePlace({{index / height, index % height}, size})) break;
     }
-    return std::nullopt;
+    const auto index = static_cast<int>(cell - emptyTiles.begin());
+    if (resume) *resume = static_cast<std::size_t>(index);
+    if (cell >= emptyTiles.end()) return std::nullopt;
+    return TileCastle{index / height, index % height};
 }
 
-std::optional<TileCastle> CastleFloor::FindEmptyPlaceNear(TileCastle centre, Footprint size) const {
-    const auto near = FindTileNear(centre, [&](TileCastle tile) { return IsFreePlace({tile, size}); });
-    return near ? near : FindEmptyPlaceOnAllBoard(size);
+std::optional<TileCastle> CastleFloor::FindEmptyPlaceNear(TileCastle centre, Footprint size,
+                                                          PlaceSearches* searches) const {
+    const auto isFree = [&](TileCastle tile) { return IsFreePlace({tile, size}); };
+    const auto near = FindTileNear(
+        centre, isFree, searches ? &searches->near[{centre.column, centre.row, size.sizeX, size.sizeY}] : nullptr);
+    if (near) return near;
+    return FindEmptyPlaceOnAllBoard(size, searches ? &searches->board[{size.sizeX, size.sizeY}] : nullptr);
 }
 
 }  // namespace brisk

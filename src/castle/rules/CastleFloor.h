@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -18,6 +21,13 @@ constexpr int locked = -1;  ///< roofed, and its door takes keys
 constexpr int fogged = 0;   ///< its crystal takes castle score
 constexpr int open = 1;
 }  // namespace RoomState
+
+/// Where searches for free places have got to, so that many made in a row, which only take places and give none back
+/// meanwhile, look at each tile about once between them.
+struct PlaceSearches {
+    std::map<std::array<int, 4>, std::size_t> near;   ///< by centre and footprint: the steps outward
+    std::map<std::array<int, 2>, std::size_t> board;  ///< by footprint: the cells down the board
+};
 
 /// The castle's ground: where each tile lies in the world, whose room it is, and where there is space.
 class CastleFloor {
@@ -63,18 +73,25 @@ public:
     bool IsFreePlace(TileBlock block) const;
     void SetEmpty(TileBlock block, bool empty);
 
-    /// The first free place, column by column. Tile (0, 0) is never one.
-    std::optional<TileCastle> FindEmptyPlaceOnAllBoard(Footprint size = {}) const;
+    /// The first free place, column by column. Tile (0, 0) is never one. With `resume`, as `FindTileNear`.
+    std::optional<TileCastle> FindEmptyPlaceOnAllBoard(Footprint size = {}, std::size_t* resume = nullptr) const;
     /// The free place nearest a tile, or else the first on the board.
-    std::optional<TileCastle> FindEmptyPlaceNear(TileCastle centre, Footprint size = {}) const;
+    std::optional<TileCastle> FindEmptyPlaceNear(TileCastle centre, Footprint size = {},
+                                                 PlaceSearches* searches = nullptr) const;
 
-    /// The nearest floor tile within 1,000 world units that `accept` says yes to.
+    /// The nearest floor tile within 1,000 world units that `accept` says yes to. With `resume`, the search begins
+    /// where the last one from the same centre ended, and leaves its own end there: for many searches in a row whose
+    /// `accept` never takes back a no.
     template <class Accept>
-    std::optional<TileCastle> FindTileNear(TileCastle centre, Accept accept) const {
-        for (TileCastle step : stepsOutward) {
-            if (HasFloor(centre + step) && accept(centre + step)) return centre + step;
+    std::optional<TileCastle> FindTileNear(TileCastle centre, Accept accept, std::size_t* resume = nullptr) const {
+        std::size_t step = resume ? *resume : 0;
+        while (step < stepsOutward.size() &&
+               !(HasFloor(centre + stepsOutward[step]) && accept(centre + stepsOutward[step]))) {
+            ++step;
         }
-        return std::nullopt;
+        if (resume) *resume = step;
+        if (step == stepsOutward.size()) return std::nullopt;
+        return centre + stepsOutward[step];
     }
 
     int width = 0;

@@ -1,8 +1,11 @@
 #include "meta/creatures/CreaturePanelManager.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "castle/BoardCastle.h"
+#include "castle/creatures/rules/CreatureRules.h"
 #include "castle/rules/MergeRules.h"
 #include "meta/GameStartManager.h"
 #include "meta/creatures/CreatureInstPanel.h"
@@ -37,9 +40,11 @@ Routine CreaturePanelManager::ShowFirstBadge() {
 void CreaturePanelManager::UpdateListOfItems() {
     const BoardCastle* board = FindAny<BoardCastle>();
     if (!board) return;
+    // Counted by tag in one pass, since a crowded roster would otherwise be walked once for each of its creatures.
+    std::map<std::string_view, int> alike;
+    for (const auto& creature : board->creatures) ++alike[creature->creatureTag];
     int most = 0;
-    for (const auto& creature : board->creatures)
-        most = std::max(most, board->CreatureMatchCounter(creature->creatureTag));
+    for (const auto& entry : alike) most = std::max(most, MergeCountOf(entry.second));
     creatureButtonBadgeYellow.root->SetActive(most == smallestMerge);
     creatureButtonBadgeRed.root->SetActive(most == bonusMerge);
 }

@@ -12,10 +12,12 @@ namespace {
 
 using namespace nrbf;
 
-/// A few bytes can stand for millions of nulls or repeat a long text without end, so both have a limit that no real
-/// save comes near.
-constexpr std::int32_t mostTextsInArray = 50'000;
+/// A few bytes can repeat a long text without end, so the texts have a limit that no real save comes near.
 constexpr std::size_t TextAllowance(std::size_t streamSize) { return 1'000'000 + 16 * streamSize; }
+/// And a few bytes can stand for millions of nulls. Those that lie past the most that their array keeps are read only
+/// as far as the stream could have spelt them out one by one, and a million more for good measure; the rest of such
+/// an array is not read at all.
+constexpr std::size_t NullAllowance(std::size_t streamSize) { return 1'000'000 + streamSize; }
 
 void Require(bool holds, const char* otherwise) {
     if (!holds) throw BadStream(otherwise);
@@ -35,12 +37,16 @@ Value MemberOf(const Object& object, std::string_view name) {
 /// Fills the record's fields from a graph. A null leaves a field as it is.
 class FieldDecoder {
 public:
-    FieldDecoder(const Graph& graph, std::size_t streamSize) : graph(graph), textBytesLeft(TextAllowance(streamSize)) {}
+    FieldDecoder(const Graph& graph, std::size_t streamSize)
+        : graph(graph), textBytesLeft(TextAllowance(streamSize)), nullsLeft(NullAllowance(streamSize)) {}
 
     template <class Field>
     void DecodeUnlessNull(Value value, Field& field) {
         if (value.kind != Value::Kind::Nulls) Decode(value, field);
     }
+
+    /// The most entries that the field's array keeps.
+    void KeepAtMost(std::size_t entries) { longest = static_cast<std::int64_t>(entries); }
 
 private:
     static std::int64_t BitsOf(Value value, Primitive type) {
@@ -84,30 +90,48 @@ private:
 
     void Decode(Value value, std::vector<SavedText>& field) {
         const Object& array = Follow(value, Object::Kind::Array);
-        Require(array.length <= mostTextsInArray, "an array that is too long");
-        field.resize(array.length);
-        std::int64_t index = 0;
+        field.clear();
+        std::int64_t length = 0;
         for (const Value& entry : array.values) {
-            DecodeUnlessNull(entry, field[index]);
-            index += entry.Places();
+            const std::int64_t places = entry.kind == Value::Kind::Nulls ? PaidNulls(length, entry.number) : 1;
+            field.resize(length + places);
+            DecodeUnlessNull(entry, field[length]);
+            length += places;
+            if (places < entry.Places()) break;
         }
     }
 
+    /// How many of a run of nulls that starts at `first` are read.
+    std::int64_t PaidNulls(std::int64_t first, std::int64_t count) {
+        const std::int64_t pastTheMost = std::min(count, first + count - longest);
+        if (pastTheMost <= 0) return count;
+        const auto paid = static_cast<std::int64_t>(std::min<std::size_t>(pastTheMost, nullsLeft));
+        nullsLeft -= paid;
+        return count - pastTheMost + paid;
+    }
+
+    /// The nulls of a list stand for nothing, and are passed over.
     void Decode(Value value, std::vector<std::string>& field) {
         const Object& list = Follow(value, Object::Kind::Class);
         int size = 0;
-        std::vector<SavedText> items;
         Decode(MemberOf(list, "_size"), size);
-        DecodeUnlessNull(MemberOf(list, "_items"), items);
-        Require(size >= 0 && size <= std::ssize(items), "a list that is longer than its array");
-        items.resize(size);
-        for (SavedText& item : items) {
-            if (item) field.push_back(std::move(*item));
+        const Value items = MemberOf(list, "_items");
+        const Object* array = items.kind == Value::Kind::Nulls ? nullptr : &Follow(items, Object::Kind::Array);
+        Require(size >= 0 && size <= (array ? array->length : 0), "a list that is longer than its array");
+        if (!array) return;
+        std::int64_t index = 0;
+        for (auto entry = array->values.begin(); index < size; index += (entry++)->Places()) {
+            if (entry->kind == Value::Kind::Nulls) continue;
+            SavedText item;
+            Decode(*entry, item);
+            field.push_back(std::move(*item));
         }
     }
 
     const Graph& graph;
     std::size_t textBytesLeft;
+    std::size_t nullsLeft;
+    std::int64_t longest = 0;
 };
 
 SaveData DecodeRecord(std::string_view stream) {
@@ -119,6 +143,7 @@ SaveData DecodeRecord(std::string_view stream) {
     FieldDecoder decoder(graph, stream.size());
     for (const SaveField& field : saveFields) {
         try {
+            decoder.KeepAtMost(field.longest);
             field.Visit(save, [&](auto& member) { decoder.DecodeUnlessNull(MemberOf(root, field.name), member); });
         } catch (const BadStream& fault) {
             throw BadStream(fmt::format("{} in {}", fault.what(), field.name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,6 +18,7 @@ struct SaveField {
                  std::vector<int> SaveData::*, std::vector<bool> SaveData::*, std::vector<SavedText> SaveData::*,
                  std::vector<std::string> SaveData::*>
         member;
+    std::size_t longest = 0;  ///< of an array or a list: the most entries that the game keeps of it
 
     /// Calls the visitor with this field of the record.
     template <class Record, class Visitor>
@@ -24,6 +26,16 @@ struct SaveField {
         return std::visit([&](auto pointer) { return visitor(save.*pointer); }, member);
     }
 };
+
+/// The lengths of the arrays that the game makes, which are also the most that it keeps of any array or list read.
+namespace savedLengths {
+constexpr std::size_t levels = 3000;
+constexpr std::size_t creatures = 1000;
+constexpr std::size_t items = 10'000;
+/// The reserve holds items that wait for a free tile, which the player has earned and may have many of; no more than
+/// the castle has slots for. The other lists hold one entry for each shop good, quest or code, a few hundred at most.
+constexpr std::size_t list = items;
+}  // namespace savedLengths
 
 /// Every field, in the order of the file. A new field goes at the end; players' files depend on the names.
 inline constexpr auto saveFields = std::to_array<SaveField>({
@@ -49,7 +61,7 @@ inline constexpr auto saveFields = std::to_array<SaveField>({
     {"powerUpArea", &SaveData::powerUpArea},
     {"treasuryLevel", &SaveData::treasuryLevel},
     {"coinLevelToPlay", &SaveData::coinLevelToPlay},
-    {"dialogs", &SaveData::dialogs},
+    {"dialogs", &SaveData::dialogs, savedLengths::levels},
     {"spell01", &SaveData::spell01},
     {"spell02", &SaveData::spell02},
     {"spell03", &SaveData::spell03},
@@ -57,43 +69,43 @@ inline constexpr auto saveFields = std::to_array<SaveField>({
     {"spell05", &SaveData::spell05},
     {"scoreCastle", &SaveData::scoreCastle},
     {"treeMoneyDaysLeft", &SaveData::treeMoneyDaysLeft},
-    {"collectionTypeTag", &SaveData::collectionTypeTag},
-    {"newShopItemTags", &SaveData::newShopItemTags},
-    {"shopItemTag", &SaveData::shopItemTag},
-    {"shopItemPrice", &SaveData::shopItemPrice},
-    {"shopItemSC", &SaveData::shopItemSC},
-    {"dailyQuestTypeTag", &SaveData::dailyQuestTypeTag},
-    {"dailyQuestLevel", &SaveData::dailyQuestLevel},
-    {"dailyQuestTimesDone", &SaveData::dailyQuestTimesDone},
-    {"newQuestDailyTags", &SaveData::newQuestDailyTags},
-    {"campaignQuestTypeTag", &SaveData::campaignQuestTypeTag},
-    {"campaignQuestLevel", &SaveData::campaignQuestLevel},
-    {"campaignQuestTimesDone", &SaveData::campaignQuestTimesDone},
-    {"newQuestCampaignTags", &SaveData::newQuestCampaignTags},
+    {"collectionTypeTag", &SaveData::collectionTypeTag, 100},
+    {"newShopItemTags", &SaveData::newShopItemTags, savedLengths::list},
+    {"shopItemTag", &SaveData::shopItemTag, 200},
+    {"shopItemPrice", &SaveData::shopItemPrice, 200},
+    {"shopItemSC", &SaveData::shopItemSC, 200},
+    {"dailyQuestTypeTag", &SaveData::dailyQuestTypeTag, 10},
+    {"dailyQuestLevel", &SaveData::dailyQuestLevel, 10},
+    {"dailyQuestTimesDone", &SaveData::dailyQuestTimesDone, 10},
+    {"newQuestDailyTags", &SaveData::newQuestDailyTags, savedLengths::list},
+    {"campaignQuestTypeTag", &SaveData::campaignQuestTypeTag, 100},
+    {"campaignQuestLevel", &SaveData::campaignQuestLevel, 100},
+    {"campaignQuestTimesDone", &SaveData::campaignQuestTimesDone, 100},
+    {"newQuestCampaignTags", &SaveData::newQuestCampaignTags, savedLengths::list},
     {"itemInfoPanelMini", &SaveData::itemInfoPanelMini},
     {"cameraPosX", &SaveData::cameraPosX},
     {"cameraPosY", &SaveData::cameraPosY},
     {"cameraZoom", &SaveData::cameraZoom},
     {"saveTime", &SaveData::saveTime},
-    {"creatureTag", &SaveData::creatureTag},
-    {"creatureSleeping", &SaveData::creatureSleeping},
-    {"creatureColumn", &SaveData::creatureColumn},
-    {"creatureRow", &SaveData::creatureRow},
-    {"creatureActionPoints", &SaveData::creatureActionPoints},
+    {"creatureTag", &SaveData::creatureTag, savedLengths::creatures},
+    {"creatureSleeping", &SaveData::creatureSleeping, savedLengths::creatures},
+    {"creatureColumn", &SaveData::creatureColumn, savedLengths::creatures},
+    {"creatureRow", &SaveData::creatureRow, savedLengths::creatures},
+    {"creatureActionPoints", &SaveData::creatureActionPoints, savedLengths::creatures},
     {"addSleepingCreature", &SaveData::addSleepingCreature},
     {"removeSleepingCreature", &SaveData::removeSleepingCreature},
-    {"roomStates", &SaveData::roomStates},
-    {"moveableTag", &SaveData::moveableTag},
-    {"moveableColumn", &SaveData::moveableColumn},
-    {"moveableRow", &SaveData::moveableRow},
-    {"moveableHitPoints", &SaveData::moveableHitPoints},
-    {"moveableGreyPoints", &SaveData::moveableGreyPoints},
-    {"moveableGreyPointsOrig", &SaveData::moveableGreyPointsOrig},
-    {"moveableIsLeft", &SaveData::moveableIsLeft},
-    {"itemsInReserve", &SaveData::itemsInReserve},
+    {"roomStates", &SaveData::roomStates, 100},
+    {"moveableTag", &SaveData::moveableTag, savedLengths::items},
+    {"moveableColumn", &SaveData::moveableColumn, savedLengths::items},
+    {"moveableRow", &SaveData::moveableRow, savedLengths::items},
+    {"moveableHitPoints", &SaveData::moveableHitPoints, savedLengths::items},
+    {"moveableGreyPoints", &SaveData::moveableGreyPoints, savedLengths::items},
+    {"moveableGreyPointsOrig", &SaveData::moveableGreyPointsOrig, savedLengths::items},
+    {"moveableIsLeft", &SaveData::moveableIsLeft, savedLengths::items},
+    {"itemsInReserve", &SaveData::itemsInReserve, savedLengths::list},
     {"gameVersion", &SaveData::gameVersion},
     {"gameVersionPrices", &SaveData::gameVersionPrices},
-    {"bonusCodesUsed", &SaveData::bonusCodesUsed},
+    {"bonusCodesUsed", &SaveData::bonusCodesUsed, savedLengths::list},
     {"currentEventID", &SaveData::currentEventID},
     {"mergeEventState", &SaveData::mergeEventState},
     {"winEventState", &SaveData::winEventState},

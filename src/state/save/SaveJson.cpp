@@ -53,16 +53,23 @@ void FromJson(const Json& value, DateTime& field) {
 }
 
 template <class T>
-void FromJson(const Json& value, std::vector<T>& field) {
+void FromJson(const Json& value, std::vector<T>& field, std::size_t longest) {
     Expect(value.IsArray(), "an array");
+    const std::vector<Json> items = value.Items();
+    if (items.size() > longest) {
+        throw std::invalid_argument(
+            fmt::format("an array of no more than the {} entries that the game keeps", longest));
+    }
     std::vector<T> entries;
-    for (const Json& entry : value.Items()) {
+    for (const Json& entry : items) {
         T read{};
         FromJson(entry, read);
         entries.push_back(std::move(read));
     }
     field = std::move(entries);
 }
+
+void FromJson(const Json& value, auto& field, std::size_t /*longest*/) { FromJson(value, field); }
 
 }  // namespace
 
@@ -85,9 +92,11 @@ void SetSaveField(SaveData& save, std::string_view name, std::string_view text) 
         }
     }();
     try {
-        field->Visit(save, [&](auto& member) { FromJson(value, member); });
+        field->Visit(save, [&](auto& member) { FromJson(value, member, field->longest); });
     } catch (const std::invalid_argument& wanted) {
-        throw std::invalid_argument(fmt::format("{} cannot be {}: expected {}", name, text, wanted.what()));
+        constexpr std::size_t shown = 80;
+        throw std::invalid_argument(fmt::format("{} cannot be {:.{}}{}: expected {}", name, text, shown,
+                                                text.size() > shown ? "..." : "", wanted.what()));
     }
     CompleteArrays(save);
 }

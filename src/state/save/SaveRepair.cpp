@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/services/Log.h"
 #include "platform/services/Preferences.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int mostOwned = 1'000'000'000;
 /// The same for what the game multiplies or counts through.
 constexpr int mostCounted = 1'000'000;
+/// Far longer than any tag, date, code or store's mark of a purchase that the game writes.
+constexpr std::size_t longestText = 4096;
 
 struct Range {
     std::string_view name;
@@ -93,6 +96,10 @@ public:
     Repair(SaveData& save, const ContentTables& tables, Log& log) : save(save), tables(tables), log(log) {}
 
     bool Run() {
+        // First, so that all that follows costs no more than a record that the game could have written.
+        for (const SaveField& field : saveFields) {
+            field.Visit(save, [&](auto& member) { CutToLength(field, member); });
+        }
         for (const Range& range : amounts) Clamp(range);
         for (const Range& range : choices) StartOverIfStray(range);
         if (save.saveTime.ticks > DateTime::maxTicks) {
@@ -124,6 +131,51 @@ private:
         const auto* member = std::get_if<Field SaveData::*>(&FindSaveField(name)->member);
         return member ? &(save.**member) : nullptr;
     }
+
+    template <class Entry>
+    void CutToLength(const SaveField& field, std::vector<Entry>& entries) {
+        if (entries.size() > field.longest) {
+            Report(field.name,
+                   fmt::format("{} entries are found, and the first {} are kept", entries.size(), field.longest));
+            entries.resize(field.longest);
+        }
+        if constexpr (!std::is_same_v<Entry, int> && !std::is_same_v<Entry, bool>) {
+            TextCuts cuts;
+            for (Entry& entry : entries) cuts.Cut(entry);
+            cuts.ReportIn(field.name, *this);
+        }
+    }
+    void CutToLength(const SaveField& field, SavedText& text) {
+        TextCuts cuts;
+        cuts.Cut(text);
+        cuts.ReportIn(field.name, *this);
+    }
+    void CutToLength(const SaveField&, const auto&) {}
+
+    struct TextCuts {
+        int count = 0;
+        std::size_t longest = 0;
+
+        void Cut(SavedText& text) {
+            if (text) Cut(*text);
+        }
+        void Cut(std::string& text) {
+            if (text.size() <= longestText) return;
+            ++count;
+            longest = std::max(longest, text.size());
+            // A character that would be split goes whole.
+            std::size_t end = longestText;
+            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0u) == 0x80u) --end;
+            text.resize(end);
+        }
+        void ReportIn(std::string_view field, Repair& repair) const {
+            if (count == 0) return;
+            repair.Report(field, count == 1
+                                     ? fmt::format("a text of {} bytes is cut to no more than {}", longest, longestText)
+                                     : fmt::format("{} texts of up to {} bytes are cut to no more than {}", count,
+                                                   longest, longestText));
+        }
+    };
 
     void Set(std::string_view field, int& value, int sound) {
         if (value == sound) return;

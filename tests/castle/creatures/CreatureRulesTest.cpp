@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "castle/rules/CastleFloor.h"
@@ -59,6 +60,33 @@ TEST_F(Strolling, LooksEverFartherButNeverIntoTheFog) {
     EXPECT_EQ(From({1, 1}, [](TileCastle tile) { return tile.column >= 12; }), (TileCastle{12, 1}));
     EXPECT_EQ(From({1, 1}, [](TileCastle tile) { return tile.column >= 50; }), (TileCastle{50, 0}));
     EXPECT_EQ(From({51, 1}, [](TileCastle tile) { return tile.column >= 52; }), std::nullopt);
+}
+
+TEST(Crowds, ACrowdSentOutFromOnePointInOneGoLooksAtEachTileAFewTimesAndLandsAsOneByOne) {
+    CastleFloor floor;
+    floor.tileVerDelta = {-35.2f, 16.6f};
+    const std::vector<int> states{RoomState::open};
+    floor.LayFloor({100, 100}, {{0, 0, 0, 99, 99}}, states);
+    const glm::vec2 point = floor.TilePosition({50, 50});
+
+    // Each takes the tile that it is given, as a creature does; the last few find none.
+    const auto sendOut = [&](SearchProgress* progress, long& asked) {
+        CastleGrid<bool> taken({100, 100}, false);
+        Random random(7);
+        std::vector<std::optional<TileCastle>> landed;
+        for (int creature = 0; creature < 10'050; ++creature) {
+            const auto isFree = [&](TileCastle tile) { return ++asked, !taken[tile]; };
+            landed.push_back(FreeTileAround(floor, point, isFree, random, progress));
+            if (landed.back()) taken[*landed.back()] = true;
+        }
+        return landed;
+    };
+    long askedAlone = 0, askedTogether = 0;
+    SearchProgress progress;
+    const auto alone = sendOut(nullptr, askedAlone);
+    EXPECT_TRUE(sendOut(&progress, askedTogether) == alone);
+    EXPECT_EQ(std::ranges::count_if(alone, [](const auto& tile) { return !tile; }), 50);
+    EXPECT_LT(askedTogether, 100 * 10'050);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ Pastime PastimeAt(const Weights& weights, float share) {
 }
 
 std::optional<TileCastle> FreeTileAround(const CastleFloor& floor, Vec2 point,
-                                         const std::function<bool(TileCastle)>& isFree, Random& random) {
+                                         const std::function<bool(TileCastle)>& isFree, Random& random,
+                                         SearchProgress* progress) {
     constexpr float shortestWalk = 30, closeBy = 100, farthest = 700;
     constexpr int closeTiles = 4;
     const TileCastle here = floor.TileAt(point);
@@ -45,13 +46,20 @@ std::optional<TileCastle> FreeTileAround(const CastleFloor& floor, Vec2 point,
     }
     if (!best.empty()) return random.Pick(best);
 
-    const auto nearest =
-        floor.FindTileNear(here, [&](TileCastle tile) { return isOpen(tile) && isWithin(tile, farthest); });
+    const auto nearest = floor.FindTileNear(
+        here, [&](TileCastle tile) { return isOpen(tile) && isWithin(tile, farthest); },
+        progress ? &progress->step : nullptr);
     if (nearest) return nearest;
-    for (TileCastle tile : floor.AllTiles()) {
-        if (isOpen(tile)) return tile;
-    }
-    return std::nullopt;
+    // Down the board's cells in the grid's own order, column by column.
+    const std::size_t tiles = static_cast<std::size_t>(floor.width) * static_cast<std::size_t>(floor.height);
+    std::size_t index = progress ? progress->tile : 0;
+    const auto tileAt = [&](std::size_t at) {
+        return TileCastle{static_cast<int>(at) / floor.height, static_cast<int>(at) % floor.height};
+    };
+    while (index < tiles && !isOpen(tileAt(index))) ++index;
+    if (progress) progress->tile = index;
+    if (index == tiles) return std::nullopt;
+    return tileAt(index);
 }
 
 }  // namespace brisk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -27,9 +28,18 @@ constexpr int WakeUpPrice(int level) { return 3 * level + 7; }
 /// These steps of the tutorial cannot go on until a creature is awake.
 constexpr bool IsWakingFree(int tutorialStep) { return tutorialStep == 6 || tutorialStep == 13; }
 
+/// How far the searches from one point have gone, when many are made in a row and each only takes a tile.
+struct SearchProgress {
+    std::size_t step = 0;  ///< outward from the point
+    std::size_t tile = 0;  ///< down the whole board
+};
+
 /// An open tile for a creature at a point of the floor to go to, among those that `isFree` accepts. Close by, any will
-/// do, so that a stroller wanders; failing that, it is the nearest, and at last the first on the board.
+/// do, so that a stroller wanders; failing that, it is the nearest, and at last the first on the board. With
+/// `progress`, the far searches go on from where the last one from this point stopped, which holds only while no
+/// tile that `isFree` turned down has become free since.
 std::optional<TileCastle> FreeTileAround(const CastleFloor& floor, glm::vec2 point,
-                                         const std::function<bool(TileCastle)>& isFree, Random& random);
+                                         const std::function<bool(TileCastle)>& isFree, Random& random,
+                                         SearchProgress* progress = nullptr);
 
 }  // namespace brisk

@@ -82,19 +82,21 @@ DiskFiles::DiskFiles(std::string directory, Durability durability, StepWatch wat
     static_cast<void>(FinishJournal());
 }
 
-bool DiskFiles::Exists(const std::string& path) const {
-    return FileExists(journalled.contains(path) ? path + ".new" : path);
+std::string DiskFiles::Current(const std::string& path) const {
+    // Another reader of the folder may have finished the journal since, and then the file is in its place.
+    const std::string beside = path + ".new";
+    return journalled.contains(path) && FileExists(beside) ? beside : path;
 }
+
+bool DiskFiles::Exists(const std::string& path) const { return FileExists(Current(path)); }
 
 std::optional<std::uintmax_t> DiskFiles::Size(const std::string& path) const {
     std::error_code error;
-    const auto size = fs::file_size(journalled.contains(path) ? path + ".new" : path, error);
+    const auto size = fs::file_size(Current(path), error);
     return error ? std::nullopt : std::optional(size);
 }
 
-std::optional<std::string> DiskFiles::Read(const std::string& path) const {
-    return ReadFile(journalled.contains(path) ? path + ".new" : path);
-}
+std::optional<std::string> DiskFiles::Read(const std::string& path) const { return ReadFile(Current(path)); }
 
 FileResult DiskFiles::WriteFile(const std::string& path, int flags, std::string_view bytes, Durability wanted) {
     if (Refused(Refusal(DiskStep::write, path))) return Failure("write", path);

@@ -61,6 +61,8 @@ private:
     int Refusal(DiskStep step, const std::string& path) const { return beforeStep ? beforeStep(step, path) : 0; }
     /// Renames what a written journal names; nothing is written anew until that is done.
     FileResult FinishJournal();
+    /// Where `path` is to be read: beside it while a journal that names it is unfinished.
+    std::string Current(const std::string& path) const;
     std::string JournalPath() const { return directory + "/journal"; }
 
     std::string directory;

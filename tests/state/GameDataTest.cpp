@@ -282,6 +282,12 @@ TEST_F(GameDataTest, ARestartOnADiskThatRefusesTheRecordLeavesThePreferencesWith
     std::filesystem::remove(savePath + ".new");
     const Json preferences = Json::Parse(BytesOf(folder / "preferences.json"), "preferences");
     EXPECT_EQ(OnDisk().coins + preferences["CoinsAfterLevel"].Int(), 160) << "the coins are paid once, not lost";
+
+    // A deleted save is meant to go, and the restart then begins a new game.
+    gameData->DeleteDataFile();
+    gameData->RestartGame();
+    Wait(0.1);
+    EXPECT_EQ(engine->FindAny<GameData>()->saveData.coins, NewGameSave().coins);
 }
 
 TEST_F(GameDataTest, ADeletedSaveStaysDeleted) {

@@ -199,7 +199,12 @@ FileResult DiskFiles::Rename(const std::string& from, const std::string& to) { r
 
 FileResult DiskFiles::Remove(const std::string& path) { return RemoveFile(path); }
 
-std::optional<std::string> DiskAssets::Read(std::string_view path) { return ReadFile(fs::path(directory) / path); }
+std::optional<std::string> DiskAssets::Read(std::string_view path) {
+    const fs::path file = fs::path(directory) / path;
+    std::error_code error;
+    if (fs::file_size(file, error) > mostBytes && !error) return {};
+    return ReadFile(file);
+}
 
 bool DiskAssets::Exists(std::string_view path) { return FileExists(fs::path(directory) / path); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -73,6 +74,9 @@ private:
 /// The assets in a folder.
 class DiskAssets final : public Assets {
 public:
+    /// Many times the largest of ours; a longer file is damaged, and is not read, as one that cannot be.
+    static constexpr std::uintmax_t mostBytes = 64 << 20;
+
     explicit DiskAssets(std::string directory) : directory(std::move(directory)) {}
 
     std::optional<std::string> Read(std::string_view path) override;

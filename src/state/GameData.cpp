@@ -196,7 +196,9 @@ void GameData::SaveCampaignQuests(int questsSize) {
 }
 
 void GameData::RestartGame() {
-    SaveNow();
+    // The next start reads the record from the disk, but the preferences stay as they are in memory: what the disk has
+    // not taken would be split between the two. A deleted record is meant to be gone.
+    if (!SaveNow() && !isDeleted) return log().Error("The game is not started again, for it cannot be saved");
     engine().LoadSceneAfresh("Start");
 }
 

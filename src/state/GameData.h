@@ -91,7 +91,7 @@ public:
     bool NotificationsGranted() const { return saveData.notificationsConcent == brisk::SaveData::consentGiven; }
 
     // For the developer panel.
-    /// Saves, ends everything that survives scene loads and starts again from the first scene.
+    /// Saves, ends everything that survives scene loads and starts again from the first scene; not when it cannot save.
     void RestartGame();
     /// Deletes the save. The run goes on, but writes nothing more.
     void DeleteDataFile();

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/Folders.h"
 #include "platform/services/Json.h"
+#include "support/Fixtures.h"
 
 namespace brisk {
 namespace {
@@ -72,6 +75,19 @@ TEST(ContentCheck, RefusesAnAssetNestedTooDeepOrTooLong) {
                             testing::AllOf(testing::HasSubstr("assets are damaged"), testing::HasSubstr(path))));
         }
     }
+}
+
+TEST(ContentCheck, RefusesAnAssetFarLongerThanAnyAndNamesIt) {
+    fixtures::TemporaryFolder build;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {
+        std::filesystem::create_symlink(std::filesystem::canonical(entry.path()), build / entry.path().filename());
+    }
+    std::filesystem::remove(build / "meta");
+    std::filesystem::copy(AssetsFolder() + "/meta", build / "meta", std::filesystem::copy_options::recursive);
+    std::filesystem::resize_file(build / "meta/timers.json", std::uintmax_t{1} << 40);
+    DiskAssets assets(build.path);
+    EXPECT_THAT([&] { CheckContent(assets, "English"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("meta/timers.json")));
 }
 
 }  // namespace

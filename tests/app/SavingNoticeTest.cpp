@@ -196,6 +196,20 @@ TEST(SavingNotice, AWriteRefusedAsALevelStartsIsToldThereOnceTheGuidedMoveIsMade
     EXPECT_EQ(game.fails.times, 2);
 }
 
+TEST(SavingNotice, TheNoticeThatSavingFailsGoesOnceSavingWorksAgain) {
+    SavingGame game;
+    game.BeSeasoned();
+    game.Arrive();
+    InTheWay way(game.DataDirectory());
+    game.MergeChairs();
+    ASSERT_TRUE(game.AwaitNotice());
+    way.Clear();
+    game.Get<GameData>().SaveData();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.works.inSight; }, 3));
+    EXPECT_FALSE(game.fails.inSight) << "the old news stands under the new";
+    EXPECT_FALSE(game.Get<GameStartManager>().isUIOpen);
+}
+
 TEST(SavingNotice, ANewGameThatCannotBeSavedIsToldBeforeTheFirstPanelAndNotAgainInTheCastle) {
     const fixtures::TemporaryFolder folder;
     const InTheWay way(folder.path);

@@ -9,6 +9,7 @@
 #include "meta/store/BuyingConsumables.h"
 #include "platform/desktop/LocalServices.h"
 #include "state/GameData.h"
+#include "state/save/SaveStream.h"
 #include "support/DiskAttack.h"
 #include "support/Fixtures.h"
 
@@ -231,6 +232,42 @@ TEST_P(NothingLost, ADiskThatRefusesAnyOneStepLosesNothingOnceItTakesWritesAgain
         EXPECT_EQ(outcome.settled, wasDeclined ? paid : all);
         EXPECT_THAT(outcome.errors, IsEmpty());
     }
+}
+
+/// A start that cannot at first finish what a kill left in the journal must not take the save for missing, even when
+/// the folder's other reader finishes it meanwhile.
+TEST(NothingLostAtStart, AJournalThatTheStartCannotFinishAtOnceKeepsThePlayersSave) {
+    TemporaryFolder folder;
+    {
+        Harness first({.dataDirectory = folder.path});
+        first.save().coins = 777;
+        first.Quit();
+    }
+    {
+        // Killed once the journal was in place, before the record was moved into its own.
+        DiskFiles killed(folder.path, Durability::kill, [](DiskStep step, const std::string& path) {
+            return step == DiskStep::rename && !path.ends_with("journal.new") ? EIO : 0;
+        });
+        SaveData save = DecodeSave(BytesOf(folder / "playerData.dat")).save.value();
+        save.coins = 778;
+        std::string stream;
+        EncodeSave(save, stream);
+        const std::string preferences = BytesOf(folder / "preferences.json");
+        const std::vector<FileChange> changes{{folder / "playerData.dat", stream},
+                                              {folder / "preferences.json", preferences}};
+        ASSERT_FALSE(killed.WriteTogether(changes));
+    }
+    int renames = 0;
+    {
+        Harness refused({.dataDirectory = folder.path, .watchDisk = [&](DiskStep step, const std::string&) {
+                             return step == DiskStep::rename && renames++ == 0 ? EIO : 0;
+                         }});
+        EXPECT_EQ(refused.save().coins, 778);
+        refused.Quit();
+    }
+    ASSERT_GT(renames, 1);
+    Harness after({.dataDirectory = folder.path});
+    EXPECT_EQ(after.save().coins, 778);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, NothingLost, Range(0, 1));

@@ -303,6 +303,27 @@ TEST(NetworkClock, TimeAwayCountsAsTheDeviceMeasuredItAndNoMoreWhenItsClockIsSet
     EXPECT_EQ(game.save().lives, 4);
 }
 
+TEST(NetworkClock, TimeAwayIsTheTimeThatPassedWhenTheZoneOrTheSummerTimeChangesMeanwhile) {
+    // Away for half an hour or an hour, while the device's clock moves into another zone or back for the winter.
+    const struct {
+        double away;
+        int zoneHours;
+        const char* left;
+    } cases[] = {{hours, 8, "22:59:5"}, {hours, -1, "22:59:5"}, {30 * minutes, -1, "23:29:5"}};
+    for (const auto& trip : cases) {
+        SCOPED_TRACE(testing::Message() << trip.away << " s away, " << trip.zoneHours << " h");
+        MovingWorldClock world;
+        NetworkGame game(world.server);
+        game.AwaitClock();
+        game.engine().SetPaused(true);
+        game.clock().Advance(trip.away + trip.zoneHours * hours);
+        game.clock().utcOffset += std::chrono::hours(trip.zoneHours);
+        game.engine().SetPaused(false);
+        game.Frame();
+        EXPECT_THAT(TextOf(game, timers::dailyCoins), StartsWith(trip.left));
+    }
+}
+
 TEST(NetworkClock, AnAnswerThatWaitedOutATimeAwayIsAskedForAgain) {
     MovingWorldClock world;
     NetworkGame game(world.server);

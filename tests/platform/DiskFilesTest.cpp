@@ -130,6 +130,30 @@ TEST(DiskFiles, AJournalThatCannotBeFinishedIsReadThroughAndBlocksEveryWriteUnti
     EXPECT_EQ(Read(folder.path), newPair);
 }
 
+TEST(DiskFiles, AJournalFinishedByAnotherReaderOfTheFolderIsStillReadWhereItLies) {
+    TemporaryFolder folder;
+    WriteOld(folder.path);
+    {
+        // Killed once the journal was in place and before any file was moved into its own.
+        DiskFiles killed(folder.path, Durability::kill, [](DiskStep step, const std::string& path) {
+            return step == DiskStep::rename && !path.ends_with("journal.new") ? EIO : 0;
+        });
+        ASSERT_FALSE(WriteNew(killed, folder.path));
+    }
+    // The next start cannot finish it at first, and the folder's second reader then does.
+    bool isRefused = true;
+    DiskFiles first(folder.path, Durability::kill,
+                    [&](DiskStep step, const std::string&) { return step == DiskStep::rename && isRefused ? EIO : 0; });
+    isRefused = false;
+    const DiskFiles second(folder.path, Durability::kill);
+    for (const std::string name : {"a", "b"}) {
+        const std::string path = folder / name;
+        EXPECT_TRUE(first.Exists(path)) << name;
+        EXPECT_EQ(first.Read(path).value_or("none"), name == "a" ? newPair.a : newPair.b);
+        EXPECT_TRUE(first.Size(path)) << name;
+    }
+}
+
 TEST(DiskFiles, AJournalThatIsNotWholeIsNotFollowed) {
     TemporaryFolder folder;
     WriteOld(folder.path);

@@ -101,6 +101,62 @@ TEST_F(Desktop, AFileNestedTooDeepOrTooLongIsSetAsideLikeADamagedOne) {
     }
 }
 
+/// A file of the player's that is there but cannot be read, as on a failing disk, is kept as it is, as a damaged one
+/// is, and never taken for missing and written over.
+TEST(PlayersFiles, OneThatCannotBeReadIsKeptAndNotWrittenOver) {
+    struct FailingFiles final : DiskFiles {
+        using DiskFiles::DiskFiles;
+        std::optional<std::string> Read(const std::string& path) const override {
+            return path.ends_with("/" + unreadable) ? std::nullopt : DiskFiles::Read(path);
+        }
+        std::string unreadable;
+    };
+    struct NoSettings final : Settings {
+        std::string Get(std::string_view) const override { return {}; }
+    };
+    const struct {
+        const char* name;
+        const char* bytes;
+        void (*writes)(Files& files, Log& log);
+    } cases[] = {
+        {"preferences.json", R"({"CoinsAfterLevel": 150})",
+         [](Files& files, Log& log) {
+             FilePreferences preferences(files, log);
+             preferences.SetInt("Sound", 1);
+             static_cast<void>(preferences.Flush());
+         }},
+        {"purchases.json",
+         R"({"purchasesMade": 1, "unacknowledged": [{"productId": "p", "transactionId": "paid", "receipt": ""}]})",
+         [](Files& files, Log& log) {
+             const NoSettings settings;
+             LocalStore store(files, settings, log);
+             store.Initialize({{.id = "p"}});
+             store.InitiatePurchase("p");
+             store.Confirm();
+         }},
+        {"notifications.json", R"([{"id": 3, "title": "Tree", "fireTime": "2026-12-27T12:00:00.0000000+00:00"}])",
+         [](Files& files, Log& log) {
+             SimulatedClock clock{DateTime::From({2026, 12, 26, 12})};
+             FileNotifications(files, clock, log).Send({.id = 1});
+         }},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.name);
+        TemporaryFolder folder;
+        PutBytes(folder / file.name, file.bytes);
+        FailingFiles files(folder.path, Durability::kill);
+        files.unreadable = file.name;
+        RecordingLog log;
+        file.writes(files, log);
+        std::vector<std::string> lines = log.errors;
+        lines.insert(lines.end(), log.warnings.begin(), log.warnings.end());
+        EXPECT_THAT(lines, Contains(HasSubstr(file.name))) << "the player is not left unwarned";
+        const bool isKept = BytesOf(folder / file.name) == file.bytes ||
+                            BytesOf(folder / (std::string(file.name) + ".damaged")) == file.bytes;
+        EXPECT_TRUE(isKept) << "written over with " << BytesOf(folder / file.name);
+    }
+}
+
 TEST_F(Desktop, AnUnreadableLedgerOfPurchasesIsSetAsideAndNotWrittenOver) {
     const std::string damaged = R"({"unacknowledged": [{"productId": "com.x.gems_005", "transactionId": )";
     PutBytes(folder / "purchases.json", damaged);

@@ -1,5 +1,6 @@
 #include "state/GameData.h"
 
+#include "platform/services/Json.h"
 #include "state/CastleSnapshot.h"
 #include "state/EngineRun.h"
 #include "state/save/SaveFile.h"
@@ -261,6 +262,32 @@ TEST_F(GameDataTest, ARecordAlreadyOnTheDiskIsNotWrittenAgain) {
     file.Delete();
     EXPECT_EQ(writesOf(7), 1) << "once deleted";
     EXPECT_EQ(OnDisk().coins, 7);
+}
+
+/// What the record's owner leaves unwritten as it goes, the preferences must not take to the disk without it.
+TEST_F(GameDataTest, ARestartOnADiskThatRefusesTheRecordLeavesThePreferencesWithIt) {
+    Start();
+    local->preferences.SetInt("CoinsAfterLevel", 150);
+    SaveCoins(10);
+    Wait(1.2);
+    engine->DefineScene("Start", [](Engine& engine) { engine.Create("GameData").Add<GameData>(); });
+
+    // The castle pays a coin level's coins, and the record cannot reach the disk.
+    std::filesystem::create_directory(savePath + ".new");
+    local->preferences.SetInt("CoinsAfterLevel", 0);
+    SaveCoins(160);
+    gameData->RestartGame();
+    Wait(0.1);
+
+    std::filesystem::remove(savePath + ".new");
+    const Json preferences = Json::Parse(BytesOf(folder / "preferences.json"), "preferences");
+    EXPECT_EQ(OnDisk().coins + preferences["CoinsAfterLevel"].Int(), 160) << "the coins are paid once, not lost";
+
+    // A deleted save is meant to go, and the restart then begins a new game.
+    gameData->DeleteDataFile();
+    gameData->RestartGame();
+    Wait(0.1);
+    EXPECT_EQ(engine->FindAny<GameData>()->saveData.coins, NewGameSave().coins);
 }
 
 TEST_F(GameDataTest, ADeletedSaveStaysDeleted) {

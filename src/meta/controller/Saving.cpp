@@ -21,9 +21,14 @@ bool GameStartManager::TellSavingFails() {
     return true;
 }
 
-// The good news needs no answer, so the banner, which takes no touch, carries it.
+// The good news needs no answer, so the banner, which takes no touch, carries it; and the bad news that it ends, if
+// the player has not closed it yet, goes.
 bool GameStartManager::TellSavingWorks() {
     if (!isActive || !boardCastle->isActive || IsCurtainClosed()) return false;
+    if (savingNotice.root->IsActiveSelf()) {
+        savingNotice.root->Hide();
+        ClosePopup();
+    }
     ShowFloatingTerm("floating_saving_works");
     return true;
 }

@@ -50,15 +50,22 @@ Routine WorldClockBuilder::AskSource(WorldClock source, int maxRetries) {
 }
 
 void WorldClockBuilder::OnPause(bool paused) {
-    const DateTime deviceNow = services().clock.Now();
+    const Clock& clock = services().clock;
+    const DateTime local = clock.Now();
+    const LocalMoment now{local, clock.UtcOffsetAt(local - clock.UtcOffsetAt(local))};
     if (paused) {
-        if (!leftAt) leftAt = deviceNow;
+        if (!leftAt) leftAt = now;
         return;
     }
     ++comebacks;
     if (!leftAt) return;
-    // A clock set back while the game was away counts as no time away; else every period would start anew years ago.
-    if (currentState == State::Initialized) cloudClockDate += std::max(deviceNow - *leftAt, TimeSpan::zero());
+    if (currentState == State::Initialized) {
+        // The network time is kept in local time, which a change of zone or of summer time moves as it moves the
+        // device's, and the timers read their period starts in it. The time that passed meanwhile is told apart from
+        // that: a clock set back counts as no time away, else every period would start anew years ago.
+        const TimeSpan passed = (now.time - now.utcOffset) - (leftAt->time - leftAt->utcOffset);
+        cloudClockDate += std::max(passed, TimeSpan::zero()) + (now.utcOffset - leftAt->utcOffset);
+    }
     leftAt.reset();
 }
 

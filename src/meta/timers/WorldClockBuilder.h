@@ -37,8 +37,14 @@ private:
     /// Nothing, and the reason in `errorMessage`, for a reply that holds no time.
     std::optional<DateTime> ReadReply(const WorldClock& source, const std::string& reply);
 
-    std::optional<DateTime> leftAt;  ///< the device's time when the game went to the background
-    int comebacks = 0;               ///< from the background, this run
+    /// A reading of the device's clock.
+    struct LocalMoment {
+        DateTime time;
+        TimeSpan utcOffset;  ///< of the zone that `time` is in
+    };
+
+    std::optional<LocalMoment> leftAt;  ///< when the game went to the background
+    int comebacks = 0;                  ///< from the background, this run
 };
 
 }  // namespace brisk

@@ -82,19 +82,21 @@ DiskFiles::DiskFiles(std::string directory, Durability durability, StepWatch wat
     static_cast<void>(FinishJournal());
 }
 
-bool DiskFiles::Exists(const std::string& path) const {
-    return FileExists(journalled.contains(path) ? path + ".new" : path);
+std::string DiskFiles::Current(const std::string& path) const {
+    // Another reader of the folder may have finished the journal since, and then the file is in its place.
+    const std::string beside = path + ".new";
+    return journalled.contains(path) && FileExists(beside) ? beside : path;
 }
+
+bool DiskFiles::Exists(const std::string& path) const { return FileExists(Current(path)); }
 
 std::optional<std::uintmax_t> DiskFiles::Size(const std::string& path) const {
     std::error_code error;
-    const auto size = fs::file_size(journalled.contains(path) ? path + ".new" : path, error);
+    const auto size = fs::file_size(Current(path), error);
     return error ? std::nullopt : std::optional(size);
 }
 
-std::optional<std::string> DiskFiles::Read(const std::string& path) const {
-    return ReadFile(journalled.contains(path) ? path + ".new" : path);
-}
+std::optional<std::string> DiskFiles::Read(const std::string& path) const { return ReadFile(Current(path)); }
 
 FileResult DiskFiles::WriteFile(const std::string& path, int flags, std::string_view bytes, Durability wanted) {
     if (Refused(Refusal(DiskStep::write, path))) return Failure("write", path);
@@ -194,7 +196,12 @@ FileResult DiskFiles::Rename(const std::string& from, const std::string& to) { r
 
 FileResult DiskFiles::Remove(const std::string& path) { return RemoveFile(path); }
 
-std::optional<std::string> DiskAssets::Read(std::string_view path) { return ReadFile(fs::path(directory) / path); }
+std::optional<std::string> DiskAssets::Read(std::string_view path) {
+    const fs::path file = fs::path(directory) / path;
+    std::error_code error;
+    if (fs::file_size(file, error) > mostBytes && !error) return {};
+    return ReadFile(file);
+}
 
 bool DiskAssets::Exists(std::string_view path) { return FileExists(fs::path(directory) / path); }
 

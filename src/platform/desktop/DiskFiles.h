@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -61,6 +62,8 @@ private:
     int Refusal(DiskStep step, const std::string& path) const { return beforeStep ? beforeStep(step, path) : 0; }
     /// Renames what a written journal names; nothing is written anew until that is done.
     FileResult FinishJournal();
+    /// Where `path` is to be read: beside it while a journal that names it is unfinished.
+    std::string Current(const std::string& path) const;
     std::string JournalPath() const { return directory + "/journal"; }
 
     std::string directory;
@@ -71,6 +74,9 @@ private:
 /// The assets in a folder.
 class DiskAssets final : public Assets {
 public:
+    /// Many times the largest of ours; a longer file is damaged, and is not read, as one that cannot be.
+    static constexpr std::uintmax_t mostBytes = 64 << 20;
+
     explicit DiskAssets(std::string directory) : directory(std::move(directory)) {}
 
     std::optional<std::string> Read(std::string_view path) override;

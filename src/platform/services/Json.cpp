@@ -133,7 +133,10 @@ std::optional<std::string> ReadJsonText(const Files& files, const std::string& p
         throw DataError(
             fmt::format("{} is longer than the {} MiB that any JSON file may be", path, Json::kMaxBytes >> 20));
     }
-    return files.Read(path);
+    auto text = files.Read(path);
+    // One that is there and cannot be read is no more missing than a damaged one, and must not be written over either.
+    if (!text && files.Exists(path)) throw DataError(path + " is there but cannot be read");
+    return text;
 }
 
 }  // namespace brisk

@@ -73,7 +73,7 @@ private:
 };
 
 /// The text of a JSON file in the data folder, or nothing when there is none. A file longer than any JSON may be is not
-/// read, and throws `DataError` as a damaged one does once it is parsed.
+/// read, and throws `DataError` as a damaged one does once it is parsed; so does one that is there and cannot be read.
 std::optional<std::string> ReadJsonText(const Files& files, const std::string& path);
 
 }  // namespace brisk

@@ -117,7 +117,9 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) Fail("Cannot open a window");
     if (kind == Kind::onScreen) FitOnDisplay();
-    SDL_SetWindowMinimumSize(window, std::min(180, width), std::min(320, height));
+    // The smallest that a hand can still play, unless the display itself is smaller.
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    SDL_SetWindowMinimumSize(window, std::min(180, size.x), std::min(320, size.y));
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) Fail("Cannot draw in the window");
     flushDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));

@@ -62,9 +62,8 @@ std::string Wrapped(std::string_view text, std::size_t width) {
     return wrapped;
 }
 
-/// As many pixels as a window of `whole` shows, but never fewer than the screen asked for across the way that limits
-/// it, so that a tall phone's screen keeps its pixels when the desktop is too low for it and is drawn scaled down. A
-/// larger window is drawn pixel for pixel.
+/// The pixels that a window of `whole` shows the game in: its own where it has more than the screen that was asked for;
+/// where it has fewer, as many as the screen, drawn scaled down, so that the picture is as sharp as it would be there.
 glm::ivec2 ScreenPixels(glm::ivec2 whole, glm::ivec2 asked) {
     const double scale =
         std::min({1.0, static_cast<double>(whole.x) / asked.x, static_cast<double>(whole.y) / asked.y});

@@ -127,6 +127,8 @@ bool GameData::Write() {
         static_cast<void>(services().preferences.Flush());
         return false;
     }
+    std::erase_if(followers, [](const Ref<WriteFollower>& follower) { return !follower; });
+    for (const Ref<WriteFollower>& follower : followers) follower->BeforeWrite();
     const bool written = file->Write(saveData, services().preferences);
     savingFails = !written;
     return written;

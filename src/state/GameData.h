@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/services/Files.h"
@@ -14,6 +15,17 @@ namespace brisk {
 class SaveFile;
 struct ContentTables;
 struct World;
+
+/// Something that keeps entries of its own in the preferences, which follow from the record's changes: before each
+/// write it brings them up to date, so that they land with the changes that they follow from.
+class WriteFollower {
+public:
+    /// Must not ask for a write.
+    virtual void BeforeWrite() = 0;
+
+protected:
+    ~WriteFollower() = default;
+};
 
 /// The fixed ids of the game's reminders.
 enum class Reminder { gold = 1, lives, tree, sleep, come_back2, come_back1, quest };
@@ -63,6 +75,9 @@ public:
     void SaveCampaignQuests() { SaveData(); }
     void SaveCampaignQuests(int questsSize);
 
+    /// Until it is destroyed.
+    void Follow(Ref<WriteFollower> follower) { followers.push_back(std::move(follower)); }
+
     /// Registers the notification channel and refreshes the reminders, once a run.
     void StartMainRutines();
     void RefreshNotifications();
@@ -107,6 +122,7 @@ private:
     void CopyCastle();
 
     std::unique_ptr<SaveFile> file;
+    std::vector<Ref<WriteFollower>> followers;
     std::unique_ptr<ContentTables> tables;
     std::unique_ptr<World> world;
     SnapshotGuard moveablesGuard{&GameData::CopyMoveables};

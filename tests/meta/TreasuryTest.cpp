@@ -1,6 +1,7 @@
 #include "EconomyGame.h"
 #include "drive/LevelBot.h"
 #include "meta/shop/ShopManager.h"
+#include "platform/desktop/Clocks.h"
 #include "platform/desktop/LocalServices.h"
 
 namespace brisk {
@@ -62,6 +63,21 @@ TEST_F(Treasury, TheCoinLevelPaysOnceADayAndCostsNoLife) {
     EXPECT_TRUE(game.controller().IsLeaving());
     EXPECT_EQ(std::tuple(game.save().coins, game.save().lives, game.save().coinLevelToPlay),
               std::tuple(10 + won, 5, 2));
+}
+
+TEST_F(Treasury, AKillJustAfterAClaimStillCountsTheNextPeriodFromTheClaim) {
+    game.save().dailyCoinstInit = false;
+    Visit(1);
+    game.Away(25 * 3600);
+    game.Wait(3);  // so that the claim is written at once
+    game.Tap("DailyCoins");
+    ASSERT_TRUE(game.controller().IsLeaving());
+    game.Kill();  // before the timer's next frame
+    game.clock().Advance(23 * 3600);
+    game.Launch();
+    game.EnterCastle();
+    EXPECT_THAT(game.services().preferences.GetString("PlayerDailyCoinsTimer"), testing::StartsWith("00:"))
+        << "an hour is left of the day that began with the claim";
 }
 
 TEST_F(Treasury, ARichHaulCanBeMatchedInGems) { TakeRichHaul(true); }

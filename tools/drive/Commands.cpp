@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "castle/BoardCastle.h"
+#include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
 #include "castle/creatures/CreatureInCastle.h"
+#include "castle/rules/Buildings.h"
 #include "drive/BoardReport.h"
 #include "drive/CampaignBot.h"
 #include "drive/CastleTouches.h"
@@ -88,6 +90,19 @@ Answer ItemsOf(const BoardCastle& board) {
     return items;
 }
 
+Answer BuildingsOf(const BoardCastle& board) {
+    Answer buildings = Answer::array();
+    for (int kind = 0; kind <= static_cast<int>(ClickableObjectType::goldGenerator); ++kind) {
+        for (const ClickableInCastle* building : board.BuildingsOfKind(static_cast<ClickableObjectType>(kind))) {
+            buildings.push_back({{"kind", NameOf(building->clickableObjectType)},
+                                 {"room", building->roomID},
+                                 {"column", building->tile.column},
+                                 {"row", building->tile.row}});
+        }
+    }
+    return buildings;
+}
+
 Answer CreaturesOf(const BoardCastle& board) {
     constexpr const char* states[] = {"idle", "sleeping", "waiting", "moving", "working", "carrying", "paused"};
     Answer creatures = Answer::array();
@@ -148,6 +163,7 @@ void State(Harness& game, Words& words, Answer& answer) {
     if (const auto* board = game.engine().Find<Board>()) answer["board"] = Answer::parse(BoardToJson(*board));
     if (const auto* castle = game.engine().FindAny<BoardCastle>()) {
         answer["items"] = ItemsOf(*castle);
+        answer["buildings"] = BuildingsOf(*castle);
         answer["creatures"] = CreaturesOf(*castle);
     }
 

@@ -106,8 +106,8 @@ struct Harness::Device {
 };
 
 struct Harness::Run {
-    Run(Device& device, const EngineOptions& options, const StepWatch& watch)
-        : local(device.dataDirectory, device.assets, device.clock, device.log, Durability::kill, watch),
+    Run(Device& device, const EngineOptions& options, Durability durability, const StepWatch& watch)
+        : local(device.dataDirectory, device.assets, device.clock, device.log, durability, watch),
           engine(local.Get(), device.audio, options) {}
 
     LocalServices local;
@@ -139,7 +139,7 @@ void Harness::Launch() {
     Kill();
     const std::uint64_t seed = NewSeed();
     run = std::make_unique<Run>(*device, EngineOptions{seed, options.language, options.pixelWidth, options.pixelHeight},
-                                options.watchDisk);
+                                options.waitsForTheDisk ? Durability::powerCut : Durability::kill, options.watchDisk);
     (options.start ? options.start : StartGame)(engine());
     engine().Frame(0);
 }

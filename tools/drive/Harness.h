@@ -34,6 +34,8 @@ struct HarnessOptions {
     std::string dataDirectory;  ///< empty for a temporary one that goes with the harness
     std::string settings;       ///< JSON that overrides the shipped settings
     bool echoesLog = false;
+    /// Every write waits for the disk, as the game's own do. Simulated play does without, for speed.
+    bool waitsForTheDisk = false;
     /// In place of the game's own scenes: for trying the engine, or one component, alone.
     std::function<void(Engine&)> start;
     /// Sees every step of every write into the data folder, and may refuse one: see `DiskFiles`.

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
         program.footer("Without --data-dir the game plays in a temporary folder. tools/README.md lists the commands.");
         AddGameOptions(program, options.dataDirectory, game);
         program.add_option("--seed", options.seed, "The same seed, time and commands give the same game");
+        program.add_flag("--durable", options.waitsForTheDisk,
+                         "Let every write wait for the disk, as the game's own do");
         program.add_option_function<std::string>("--now", readNow, "The local time at the start")->type_name("TIME");
         program.add_option_function<int>(
             "--level", [&options](int index) { options.start = LevelAlone(index); },

@@ -24,7 +24,12 @@ TimedRewards::TimedRewards(const TimerKey& key) : key(key), periodStartKey(fmt::
 
 void TimedRewards::OnFirstRun() {
     gameData = Find<GameData>();
+    if (gameData) gameData->Follow(this);
     StartRoutine(Start());
+}
+
+void TimedRewards::BeforeWrite() {
+    if (isInitialized && instanceId != timers::lives.id && canClaim && IsClaimed()) ClaimReward(0, true);
 }
 
 Routine TimedRewards::Start() {

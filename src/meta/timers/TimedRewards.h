@@ -6,6 +6,7 @@
 
 #include "meta/timers/DailyRewardsCore.h"
 #include "meta/timers/TimerKeys.h"
+#include "state/GameData.h"
 
 namespace brisk {
 
@@ -19,7 +20,7 @@ struct Reward {
 };
 
 /// Counts a period down in real time, also while the game is closed, and then waits to be claimed.
-class TimedRewards final : public DailyRewardsCore {
+class TimedRewards final : public DailyRewardsCore, public WriteFollower {
 public:
     explicit TimedRewards(const TimerKey& key);
 
@@ -44,6 +45,9 @@ public:
 
 private:
     void OnFirstRun() override;
+    /// A claim starts the next period before the write that carries the claim's prize, which is made before this
+    /// timer's next frame: else a kill meanwhile would leave the claim on the disk with the old period.
+    void BeforeWrite() override;
     void OnFrame() override;
     void OnPause(bool paused) override;
     Routine Start();

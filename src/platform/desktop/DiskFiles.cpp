@@ -142,13 +142,10 @@ FileResult DiskFiles::FinishJournal() {
     while (!journalled.empty()) {
         // Another reader of the folder may have finished it already.
         const std::string& path = *journalled.begin();
-        if (!FileExists(path + ".new")) {
-            journalled.erase(journalled.begin());
-        } else if (FileResult renamed = RenameFile(path + ".new", path); !renamed) {
-            return renamed;
-        } else {
-            journalled.erase(journalled.begin());
+        if (FileExists(path + ".new")) {
+            if (FileResult renamed = RenameFile(path + ".new", path); !renamed) return renamed;
         }
+        journalled.erase(journalled.begin());
     }
     return RemoveFile(JournalPath());
 }

@@ -23,7 +23,9 @@ inline void AddDisplayOptions(CLI::App& program, EngineOptions& options) {
     };
     program.add_option("--language", options.language, "The language of the texts")
         ->check(CLI::IsMember({"English", "Persian"}));
-    program.add_option_function<std::string>("--screen", readScreen, "The size of the screen in pixels")
+    program
+        .add_option_function<std::string>("--screen", readScreen,
+                                          "The phone's screen that the game is drawn for, in pixels")
         ->type_name("WxH");
 }
 

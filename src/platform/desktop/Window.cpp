@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <glm/common.hpp>
 #include <memory>
 #include <stdexcept>
 
@@ -61,6 +62,20 @@ std::string Wrapped(std::string_view text, std::size_t width) {
     return wrapped;
 }
 
+/// The pixels that a window of `whole` shows the game in: its own where it has more than the screen that was asked for;
+/// where it has fewer, as many as the screen, drawn scaled down, so that the picture is as sharp as it would be there.
+glm::ivec2 ScreenPixels(glm::ivec2 whole, glm::ivec2 asked) {
+    const double scale =
+        std::min({1.0, static_cast<double>(whole.x) / asked.x, static_cast<double>(whole.y) / asked.y});
+    return glm::ivec2(glm::round(glm::dvec2(whole) / scale));
+}
+
+/// The largest part in the middle whose shape the layouts hold for.
+glm::ivec2 UprightPart(glm::ivec2 pixels) {
+    const glm::ivec2 most(std::ceil(pixels.y / kSquattest), std::ceil(pixels.x * kTallest));
+    return glm::min(pixels, most);
+}
+
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 }  // namespace
@@ -88,12 +103,22 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
     // The video driver stays loaded for the rest of the process: it does not free what it has when it is unloaded.
     SDL_GL_LoadLibrary(nullptr);
     const Uint32 flags = kind == Kind::onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    asked = {width, height};
+    glm::ivec2 size = asked;
+    // The window opens on the first display, and should never show there at a size that runs off it.
+    SDL_Rect usable;
+    if (kind == Kind::onScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        size = FittedWindowSize(asked, {usable.w, usable.h});
+    }
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               flags | SDL_WINDOW_OPENGL);
     if (!window)
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) Fail("Cannot open a window");
-    SDL_SetWindowMinimumSize(window, 180, 320);
+    if (kind == Kind::onScreen) FitOnDisplay();
+    // The smallest that a hand can still play, unless the display itself is smaller.
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    SDL_SetWindowMinimumSize(window, std::min(180, size.x), std::min(320, size.y));
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) Fail("Cannot draw in the window");
     flushDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
@@ -111,15 +136,29 @@ bool Window::Pump(Engine& engine) {
     return !isClosed;
 }
 
+// Now that the window is on a display, and its frame may be known, it is made to fit within the part of that display
+// that panels leave free, title bar and all.
+void Window::FitOnDisplay() {
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const glm::ivec2 room(usable.w - left - right, usable.h - top - bottom);
+    const glm::ivec2 size = FittedWindowSize(asked, room);
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, usable.x + left + (room.x - size.x) / 2, usable.y + top + (room.y - size.y) / 2);
+}
+
 // A window manager has the last word on the window's shape (maximised, tiled, full screen), so the game takes the
-// largest upright part in the middle. SDL then reports the mouse and fingers within that part, too.
+// largest upright part in the middle. SDL draws that part scaled to the window and reports the mouse and fingers within
+// it, in its own pixels, too.
 void Window::FitStage(Engine& engine) {
     glm::ivec2 whole, present;
     SDL_GetRendererOutputSize(renderer, &whole.x, &whole.y);
     SDL_RenderGetLogicalSize(renderer, &present.x, &present.y);
-    const glm::ivec2 most(std::ceil(whole.y / kSquattest), std::ceil(whole.x * kTallest));
-    const glm::ivec2 stage(std::min(whole.x, most.x), std::min(whole.y, most.y));
-    hasMargins = stage != whole;
+    const glm::ivec2 full = ScreenPixels(whole, asked), stage = UprightPart(full);
+    hasMargins = stage != full;
     if (stage == present) return;
     SDL_RenderSetLogicalSize(renderer, stage.x, stage.y);
     engine.Resize(stage.x, stage.y);
@@ -298,6 +337,13 @@ bool ShowRefusal(const std::string& title, const std::string& message) {
     // Any window of the game has closed by now, and the box needs none: it opens its own way to the display.
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;
 }
+
+glm::ivec2 FittedWindowSize(glm::ivec2 asked, glm::ivec2 room) {
+    const double fit = std::min({1.0, static_cast<double>(room.x) / asked.x, static_cast<double>(room.y) / asked.y});
+    return glm::max(glm::ivec2(glm::dvec2(asked) * fit), glm::ivec2(1));
+}
+
+glm::ivec2 StageFor(glm::ivec2 whole, glm::ivec2 asked) { return UprightPart(ScreenPixels(whole, asked)); }
 
 std::pair<int, int> ComfortableWindowSize() {
     int height = 960;

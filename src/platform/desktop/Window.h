@@ -20,7 +20,8 @@ class Window final : public Surface {
 public:
     enum class Kind { onScreen, offScreen };
 
-    /// Throws `std::runtime_error` when there is no display to open it on.
+    /// A screen of `width` by `height` pixels. On screen, a window that would not fit the desktop opens smaller, in the
+    /// same shape, and the screen is drawn scaled into it. Throws `std::runtime_error` when there is no display.
     Window(const std::string& title, int width, int height, Kind kind);
     ~Window() override;
 
@@ -47,10 +48,12 @@ public:
 private:
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindow(const SDL_Event& event, Engine& engine);
+    void FitOnDisplay();
     void FitStage(Engine& engine);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    glm::ivec2 asked;                             ///< the screen's size in pixels, as it was asked for
     std::vector<SDL_Texture*> textures{nullptr};  ///< by id
     std::vector<int> quadIndices;
     bool isMinimized = false, isClosed = false, hasReleased = false, hasMargins = false;
@@ -67,6 +70,12 @@ bool ShowRefusal(const std::string& title, const std::string& message);
 
 /// "English" or "Persian", whichever the system prefers.
 std::string SystemLanguage();
+/// The size of a window for a screen of `asked` pixels that fits in `room`: the same shape, and never larger.
+glm::ivec2 FittedWindowSize(glm::ivec2 asked, glm::ivec2 room);
+/// The pixels that the game is drawn in, in a window of `whole` pixels for a screen of `asked`: the largest upright
+/// part of the window, in as many pixels as the screen has where the window has fewer.
+glm::ivec2 StageFor(glm::ivec2 whole, glm::ivec2 asked);
+
 /// The largest phone-shaped window that sits easily on the desktop.
 std::pair<int, int> ComfortableWindowSize();
 

@@ -98,7 +98,7 @@ struct SaveData {
 
     int gameVersion = 0;
     bool gameVersionPrices = false;           ///< the shop is to take the table's prices once
-    std::vector<std::string> bonusCodesUsed;  ///< also marks purchases that are granted but not yet acknowledged
+    std::vector<std::string> bonusCodesUsed;  ///< also marks every store transaction granted, for good
 
     int currentEventID = 0;   ///< -1 none
     int mergeEventState = 0;  ///< 0 over, 1 running, 2 upcoming

@@ -112,8 +112,8 @@ struct WatchedPlay {
         const std::string name = std::filesystem::path(path).filename();
         const bool isMoment =
             step == DiskStep::rename && refusal == 0 &&
-            (name == "journal.new" || ((name == "playerData.dat.new" || name == "preferences.json.new") &&
-                                       !std::filesystem::exists(attack.folder + "/journal")));
+            (name == "brisklowe.journal.new" || ((name == "playerData.dat.new" || name == "preferences.json.new") &&
+                                       !std::filesystem::exists(attack.folder + "/brisklowe.journal")));
         if (isMoment && game && game->IsRunning()) {
             moments.push_back({static_cast<int>(attack.steps.size()) - 1, HoldingsOf(*game)});
         }

@@ -49,7 +49,7 @@ TEST(DiskFiles, FilesWrittenTogetherLandTogetherWhicheverStepIsKilledOrRefused) 
         {"over what an earlier kill left beside the files",
          [](const std::string& folder) {
              PutBytes(folder + "/a.new", "stale");
-             PutBytes(folder + "/journal.new", "stale");
+             PutBytes(folder + "/brisklowe.journal.new", "stale");
          }},
     };
     for (const Change& change : cases) {
@@ -69,12 +69,12 @@ TEST(DiskFiles, FilesWrittenTogetherLandTogetherWhicheverStepIsKilledOrRefused) 
             attack.Watch(files);
             ASSERT_TRUE(WriteNew(files, killed));
         }
-        ASSERT_THAT(attack.steps, Contains(HasSubstr("rename journal")));
+        ASSERT_THAT(attack.steps, Contains(HasSubstr("rename brisklowe.journal")));
         attack.kills.push_back(killed);
         bool isMade = false;
         for (std::size_t step = 0; step < attack.kills.size(); ++step) {
             const std::string at = step < attack.steps.size() ? attack.steps[step] : "the end";
-            isMade = isMade || (step > 0 && attack.steps[step - 1] == "rename journal.new");
+            isMade = isMade || (step > 0 && attack.steps[step - 1] == "rename brisklowe.journal.new");
             // The start that finishes what the kill left may itself be killed at any of its steps.
             DiskAttack again(attack.kills[step], root / ("again" + std::to_string(step)));
             std::filesystem::create_directory(again.copies);
@@ -109,7 +109,7 @@ TEST(DiskFiles, FilesWrittenTogetherLandTogetherWhicheverStepIsKilledOrRefused) 
             files.beforeStep = nullptr;
             EXPECT_TRUE(WriteNew(files, folder)) << "after " << attack.steps[refused] << " was refused";
             EXPECT_EQ(Read(folder), newPair);
-            EXPECT_FALSE(std::filesystem::exists(folder + "/journal"));
+            EXPECT_FALSE(std::filesystem::exists(folder + "/brisklowe.journal"));
         }
     }
 }
@@ -158,9 +158,9 @@ TEST(DiskFiles, AJournalThatIsNotWholeIsNotFollowed) {
     TemporaryFolder folder;
     WriteOld(folder.path);
     PutBytes(folder / "a.new", "never written together");
-    PutBytes(folder / "journal", "Brisklowe: these files were written together\na\n");
+    PutBytes(folder / "brisklowe.journal", "Brisklowe: these files were written together\na\n");
     EXPECT_EQ(Read(folder.path), oldPair);
-    EXPECT_FALSE(std::filesystem::exists(folder / "journal"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "brisklowe.journal"));
 }
 
 }  // namespace

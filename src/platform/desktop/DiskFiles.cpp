@@ -133,7 +133,8 @@ FileResult DiskFiles::RemoveFile(const std::string& path) {
 FileResult DiskFiles::FinishJournal() {
     if (journalled.empty()) {
         const auto text = ReadFile(JournalPath());
-        if (!text) return {};
+        // A journal that is there but cannot be read may hold the last change: nothing is written until it can be.
+        if (!text) return FileExists(JournalPath()) ? Failure("read", JournalPath()) : FileResult{};
         const auto paths = NamesInJournal(*text, directory);
         // Only a rename puts a journal in place, so one that is not whole was never ours to finish: the files
         // that it might name were never touched.
@@ -192,9 +193,15 @@ FileResult DiskFiles::Append(const std::string& path, std::string_view bytes) {
     return WriteFile(path, O_APPEND, bytes, Durability::kill);
 }
 
-FileResult DiskFiles::Rename(const std::string& from, const std::string& to) { return RenameFile(from, to); }
+FileResult DiskFiles::Rename(const std::string& from, const std::string& to) {
+    const FileResult finished = FinishJournal();
+    return finished ? RenameFile(from, to) : finished;
+}
 
-FileResult DiskFiles::Remove(const std::string& path) { return RemoveFile(path); }
+FileResult DiskFiles::Remove(const std::string& path) {
+    const FileResult finished = FinishJournal();
+    return finished ? RemoveFile(path) : finished;
+}
 
 std::optional<std::string> DiskAssets::Read(std::string_view path) {
     const fs::path file = fs::path(directory) / path;

@@ -40,6 +40,9 @@ using StepWatch = std::function<int(DiskStep, const std::string& path)>;
 class DiskFiles : public Files {
 public:
     /// Finishes what a kill left half written; `watch` sees that too.
+    /// A name that no file of the player's is likely to have, in a folder that may be shared.
+    static constexpr std::string_view journalName = "brisklowe.journal";
+
     DiskFiles(std::string directory, Durability durability, StepWatch watch = {});
 
     std::string FilesDirectory() const override { return directory; }
@@ -64,7 +67,7 @@ private:
     FileResult FinishJournal();
     /// Where `path` is to be read: beside it while a journal that names it is unfinished.
     std::string Current(const std::string& path) const;
-    std::string JournalPath() const { return directory + "/journal"; }
+    std::string JournalPath() const { return directory + "/" + std::string(journalName); }
 
     std::string directory;
     Durability durability;

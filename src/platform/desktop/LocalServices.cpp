@@ -6,10 +6,9 @@ LocalServices::LocalServices(const std::string& dataDirectory, Assets& assets, C
                              Durability durability, const StepWatch& watch)
     : lock(dataDirectory),
       files(dataDirectory, durability, watch),
-      scheduleFiles(dataDirectory, Durability::kill, watch),
       preferences(files, log),
       settings(assets, files, log),
-      notifications(scheduleFiles, clock, log),
+      notifications(files, clock, log),
       analytics(files, clock, log),
       device(log),
       store(files, settings, log),

@@ -29,8 +29,6 @@ public:
 
     DataFolderLock lock;
     DiskFiles files;
-    /// A schedule of reminders that a power cut takes back costs no more than a reminder, and so is not waited for.
-    DiskFiles scheduleFiles;
     FilePreferences preferences;
     FileSettings settings;
     FileNotifications notifications;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
 #include <optional>
 
 #include "drive/Harness.h"
@@ -139,6 +142,25 @@ TEST_F(DesktopReminders, WithoutABusOrAServiceOnItTheScheduleIsKeptAndThatIsSaid
         EXPECT_THAT(local->notifications.Scheduled(), ElementsAre(Key(2)));
         bus.Name(bus.address);
     }
+}
+
+TEST_F(DesktopReminders, ABusThatNeverAnswersHoldsUpNoFrame) {
+    const std::string path = folder / "silent";
+    const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    listen(silent, 4);
+    bus.Name("unix:path=" + path);
+
+    const auto started = std::chrono::steady_clock::now();
+    Restart();
+    Send(1, 1min);
+    clock.Advance(60);
+    for (int frame = 0; frame < 100; ++frame) local->Poll();
+    local->notifications.Cancel(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 100ms);
+    close(silent);
 }
 
 TEST_F(DesktopReminders, TheGameShowsAReminderWhileHiddenClearsItOnItsReturnAndKeepsThoseAheadAtQuit) {

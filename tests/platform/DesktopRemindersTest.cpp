@@ -138,7 +138,7 @@ TEST_F(DesktopReminders, WithoutABusOrAServiceOnItTheScheduleIsKeptAndThatIsSaid
         ASSERT_TRUE(Eventually([&] { return !log.warnings.empty(); }, [&] { local->Remind(); }));
         Settle();
         local->notifications.Cancel(1);
-        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(hasBus ? "no notification service" : "no session bus")));
+        EXPECT_THAT(log.warnings, ElementsAre(hasBus ? HasSubstr("no notification service") : HasSubstr(noBus)));
         EXPECT_THAT(local->notifications.Scheduled(), ElementsAre(Key(2)));
         bus.Name(bus.address);
     }

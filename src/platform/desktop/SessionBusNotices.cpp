@@ -2,6 +2,7 @@
 
 #include <systemd/sd-bus.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/engine/Engine.h"
@@ -21,6 +22,16 @@ constexpr int kMostStepsAPoll = 64;
 constexpr std::uint8_t kNormalUrgency = 1;
 
 std::string ErrorText(int code) { return std::strerror(code < 0 ? -code : code); }
+
+/// The bus is named by DBUS_SESSION_BUS_ADDRESS, or else found in XDG_RUNTIME_DIR.
+std::string WhyNoBus(int code) {
+    const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    if (!named && !folder)
+        return "there is no session bus, since neither DBUS_SESSION_BUS_ADDRESS nor XDG_RUNTIME_DIR is set";
+    const std::string where = named ? std::string("DBUS_SESSION_BUS_ADDRESS=") + named : std::string(folder) + "/bus";
+    return "there is no session bus at " + where + " (" + ErrorText(code) + ")";
+}
 
 /// A service that reads markup would take "&" or "<" in a text as the start of a tag.
 std::string Escaped(std::string_view text) {
@@ -88,7 +99,7 @@ SessionBusNotices::SessionBusNotices(Log& log, Icons icons) : log(log), icons(st
     // Connecting to a local socket does not wait; the greeting and everything after it are read by `Poll`.
     if (const int r = sd_bus_open_user(&bus); r < 0) {
         bus = nullptr;
-        GiveUp("there is no session bus (" + ErrorText(r) + ")");
+        GiveUp(WhyNoBus(r));
         return;
     }
     Ask();

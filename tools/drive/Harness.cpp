@@ -183,6 +183,8 @@ void Harness::Away(double seconds) {
     engine().SetFocused(false);
     engine().SetPaused(true);
     clock().Advance(seconds);
+    // As the desktop does while the window is hidden: no frame runs, but reminders come due.
+    run->local.Remind();
     engine().SetPaused(false);
     engine().SetFocused(true);
     Frame();

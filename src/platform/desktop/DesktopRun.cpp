@@ -15,6 +15,8 @@ DesktopRun::DesktopRun(const std::string& title, const std::string& dataDirector
       renderer(engine, window) {
     local.device.minimiseWindow = [this] { window.Minimize(); };
     local.device.openBrowser = OpenSystemBrowser;
+    local.ShowRemindersOnDesktop(
+        [this](std::string_view name) { return CutPicture(engine, "icons/" + std::string(name)); });
 }
 
 bool DesktopRun::Step() {
@@ -34,7 +36,11 @@ bool DesktopRun::Step() {
         engine.Quit();
         return false;
     }
-    if (wasMinimized || window.IsMinimized()) return true;
+    if (wasMinimized || window.IsMinimized()) {
+        // A reminder is most wanted while the game is out of sight.
+        local.Remind();
+        return true;
+    }
 
     local.Poll();
     engine.Frame(passed.count());

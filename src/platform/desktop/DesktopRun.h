@@ -19,8 +19,8 @@ public:
     /// Throws `std::runtime_error`, with words for the player, when the data folder or the display cannot be had.
     DesktopRun(const std::string& title, const std::string& dataDirectory, const EngineOptions& options);
 
-    /// Sleeps until a frame is due, then runs and shows it; minimised, it only sleeps.
-    /// False once the window has been closed and the game told so.
+    /// Sleeps until a frame is due, then runs and shows it; minimised, it only sleeps and shows reminders that come
+    /// due. False once the window has been closed and the game told so.
     bool Step();
 
     ConsoleLog log;

@@ -44,6 +44,8 @@ FileNotifications::FileNotifications(Files& files, Clock& clock, Log& log)
         for (const Json& entry : list.Items()) {
             const Notification notification = ReadNotification(entry, clock);
             scheduled[notification.id] = notification;
+            // One whose time came while the game was closed would come late, and to a player who is back already.
+            if (notification.fireTime <= clock.Now()) settled.insert(notification.id);
         }
     } catch (const DataError& error) {
         log.Warning(error.what());
@@ -53,15 +55,32 @@ FileNotifications::FileNotifications(Files& files, Clock& clock, Log& log)
 
 void FileNotifications::Send(const Notification& notification) {
     scheduled[notification.id] = notification;
+    settled.erase(notification.id);
+    // What the old one said is out of date.
+    if (display) display->Close(notification.id);
     Store();
 }
 
 void FileNotifications::Cancel(int id) {
+    settled.erase(id);
+    if (display) display->Close(id);
     if (scheduled.erase(id) > 0) Store();
 }
 
 void FileNotifications::RemoveShown() {
-    if (std::erase_if(scheduled, [&](const auto& entry) { return entry.second.fireTime <= clock.Now(); }) > 0) Store();
+    if (display) display->CloseAll();
+    const auto isDue = [&](const auto& entry) { return entry.second.fireTime <= clock.Now(); };
+    for (const auto& entry : scheduled) {
+        if (isDue(entry)) settled.erase(entry.first);
+    }
+    if (std::erase_if(scheduled, isDue) > 0) Store();
+}
+
+void FileNotifications::ShowDue() {
+    for (const auto& [id, notification] : scheduled) {
+        if (notification.fireTime > clock.Now() || !settled.insert(id).second) continue;
+        if (display) display->Show(notification);
+    }
 }
 
 void FileNotifications::Store() {

@@ -32,6 +32,20 @@ LocalServices::LocalServices(const std::string& dataDirectory, Assets& assets, C
           .ads = ads,
       } {}
 
-void LocalServices::Poll() { http.Poll(); }
+void LocalServices::Poll() {
+    http.Poll();
+    Remind();
+}
+
+void LocalServices::Remind() {
+    notifications.ShowDue();
+    if (desktopNotices) desktopNotices->Poll();
+}
+
+void LocalServices::ShowRemindersOnDesktop(SessionBusNotices::Icons icons) {
+    notifications.ShowOn(nullptr);
+    desktopNotices = std::make_unique<SessionBusNotices>(services.log, std::move(icons));
+    notifications.ShowOn(desktopNotices.get());
+}
 
 }  // namespace brisk

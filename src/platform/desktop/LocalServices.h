@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/desktop/CurlHttp.h"
@@ -11,6 +12,7 @@
 #include "platform/desktop/FileSettings.h"
 #include "platform/desktop/LocalAds.h"
 #include "platform/desktop/LocalStore.h"
+#include "platform/desktop/SessionBusNotices.h"
 #include "platform/services/Services.h"
 
 namespace brisk {
@@ -26,6 +28,11 @@ public:
     Services& Get() { return services; }
     /// Call it once a frame.
     void Poll();
+    /// Reminders come due whether or not frames run: call it now and then while the game is hidden too.
+    void Remind();
+    /// From now on a reminder that comes due is shown on the desktop, with its icon from `icons`. Until this is called
+    /// reminders are only kept, which is what a test wants of a run that is not its own.
+    void ShowRemindersOnDesktop(SessionBusNotices::Icons icons);
 
     DataFolderLock lock;
     DiskFiles files;
@@ -37,6 +44,7 @@ public:
     CurlHttp http;
     LocalStore store;
     LocalAds ads;
+    std::unique_ptr<SessionBusNotices> desktopNotices;
 
 private:
     Services services;

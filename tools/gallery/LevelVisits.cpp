@@ -65,20 +65,7 @@ void Level(Tour& tour) {
 void Saving(Tour& tour) {
     Enter(tour, 33);
     AwaitTurn(tour);
-    const std::string inTheWay = tour.DataDirectory() + "/playerData.dat.new";
-    std::filesystem::create_directory(inTheWay);
-    tour.save().coins += 10;  // something that the disk does not have yet
-    tour.Get<GameData>().SaveData();
-    tour.Await("SavingFailsOK");
-    tour.TakeErrors();  // the refused write is rightly logged
-    tour.Show("fails");
-    tour.Use({"SavingFailsOK"});
-    std::filesystem::remove(inTheWay);
-    tour.Wait(1);
-    tour.save().coins += 10;
-    tour.Get<GameData>().SaveData();
-    tour.Wait(0.6);
-    tour.Show("works");
+    tour.ShowSavingNotices(0.6);
 }
 
 void Losing(Tour& tour) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
+#include "state/GameData.h"
 #include "state/SaveData.h"
 #include "story/rules/TutorialSteps.h"
 
@@ -76,6 +79,23 @@ void Pay(const Visit& visit, HarnessOptions options, Tour::Onlooker onlooker) {
     options.settings = visit.settings;
     Tour tour(std::move(options), std::move(onlooker));
     visit.play(tour);
+}
+
+void Tour::ShowSavingNotices(double settleSeconds) {
+    const std::string inTheWay = DataDirectory() + "/playerData.dat.new";
+    std::filesystem::create_directory(inTheWay);
+    save().coins += 10;  // something that the disk does not have yet
+    Get<GameData>().SaveData();
+    Await("SavingFailsOK");
+    TakeErrors();  // the refused write is rightly logged
+    Show("fails");
+    Use({"SavingFailsOK"});
+    std::filesystem::remove(inTheWay);
+    Wait(1);
+    save().coins += 10;
+    Get<GameData>().SaveData();
+    Wait(settleSeconds);
+    Show("works");
 }
 
 }  // namespace brisk

@@ -35,6 +35,8 @@ public:
     void BeSeasoned(int shownLevel);
     /// As such a player, enters the castle and closes what opens over it by itself.
     void Arrive(int shownLevel = 12);
+    /// Wherever the player is, the disk refuses a write and then takes one again: shows the notice of each.
+    void ShowSavingNotices(double settleSeconds);
 
 private:
     Onlooker onlooker;

@@ -113,7 +113,7 @@ struct WatchedPlay {
         const bool isMoment =
             step == DiskStep::rename && refusal == 0 &&
             (name == "brisklowe.journal.new" || ((name == "playerData.dat.new" || name == "preferences.json.new") &&
-                                       !std::filesystem::exists(attack.folder + "/brisklowe.journal")));
+                                                 !std::filesystem::exists(attack.folder + "/brisklowe.journal")));
         if (isMoment && game && game->IsRunning()) {
             moments.push_back({static_cast<int>(attack.steps.size()) - 1, HoldingsOf(*game)});
         }

@@ -19,6 +19,8 @@ namespace brisk {
 namespace {
 
 constexpr float kSmallestLetters = 17;
+/// As large as the knob that closes a popup.
+constexpr float kSmallestFace = 72;
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.Grown(1).Contains(inner.min) && outer.Grown(1).Contains(inner.max);
@@ -98,6 +100,10 @@ private:
         const Object& object = button.object();
         if (IsCutOff(object, object.World()(button.TouchBox())) || IsCovered(object)) return;
         if (!Encloses(Screen(), object.WorldBox())) Note("{} leaves the screen", object.Name());
+        // The touch box reaches beyond a small face, but a finger aims at what it sees.
+        if (const Vec2 face = object.WorldBox().Size(); std::max(face.x, face.y) < kSmallestFace) {
+            Note("{} is drawn only {:.0f} by {:.0f} units", object.Name(), face.x, face.y);
+        }
         for (const Vec2 way : {Vec2{1, 0}, Vec2{0, 1}}) {
             const float span = Reach(button, way) + Reach(button, -way);
             if (span < Touchable::kSmallestTarget - 2)

@@ -43,7 +43,7 @@ bool IsBar(const Object& object) {
     const auto children = object.Children();
     return object.Get<Image>() && !children.empty() && children.front()->Get<Image>() &&
            children.front()->Size() == object.Size() &&
-           children.front()->Get<Image>()->PictureName().starts_with("ui/bar");
+           children.front()->Get<Image>()->PictureName().starts_with("ui/bar_");
 }
 
 /// It is in a list, and not wholly scrolled into view.

@@ -157,7 +157,7 @@ bool IsBar(const Object& object) {
     const auto children = object.Children();
     if (children.empty() || !object.Get<Image>()) return false;
     const auto* first = children.front()->Get<Image>();
-    return first && first->PictureName().starts_with("ui/bar");
+    return first && first->PictureName().starts_with("ui/bar_");
 }
 
 /// About where a text's words lie in its box, which they need not fill: letters are about half as wide as high.

@@ -193,6 +193,7 @@ private:
     MoveableInCastle* FindGreyObject() const;
     RoutineHandle workLabel;
     Ref<MoveableInCastle> hintedItem;
+    Ref<ClickableInCastle> hintedBox;  ///< that the boxes hint marked
 };
 
 }  // namespace brisk

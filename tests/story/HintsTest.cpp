@@ -1,11 +1,14 @@
 #include <fmt/format.h>
+
 #include "StoryGame.h"
 
+#include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
 #include "drive/CastleTouches.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ui/Text.h"
 #include "story/rules/Hints.h"
+#include "story/rules/Stage.h"
 
 namespace brisk {
 namespace {
@@ -143,6 +146,24 @@ INSTANTIATE_TEST_SUITE_P(EggsInTheTutorialAndChairsAfterIt, TheMergeHint,
                                           testing::Values(std::pair(540, 960), std::pair(1080, 2520),
                                                           std::pair(768, 1024))),
                          NameOfMergeHintCase);
+
+TEST(ContextHints, TheBoxesHintBringsAFreeBoxIntoViewUnderItsBubble) {
+    StoryGame game;
+    game.Graduate({4});
+    game.save().roomStates[storyRoom::dragon] = RoomState::fogged;  // whose crystal wants mana
+    std::tie(game.save().coins, game.save().hardCurrency, game.save().scoreCastle) = std::tuple(0, 0, 0);
+    game.EnterCastle();
+    game.board().cameraMain->object().SetPosition(game.board().TilePosition({40, 12}));
+    ASSERT_TRUE(game.WaitUntil([&] { return game.tutorial().hintType == HintType::collectBoxes; }, 20));
+    game.Wait(1.5);
+    const Rect screen{{}, game.engine().ScreenSize()};
+    std::vector<TileCastle> shown;
+    for (const TileCastle tile : stage::furnitureBoxes) {
+        const ClickableInCastle* box = game.board().allBoardClickables[tile];
+        if (box && box->view.hintBar && screen.Contains(game.ToScreen(box->object().Position()))) shown.push_back(tile);
+    }
+    EXPECT_EQ(shown.size(), 1u);
+}
 
 TEST(ContextHints, ClosingSilencesThemUntilThePlayerAsks) {
     StoryGame game;

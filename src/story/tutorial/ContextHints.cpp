@@ -152,6 +152,9 @@ void TutorialManager::EndHint() {
     shownHint.Stop();
     tutorialHintPanel.Hide();
     tutorialArrow->Hide();
+    if (ClickableInCastle* box = std::exchange(hintedBox, nullptr); box && morganaHandTarget != &box->object()) {
+        box->HideHintBubble();
+    }
     if (MoveableInCastle* item = std::exchange(hintedItem, nullptr)) {
         item->HideHintBubble();
         if (morganaHandTarget == &item->object()) StopPointing();

@@ -33,7 +33,8 @@ public:
     void MoveAndZoomCamera(Vec2 point, float size);
     void ZoomCamera(float size);
     /// Moves the camera, and zooms it out as far as a player could if need be, until the world box stands inside that
-    /// part of the screen (in screen units). Gives false when even the widest view cannot hold it.
+    /// part of the screen (in screen units), unless it stands there already. Gives false when even the widest view
+    /// cannot hold it.
     bool FrameCamera(const Rect& world, const Rect& onScreen);
     /// Until the object is gone or `cameraFollowingObject` is cleared.
     void CameraFollowObject(Object& followed);

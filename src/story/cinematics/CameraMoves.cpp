@@ -38,6 +38,11 @@ void CinematicManager::MoveAndZoomCamera(Vec2 point, float size) {
 }
 
 bool CinematicManager::FrameCamera(const Rect& world, const Rect& onScreen) {
+    // What is in sight already stays where the player has it.
+    if (onScreen.Contains(cameraMain->WorldToScreen(world.min)) &&
+        onScreen.Contains(cameraMain->WorldToScreen(world.max))) {
+        return true;
+    }
     const Vec2 screen = engine().ScreenSize();
     const float size = cameraMain->orthographicSize;
     const CameraDragAndZoom* control = cameraMain->object().Get<CameraDragAndZoom>();

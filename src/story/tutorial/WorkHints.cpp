@@ -4,6 +4,8 @@
 #include "castle/Picking.h"
 #include "castle/creatures/CreatureInCastle.h"
 #include "meta/GameStartManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
 #include "state/SaveData.h"
 #include "story/CinematicManager.h"
 #include "story/TutorialManager.h"
@@ -34,7 +36,10 @@ bool TutorialManager::HintWork() {
         if (tapped && morganaHandTarget == &tapped->object()) box = tapped;
     }
     if (box) {
-        cinematicManager->MoveAndZoomCamera(box->object().Position(), CinematicManager::keepSize);
+        const Rect screen{{}, engine().ScreenSize()};
+        if (!screen.Grown(-100).Contains(boardCastle->cameraMain->WorldToScreen(box->object().Position()))) {
+            cinematicManager->MoveAndZoomCamera(box->object().Position(), CinematicManager::keepSize);
+        }
         box->ShowHintBubble();
         hintedBox = box;
     }

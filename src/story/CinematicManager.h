@@ -32,6 +32,10 @@ public:
     void MoveCameraToPosition(Vec2 point);
     void MoveAndZoomCamera(Vec2 point, float size);
     void ZoomCamera(float size);
+    /// Moves the camera, and zooms it out as far as a player could if need be, until the world box stands inside that
+    /// part of the screen (in screen units), unless it stands there already. Gives false when even the widest view
+    /// cannot hold it.
+    bool FrameCamera(const Rect& world, const Rect& onScreen);
     /// Until the object is gone or `cameraFollowingObject` is cleared.
     void CameraFollowObject(Object& followed);
     void PlayCameraShake() override { StartRoutine(CameraShake()); }

@@ -169,6 +169,9 @@ private:
     bool HintAtButton(bool applies, Object* button, HintType type, std::string_view term);
     bool HintMerge();
     std::vector<Ref<MoveableInCastle>> FindMergeGroup();
+    void ShowWhereToMerge(const std::vector<Ref<MoveableInCastle>>& group);
+    void HideMergeBubbles();
+    std::vector<Ref<MoveableInCastle>> mergeBubbles;  ///< those that the merge hint itself gave a bubble
     void BeginHint(HintType type, std::string_view term);
     void HoldHint(Condition mayStay);
     Routine WatchHint(Condition mayStay);
@@ -190,6 +193,7 @@ private:
     MoveableInCastle* FindGreyObject() const;
     RoutineHandle workLabel;
     Ref<MoveableInCastle> hintedItem;
+    Ref<ClickableInCastle> hintedBox;  ///< that the boxes hint marked
 };
 
 }  // namespace brisk

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "PlayedLevel.h"
 #include "level/LevelHost.h"
+#include "level/views/BoardLooks.h"
+#include "level/views/BoardView.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 
@@ -80,6 +85,41 @@ TEST(LevelEnding, WhatIsLeftTurnsIntoPowerUpsUnlessThePlayerSkips) {
             EXPECT_THAT(game.Errors(), testing::IsEmpty());
         }
     }
+}
+
+TEST(LevelEnding, TheBonusDrawsNoCrystalOutsideTheFrame) {
+    // Cut corners at the top, where the pieces of the lower columns come in beside the frame's corners.
+    PlayedLevel game("limit moves 12/goal red 3", "gbr__/rrg../...../...../.....");
+    const BoardGrids& grids = game.board().Grids();
+    const auto isInside = [&](Vec2 point) {
+        // Within a cell, or under the frame's rail around it.
+        const float reach = grids.boardSizeCoef * 0.7f;
+        for (const Cell cell : grids.Cells()) {
+            if (!grids.IsNormalTile(cell)) continue;
+            const Vec2 offset = point - grids.CentreOf(cell);
+            if (std::abs(offset.x) <= reach && std::abs(offset.y) <= reach) return true;
+        }
+        return false;
+    };
+    std::vector<std::string> outside;
+    game.afterFrame = [&] {
+        const Object& stage = *game.Get<BoardView>().object().FindChild("Stage");
+        for (const Object* shown : stage.Children()) {
+            const auto* sprite = shown->Get<Sprite>();
+            if (!sprite || sprite->sortingOrder < levelOrder::piece || sprite->sortingOrder > levelOrder::powerUp)
+                continue;
+            if (!shown->IsActive() || shown->Tint().a < 0.02f) continue;
+            // The corner of a crystal that stands in its cell reaches no further than its cell.
+            const Vec2 top = shown->LocalPosition() + Vec2(0, grids.boardSizeCoef * 0.4f);
+            if (!isInside(top) && outside.size() < 5) {
+                outside.push_back(
+                    fmt::format("{} at {:.0f}, {:.0f} seen at {:.2f}", shown->Name(), top.x, top.y, shown->Tint().a));
+            }
+        }
+    };
+    game.MakeTheOneMove();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("WinContinue"); }, 60));
+    EXPECT_THAT(outside, testing::IsEmpty());
 }
 
 TEST(LevelEnding, TheWayOnIsOfferedOnlyOnceTheSpellShelfHasSlidAway) {

@@ -192,6 +192,40 @@ TEST_F(Panels, LivesCostAHundredGemsAndAreNotSoldToWhoHasThemAll) {
     EXPECT_EQ(game.save().hardCurrency, 100);
 }
 
+TEST_F(Panels, EveryRewardPopupSaysHowMuchItGives) {
+    // The numbers that stand in the well with the prize.
+    const auto amountShown = [&] {
+        std::vector<std::string> numbers;
+        const Object* collect = game.FindTouchable("RewardCollect");
+        if (!collect) return numbers;
+        for (const Object* part : collect->Parent()->Children()) {
+            if (!part->FindChild("prize")) continue;
+            for (const Object* piece : part->Children()) {
+                const Text* label = piece->Get<Text>();
+                if (label && piece->IsActive() && !label->GetText().empty()) numbers.push_back(label->GetText());
+            }
+        }
+        return numbers;
+    };
+    game.save().lives = 4;
+    game.save().hardCurrency = 200;
+    game.EnterCastle();
+    Use({"Lives", "LivesPopupVideo"});
+    game.Wait(6);
+    ASSERT_TRUE(game.CanTap("RewardCollect"));
+    EXPECT_THAT(amountShown(), ElementsAre("1")) << "one life from a video";
+    Use({"RewardCollect"});
+
+    Select("Castle_Match3_Scroll_V");
+    Use({"ItemOpen"});
+    EXPECT_THAT(amountShown(), ElementsAre("1")) << "one power-up from a scroll";
+    Use({"RewardCollect"});
+
+    game.save().lives = 2;
+    Use({"Lives", "LivesPopupGems"});
+    EXPECT_THAT(amountShown(), ElementsAre("5")) << "the lives bought";
+}
+
 TEST_F(Panels, ATypedBonusCodePaysOnceWithAPopupForEachKind) {
     game.save().level = 125;
     game.save().roomStates[6] = -1;  // keeps events and offers from opening their popups

@@ -1,8 +1,14 @@
+#include <fmt/format.h>
+
 #include "StoryGame.h"
+
+#include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
 #include "drive/CastleTouches.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ui/Text.h"
 #include "story/rules/Hints.h"
+#include "story/rules/Stage.h"
 
 namespace brisk {
 namespace {
@@ -85,6 +91,78 @@ TEST(ContextHints, AtTheRightEdgeTheHandReachesLeftAndStaysInSight) {
         mirrored.push_back(hand.FindChild("finger")->DrawnPose().scale.x < 0);
     }
     EXPECT_THAT(mirrored, testing::ElementsAre(false, true, false));
+}
+
+struct MergeHintCase {
+    int step;
+    const char* tag;
+};
+
+struct TheMergeHint : testing::TestWithParam<std::tuple<MergeHintCase, std::pair<int, int>>> {};
+
+TEST_P(TheMergeHint, BringsWhatItAsksForIntoViewUnderBubbles) {
+    const auto& [merge, pixels] = GetParam();
+    StoryGame game({.pixelWidth = pixels.first, .pixelHeight = pixels.second});
+    game.Graduate({4});
+    game.save().tutorialStep = merge.step;
+    game.save().roomStates[storyRoom::dragon] = RoomState::locked;
+    std::tie(game.save().coins, game.save().hardCurrency) = std::pair(0, 0);
+    game.EnterCastle();
+    // Three alike far apart, as the shop's egg may land from the two that the castle has.
+    BoardCastle& board = game.board();
+    for (const TileCastle near : {TileCastle{35, 22}, TileCastle{37, 29}, TileCastle{33, 33}}) {
+        board.CreateNewMoveableNear(near, merge.tag);
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return game.tutorial().hintType == HintType::merge; }, 20));
+    game.Wait(1.5);
+
+    const Vec2 screen = game.engine().ScreenSize();
+    const Rect free{{0, game.Get<GameStartManager>().hud.panelBottom->WorldBox().max.y},
+                    {screen.x, game.tutorial().tutorialHintPanel.root->WorldBox().min.y}};
+    std::vector<std::string> marked, seen;
+    for (const MoveableInCastle* item : board.GetMoveabalesInUnlockedRooms()) {
+        const Object* bubble = item->view.hintBar;
+        if (!bubble || !bubble->IsActive()) continue;
+        if (!bubble->GetInChildren<Text>()->GetText().starts_with(game.engine().Tr("MERGE 5"))) continue;
+        marked.push_back(item->Tag());
+        if (free.Contains(game.ToScreen(item->object().Position()))) seen.push_back(item->Tag());
+    }
+    ASSERT_THAT(marked, testing::SizeIs(testing::Ge(3)));
+    if (merge.step == step::creatureMerge) {
+        EXPECT_THAT(marked, testing::Each(std::string(merge.tag)));
+    }
+    EXPECT_THAT(seen, testing::SizeIs(testing::Ge(3))) << testing::PrintToString(marked);
+    EXPECT_THAT(seen, testing::Each(marked.front()));
+}
+
+std::string NameOfMergeHintCase(const testing::TestParamInfo<TheMergeHint::ParamType>& info) {
+    const auto& [merge, pixels] = info.param;
+    return fmt::format("Step{}On{}x{}", merge.step, pixels.first, pixels.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(EggsInTheTutorialAndChairsAfterIt, TheMergeHint,
+                         testing::Combine(testing::Values(MergeHintCase{step::creatureMerge, "Random_Egg"},
+                                                          MergeHintCase{step::finished, "Castle_Chair_01"}),
+                                          testing::Values(std::pair(540, 960), std::pair(1080, 2520),
+                                                          std::pair(768, 1024))),
+                         NameOfMergeHintCase);
+
+TEST(ContextHints, TheBoxesHintBringsAFreeBoxIntoViewUnderItsBubble) {
+    StoryGame game;
+    game.Graduate({4});
+    game.save().roomStates[storyRoom::dragon] = RoomState::fogged;  // whose crystal wants mana
+    std::tie(game.save().coins, game.save().hardCurrency, game.save().scoreCastle) = std::tuple(0, 0, 0);
+    game.EnterCastle();
+    game.board().cameraMain->object().SetPosition(game.board().TilePosition({40, 12}));
+    ASSERT_TRUE(game.WaitUntil([&] { return game.tutorial().hintType == HintType::collectBoxes; }, 20));
+    game.Wait(1.5);
+    const Rect screen{{}, game.engine().ScreenSize()};
+    std::vector<TileCastle> shown;
+    for (const TileCastle tile : stage::furnitureBoxes) {
+        const ClickableInCastle* box = game.board().allBoardClickables[tile];
+        if (box && box->view.hintBar && screen.Contains(game.ToScreen(box->object().Position()))) shown.push_back(tile);
+    }
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST(ContextHints, ClosingSilencesThemUntilThePlayerAsks) {

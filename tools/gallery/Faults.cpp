@@ -7,14 +7,20 @@
 
 #include "drive/Harness.h"
 #include "platform/engine/Localization.h"
+#include "platform/engine/Pictures.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/draw/Typesetter.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/services/Services.h"
+#include "story/views/Pointers.h"
 
 namespace brisk {
 namespace {
 
 constexpr float kSmallestLetters = 17;
+/// As large as the knob that closes a popup.
+constexpr float kSmallestFace = 72;
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.Grown(1).Contains(inner.min) && outer.Grown(1).Contains(inner.max);
@@ -23,6 +29,21 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 bool HasEnglishWord(std::string_view text) {
     const auto areLetters = [](unsigned char a, unsigned char b) { return std::isalpha(a) && std::isalpha(b); };
     return std::ranges::adjacent_find(text, areLetters) != text.end();
+}
+
+/// A card that takes touches of its own, under its buttons.
+bool HoldsAButton(const Object& object) {
+    return std::ranges::any_of(object.Children(), [](const Object* part) {
+        return part->IsActive() && (part->Get<Button>() || HoldsAButton(*part));
+    });
+}
+
+/// A bar's back, whose first child fills it.
+bool IsBar(const Object& object) {
+    const auto children = object.Children();
+    return object.Get<Image>() && !children.empty() && children.front()->Get<Image>() &&
+           children.front()->Size() == object.Size() &&
+           children.front()->Get<Image>()->PictureName().starts_with("ui/bar_");
 }
 
 /// It is in a list, and not wholly scrolled into view.
@@ -41,6 +62,9 @@ public:
         for (const Object* object : shown) {
             if (const auto* text = object->Get<Text>(); text && !text->GetText().empty()) Check(*text);
             if (const auto* button = object->Get<Button>()) Check(*button);
+        }
+        for (const Object* object : shown) {
+            if (const auto* arrow = object->Get<TutorialArrow>(); arrow && arrow->ShownTarget()) Check(*arrow);
         }
     }
 
@@ -76,10 +100,54 @@ private:
         const Object& object = button.object();
         if (IsCutOff(object, object.World()(button.TouchBox())) || IsCovered(object)) return;
         if (!Encloses(Screen(), object.WorldBox())) Note("{} leaves the screen", object.Name());
+        // The touch box reaches beyond a small face, but a finger aims at what it sees.
+        if (const Vec2 face = object.WorldBox().Size(); std::max(face.x, face.y) < kSmallestFace) {
+            Note("{} is drawn only {:.0f} by {:.0f} units", object.Name(), face.x, face.y);
+        }
         for (const Vec2 way : {Vec2{1, 0}, Vec2{0, 1}}) {
             const float span = Reach(button, way) + Reach(button, -way);
             if (span < Touchable::kSmallestTarget - 2)
                 Note("{} can be touched over only {} units", object.Name(), span);
+        }
+    }
+
+    /// An arrow stands beside its button, and covers neither it nor the words, bars and buttons of the card it is on
+    /// and of the cards beside that. Its tip may touch the button's rim.
+    void Check(const TutorialArrow& arrow) {
+        const Object& target = *arrow.ShownTarget();
+        const Object& card = target.Parent()->Parent() ? *target.Parent()->Parent() : *target.Parent();
+        std::vector<std::pair<std::string, Rect>> parts{{target.Name(), target.WorldBox().Grown(-14)}};
+        const auto gather = [&](const auto& self, const Object& object) -> void {
+            for (const Object* part : object.Children()) {
+                if (!part->IsActive() || part == &target) continue;
+                if (const auto* text = part->Get<Text>(); text && !text->GetText().empty()) {
+                    const TextLayout layout =
+                        typesetter.Set(text->GetText(), {part->Size(), text->style.size, text->style.align});
+                    parts.emplace_back(WithoutIsolates(text->GetText()), part->World()(layout.extent));
+                } else if ((part->Get<Button>() && !HoldsAButton(*part)) || IsBar(*part)) {
+                    parts.emplace_back(part->Name(), part->WorldBox());
+                }
+                self(self, *part);
+            }
+        };
+        gather(gather, card);
+
+        // Points over the arrow's picture, short of its blunt end and its rounded tip, at both ends of its bob (which
+        // moves the picture 30 units of the arrow's back along itself).
+        const Object& picture = *arrow.object().Children().front();
+        const Picture* drawn = picture.Get<Sprite>()->GetPicture();
+        if (!drawn) return;
+        const Rect body = drawn->bounds;
+        for (const auto& [name, box] : parts) {
+            bool covers = false;
+            const Vec2 bob = Vec2(0, 30) / picture.Scale().y;
+            for (int across = 1; across < 4 && !covers; ++across) {
+                for (int along = 1; along < 8 && !covers; ++along) {
+                    const Vec2 local = body.min + body.Size() * Vec2(across / 4.0f, along / 8.0f);
+                    covers = box.Contains(picture.World()(local)) || box.Contains(picture.World()(local + bob));
+                }
+            }
+            if (covers) Note("the arrow at {} covers \"{}\"", target.Name(), name);
         }
     }
 
@@ -93,12 +161,12 @@ private:
         return reach;
     }
 
-    /// Its middle lies behind a shade, a page or a card that is not part of it.
+    /// Its middle lies behind a shade, a page or a card that is not part of it, such as a hint's card over a list.
     bool IsCovered(const Object& object) const {
         constexpr float kWidestButton = 480;
         const auto place = std::ranges::find(shown, &object);
         return std::any_of(place + 1, shown.end(), [&](const Object* later) {
-            return later->Get<Touchable>() && later->Size().x > kWidestButton &&
+            return (later->Get<Touchable>() || later->Get<Image>()) && later->Size().x > kWidestButton &&
                    later->WorldBox().Contains(object.Position());
         });
     }

@@ -11,12 +11,14 @@
 namespace brisk {
 namespace {
 
-/// What the story has on the screen, or nothing.
-std::string_view Guidance(const Tour& tour) {
+/// What the story has on the screen, or nothing. An arrow in a panel is named by its button.
+std::string Guidance(const Tour& tour) {
     const auto* tutorial = tour.engine().Find<TutorialManager>();
     if (!tutorial || tour.engine().SceneName() != "MainMenu") return {};
     if (tour.CanTap("DialogButton")) return "dialog";
-    if (tutorial->localArrow->ShownTarget() || tutorial->tutorialArrowConfirmPopup->ShownTarget()) return "panel";
+    for (const TutorialArrow* arrow : {tutorial->localArrow.Get(), tutorial->tutorialArrowConfirmPopup.Get()}) {
+        if (const Object* button = arrow->ShownTarget()) return "panel-" + button->Name();
+    }
     if (tutorial->tutorialHintPanel.root->IsActive()) return "hint";
     if (tutorial->tutorialHintPanelBottom.root->IsActive()) return "card";
     return {};
@@ -29,7 +31,7 @@ void Tutorial(Tour& tour) {
     tour.EnterCastle();
     for (int acts = 0; tour.save().tutorialStep < step::finished; ++acts) {
         if (acts > 5000) throw DriveError("the tutorial does not go on: " + bot.castle.Situation());
-        const std::string_view kind = Guidance(tour);
+        const std::string kind = Guidance(tour);
         const std::string sight = fmt::format("{:02}-{}", tour.save().tutorialStep, kind);
         if (!kind.empty() && seen.insert(sight).second) {
             tour.Wait(0.6);

@@ -29,7 +29,7 @@ constexpr float bowTime = 3.1f, dimTime = 0.9f;
 void PutOnStage(CreatureInCastle& body, Vec2 position, Vec2 centre) {
     body.object().SetPosition(position);
     body.RotateToDirection(centre.x);
-    body.view.SetOrder(castleOrder::stage + 1);
+    body.view.SetOrder(castleOrder::onStage);
     body.UpdateOrderInLayer();
     body.view.Play(Motion::cheer);
 }
@@ -104,7 +104,7 @@ Routine BoardCastle::NewCreatureAnimationCo(std::shared_ptr<Creature> creature) 
     co_await Seconds(0.5);
 
     uiSoundManager->CreatureAppearLoop();
-    creatureMerge.glow = AddEpicSpawnFX(object(), centre);
+    creatureMerge.glow = AddEpicSpawnFX(object(), centre, castleOrder::overStage);
     for (int step = 0; step < 50; ++step) {
         creatureMerge.glow->SetScale(0.02f * static_cast<float>(step));
         co_await Seconds(0.01);
@@ -143,7 +143,7 @@ void BoardCastle::GatherOnStage(Vec2 centre) {
         PutOnStage(*body, centre + gatheringPlaces[place], centre);
         body->object().SetScale(std::min(tallest / body->view.bounds.max.y, 1.0f));
         body->view.Appear();
-        PlayPortalFX(object(), body->object().Position());
+        PlayPortalFX(object(), body->object().Position(), true);
     }
 }
 

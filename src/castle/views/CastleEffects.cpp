@@ -200,7 +200,7 @@ void PlayCrystalActivateFX(Object& parent, Vec2 position) {
     for (float delay : {0.0f, 0.25f, 0.5f}) PlayRipple(parent, position, 900, 0.9f, sky, delay);
 }
 
-Object& AddEpicSpawnFX(Object& parent, Vec2 position) {
+Object& AddEpicSpawnFX(Object& parent, Vec2 position, int order) {
     Object& root = parent.AddChild("EpicSpawn", position + itemHeart);
     root.Add<Particles>(std::vector<ParticleStyle>{{.picture = "fx/glow",
                                                     .burst = 1,
@@ -226,7 +226,7 @@ Object& AddEpicSpawnFX(Object& parent, Vec2 position) {
                                                     .speed = {70, 150},
                                                     .spin = {-200, 200},
                                                     .colors = {gold, white, pink, sky}}},
-                        castleOrder::effects);
+                        order);
     return root;
 }
 

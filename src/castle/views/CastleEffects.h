@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "castle/views/Signs.h"
 #include "platform/engine/Object.h"
 
 // What sparkles, flies and fades in the castle. Positions are world points on the floor. An effect that is played
@@ -29,7 +30,7 @@ void PlayCrystalPrepareFX(Object& parent, Vec2 position);
 void PlayCrystalActivateFX(Object& parent, Vec2 position);
 
 /// The glow from which eggs and new creatures come.
-Object& AddEpicSpawnFX(Object& parent, Vec2 position);
+Object& AddEpicSpawnFX(Object& parent, Vec2 position, int order = castleOrder::effects);
 /// A few glints around a point that counts from the parent.
 void AddTwinkle(Object& parent, Vec2 offset, int order);
 

@@ -4,8 +4,8 @@
 
 namespace brisk::fx {
 
-void Play(Object& parent, Vec2 position, std::vector<ParticleStyle> styles) {
-    PlayEffect(parent, position, std::move(styles), castleOrder::effects);
+void Play(Object& parent, Vec2 position, std::vector<ParticleStyle> styles, int order) {
+    PlayEffect(parent, position, std::move(styles), order);
 }
 
 ParticleStyle Flash(float size, Color color, float delay) {
@@ -60,7 +60,7 @@ ParticleStyle Puffs(int count, Color color) {
             .fadeOut = 0.7f};
 }
 
-void PlayRipple(Object& parent, Vec2 position, float size, float seconds, Color color, float delay) {
+void PlayRipple(Object& parent, Vec2 position, float size, float seconds, Color color, float delay, int order) {
     const ParticleStyle ring{.picture = "fx/shockwave",
                              .burst = 1,
                              .delay = delay,
@@ -69,7 +69,7 @@ void PlayRipple(Object& parent, Vec2 position, float size, float seconds, Color 
                              .endScale = 8,
                              .colors = {color},
                              .fadeOut = 0.7f};
-    PlayEffect(parent, position, {ring}, castleOrder::effects - 1).object().SetScale({1, floorSquash});
+    PlayEffect(parent, position, {ring}, order).object().SetScale({1, floorSquash});
 }
 
 void EndWith(Object& object, Clip clip) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "castle/views/Signs.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Particles.h"
 
@@ -17,15 +18,16 @@ constexpr Color sand = Color::Hex(0xf0d0a0), dust = Color::Hex(0xfff3d6, 0.85f),
 /// A circle that lies on the floor is this flat.
 constexpr float floorSquash = 0.472f;
 
-/// Over everything but the signs.
-void Play(Object& parent, Vec2 position, std::vector<ParticleStyle> styles);
+/// Over everything but the signs, unless given another order.
+void Play(Object& parent, Vec2 position, std::vector<ParticleStyle> styles, int order = castleOrder::effects);
 ParticleStyle Flash(float size, Color color, float delay = 0);
 /// A soft light that lingers. In a strong colour it gives a flash something to show against.
 ParticleStyle Bloom(float size, Color color, float seconds, float delay = 0);
 ParticleStyle Sparks(std::string picture, int count, float speed, std::vector<Color> colors, float delay = 0);
 ParticleStyle Puffs(int count, Color color);
 /// A ring that spreads over the floor.
-void PlayRipple(Object& parent, Vec2 position, float size, float seconds, Color color, float delay = 0);
+void PlayRipple(Object& parent, Vec2 position, float size, float seconds, Color color, float delay = 0,
+                int order = castleOrder::effects - 1);
 /// Plays one clip on the object and then destroys it.
 void EndWith(Object& object, Clip clip);
 

@@ -15,8 +15,11 @@ class Text;
 
 /// Sorting orders for what is not sorted by its tile.
 namespace castleOrder {
-constexpr int marker = -50, creatures = 10000, balloons = 38000, stage = 39000, effects = 40000, signs = 41000;
-}
+constexpr int marker = -50, creatures = 10000, balloons = 38000, effects = 40000, signs = 41000;
+/// A scene that fills the screen, such as a creature merge, covers all of the castle, its signs and the pointing hand
+/// included. What plays on it is drawn just above it.
+constexpr int stage = 50000, onStage = stage + 1, overStage = stage + 2;
+}  // namespace castleOrder
 
 enum class BarColor { green, blue, gold };
 

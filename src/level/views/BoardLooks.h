@@ -11,9 +11,11 @@ namespace brisk {
 
 /// Sorting orders in a level's world.
 namespace levelOrder {
-inline constexpr int backdrop = -20, darkening = -10, floor = 0, frame = 2, breakable = 10, selection = 12, piece = 20,
-                     concrete = 21, powerUp = 22, coat = 24, chain = 30, cover = 32, effect = 50, missile = 60;
-}
+/// The frame lies over what is on the board, so that a piece that comes in from above slides out from under it.
+inline constexpr int backdrop = -20, darkening = -10, floor = 0, breakable = 10, selection = 12, piece = 20,
+                     concrete = 21, powerUp = 22, coat = 24, chain = 30, cover = 32, frame = 40, effect = 50,
+                     missile = 60;
+}  // namespace levelOrder
 
 inline constexpr float vanishSeconds = 0.16f;
 

@@ -158,12 +158,19 @@ void BoardView::OnLateFrame() {
     }
 }
 
-void BoardView::Follow(Shown& piece, Vec2 position, int column) {
+void BoardView::Follow(Shown& piece, Vec2 position, int /*column*/) {
+    // A piece comes in from under the frame's top rail and shows only once it is within the column it is over, so
+    // that nothing of the board is seen beyond the frame: not above it, nor in a corner that the board's shape cuts
+    // away, whatever column the piece is bound for.
+    constexpr float shownBelow = 0.05f, hiddenAbove = 0.3f;
     Object& moved = piece.sprite->object();
     piece.position = position;
     moved.SetLocalPosition(position);
-    const float cellsAbove = (position.y - columnTops[static_cast<std::size_t>(column)]) / grids->boardSizeCoef;
-    moved.SetOpacity(Clamp01(1.25f - 1.25f * cellsAbove));
+    const float across = (position.x - grids->boardOffset.x) / grids->boardSizeCoef;
+    const auto under =
+        static_cast<std::size_t>(std::clamp(std::lround(across), 0L, static_cast<long>(grids->width - 1)));
+    const float cellsAbove = (position.y - columnTops[under]) / grids->boardSizeCoef;
+    moved.SetOpacity(Clamp01((hiddenAbove - cellsAbove) / (hiddenAbove - shownBelow)));
 }
 
 void BoardView::Crack(const Dot& dot) {

@@ -12,7 +12,8 @@ void GameStartManager::ShowRewardImage(RewardKind kind, int amount) {
     rewardPopup.rewardAnimation->Rebind();
     rewardPopup.itemImage->SetPicture(GetRewardSprite(kind));
     rewardPopup.itemName->SetText(Tr(RewardNameTerm(kind)));
-    rewardPopup.itemQuantity->SetText(amount < 2 ? "" : std::to_string(amount));
+    // One is an amount too: without it a single life reads as the lives being full.
+    rewardPopup.itemQuantity->SetNumber(amount);
 }
 
 void GameStartManager::ButtonCloseReward() {

@@ -35,8 +35,8 @@ ItemInfoPanel AddItemInfoPanel(Object& panelBottom) {
     panel.sellPrice =
         AddAmount(panel.sell->object(), "icons/coin", {{0, -9}, {116, 34}}, kit::Outlined(25, Hue::orange));
 
-    panel.minimize = kit::AddRoundButton(card, "ItemMinimize", "icons/minimise", {{226, 84}, Vec2(60)});
-    panel.close = kit::AddRoundButton(card, "ItemClose", "icons/close", {{314, 84}, Vec2(60)}, Hue::red);
+    panel.minimize = kit::AddRoundButton(card, "ItemMinimize", "icons/minimise", {{222, 88}, Vec2(76)});
+    panel.close = kit::AddRoundButton(card, "ItemClose", "icons/close", {{310, 88}, Vec2(76)}, Hue::red);
     card.Hide();
 
     panel.maximize =

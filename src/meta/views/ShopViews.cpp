@@ -92,7 +92,7 @@ ShopCardView BuildShopCard(Object& parent, const std::string& tag, CardUse use) 
     card.score = AddCounter(root, "score", "icons/mana", AsRead(root, {{76, detailsY}, {112, 44}}));
 
     card.buyButton = AddButton(root, "ShopBuy_" + tag, "", {{0, -137}, {240, 74}}, Hue::green, "icons/gem");
-    card.infoButton = AddRoundButton(root, "ShopInfo_" + tag, "icons/info", AsRead(root, {{-102, 92}, {56, 56}}));
+    card.infoButton = AddRoundButton(root, "ShopInfo_" + tag, "icons/info", AsRead(root, {{-98, 88}, {72, 72}}));
     card.discountText = AddSticker(root, AsRead(root, {{98, 72}, {96, 96}}));
     card.discountImage = card.discountText->object().Parent();
     card.badge = AddNewsBadge(root);

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "castle/BoardCastle.h"
+#include "castle/CameraDragAndZoom.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
 #include "story/CinematicManager.h"
 
 namespace brisk {
@@ -31,6 +35,25 @@ void CinematicManager::CameraFollowObject(Object& followed) { TakeCamera(Follow(
 void CinematicManager::MoveAndZoomCamera(Vec2 point, float size) {
     ZoomCamera(size);
     TakeCamera(Pan(point));
+}
+
+bool CinematicManager::FrameCamera(const Rect& world, const Rect& onScreen) {
+    // What is in sight already stays where the player has it.
+    if (onScreen.Contains(cameraMain->WorldToScreen(world.min)) &&
+        onScreen.Contains(cameraMain->WorldToScreen(world.max))) {
+        return true;
+    }
+    const Vec2 screen = engine().ScreenSize();
+    const float size = cameraMain->orthographicSize;
+    const CameraDragAndZoom* control = cameraMain->object().Get<CameraDragAndZoom>();
+    const float widest = std::max(size, control ? control->cameraZoomOutSoftLimit : size);
+    // World units to a screen unit, as the camera needs them to hold the box.
+    const float needed = std::max(world.Size().x / onScreen.Size().x, world.Size().y / onScreen.Size().y);
+    const float wanted = std::clamp(needed * screen.y / 2, size, widest);
+    const float perScreenUnit = 2 * wanted / screen.y;
+    MoveAndZoomCamera(world.Centre() - (onScreen.Centre() - screen * 0.5f) * perScreenUnit,
+                      wanted == size ? keepSize : wanted);
+    return wanted >= needed * screen.y / 2;
 }
 
 void CinematicManager::ZoomCamera(float size) {

@@ -5,9 +5,11 @@
 #include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
 #include "castle/rules/MergeRules.h"
+#include "castle/views/Signs.h"
 #include "meta/GameStartManager.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/shop/ShopManager.h"
+#include "platform/engine/Engine.h"
 #include "state/SaveData.h"
 #include "story/CinematicManager.h"
 #include "story/TutorialManager.h"
@@ -35,6 +37,23 @@ ItemGroup FindAlike(const BoardCastle& board, bool onlyEggs) {
         if (IsWhole(alike) && board.HasNextTag(item->Tag())) return alike;
     }
     return {};
+}
+
+/// As many of the alike items as a merge takes, those that lie closest together.
+ItemGroup Closest(const ItemGroup& group) {
+    ItemGroup best;
+    float bestSpread = 0;
+    for (const auto& first : group) {
+        ItemGroup near = group;
+        const Vec2 from = first->object().Position();
+        std::ranges::stable_sort(near, {}, [&](const auto& item) { return Distance(item->object().Position(), from); });
+        near.resize(smallestMerge);
+        Rect box{from, from};
+        for (const auto& item : near) box = box.Joined({item->object().Position(), item->object().Position()});
+        if (best.empty() || Length(box.Size()) < bestSpread)
+            std::tie(best, bestSpread) = std::pair(near, Length(box.Size()));
+    }
+    return best;
 }
 
 }  // namespace
@@ -125,11 +144,17 @@ Routine TutorialManager::WatchHint(Condition mayStay) {
 
 void TutorialManager::EndHint() {
     if (hintType == HintType::none) return;
-    if (hintType == HintType::merge) boardCastle->boardHintManager->RemoveHintsFromMergeableItems();
+    if (hintType == HintType::merge) {
+        boardCastle->boardHintManager->RemoveHintsFromMergeableItems();
+        HideMergeBubbles();
+    }
     hintType = HintType::none;
     shownHint.Stop();
     tutorialHintPanel.Hide();
     tutorialArrow->Hide();
+    if (ClickableInCastle* box = std::exchange(hintedBox, nullptr); box && morganaHandTarget != &box->object()) {
+        box->HideHintBubble();
+    }
     if (MoveableInCastle* item = std::exchange(hintedItem, nullptr)) {
         item->HideHintBubble();
         if (morganaHandTarget == &item->object()) StopPointing();
@@ -162,10 +187,9 @@ bool TutorialManager::HintMerge() {
 
     BeginHint(HintType::merge, "");
     tutorialHintPanel.ShowMerge(boardCastle->ChoseMoveableImageByTag(group.front()->Tag()));
+    ShowWhereToMerge(group);
     const bool keepsToEggs =
         record().tutorialStep == step::creatureMerge && boardCastle->families.IsEgg(group.front()->Tag());
-    if (keepsToEggs)
-        cinematicManager->MoveAndZoomCamera(group.front()->object().Position(), CinematicManager::keepSize);
     HoldHint([this, group, keepsToEggs]() mutable {
         if (!IsWhole(group)) return false;
         const ItemGroup& five = boardCastle->boardHintManager->mergeFiveCombination;
@@ -173,11 +197,38 @@ bool TutorialManager::HintMerge() {
             group = five;
             if (tutorialHintPanel.IsShown()) {
                 tutorialHintPanel.ShowMerge(boardCastle->ChoseMoveableImageByTag(group.front()->Tag()));
+                ShowWhereToMerge(group);
             }
         }
         return true;
     });
     return true;
+}
+
+// The card shows what to merge; the camera brings those that lie closest together into the part of the screen that
+// the card and the buttons leave free, and each carries a bubble, so that none has to be searched for.
+void TutorialManager::ShowWhereToMerge(const ItemGroup& group) {
+    HideMergeBubbles();
+    const ItemGroup chosen = Closest(group);
+    Rect world{chosen.front()->object().Position(), chosen.front()->object().Position()};
+    for (const auto& item : chosen) {
+        const Vec2 foot = item->object().Position(), top = item->RestPosition() + item->view.Overhead();
+        world = world.Joined({foot, foot}).Joined(BubbleBox().Moved(top));
+        if (item->view.hintBar) continue;
+        item->ShowHintBubble(HintBubble::mergeFive, std::ssize(group) >= bonusMerge ? bonusMerge : smallestMerge);
+        mergeBubbles.push_back(item);
+    }
+    constexpr float clearOfTheSideButtons = 120, clearOfTheEdges = 24;
+    const Vec2 screen = engine().ScreenSize();
+    const float below = gameStartManager->hud.panelBottom->WorldBox().max.y + clearOfTheEdges;
+    const float above = tutorialHintPanel.root->WorldBox().min.y - clearOfTheEdges;
+    cinematicManager->FrameCamera(world, {{clearOfTheSideButtons, below}, {screen.x - clearOfTheSideButtons, above}});
+}
+
+void TutorialManager::HideMergeBubbles() {
+    for (const Ref<MoveableInCastle>& item : std::exchange(mergeBubbles, {})) {
+        if (item) item->HideHintBubble();
+    }
 }
 
 ItemGroup TutorialManager::FindMergeGroup() {

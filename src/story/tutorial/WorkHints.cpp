@@ -4,6 +4,8 @@
 #include "castle/Picking.h"
 #include "castle/creatures/CreatureInCastle.h"
 #include "meta/GameStartManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
 #include "state/SaveData.h"
 #include "story/CinematicManager.h"
 #include "story/TutorialManager.h"
@@ -26,6 +28,21 @@ bool IsChoreBefore(const BoardCastle& board, const MoveableInCastle* item, int r
 bool TutorialManager::HintWork() {
     if (!boardCastle->NeedMoreMana() || !boardCastle->AvailableCreatureWithEnergyExists()) return false;
     BeginHint(HintType::collectBoxes, "hint_menu_020");
+    // The words send the player to a box: the one that the hand taps, or else a free one, is brought into view and
+    // marked.
+    ClickableInCastle* box = FindFreeBox();
+    for (const TileCastle tile : stage::furnitureBoxes) {
+        ClickableInCastle* tapped = boardCastle->allBoardClickables[tile];
+        if (tapped && morganaHandTarget == &tapped->object()) box = tapped;
+    }
+    if (box) {
+        const Rect screen{{}, engine().ScreenSize()};
+        if (!screen.Grown(-100).Contains(boardCastle->cameraMain->WorldToScreen(box->object().Position()))) {
+            cinematicManager->MoveAndZoomCamera(box->object().Position(), CinematicManager::keepSize);
+        }
+        box->ShowHintBubble();
+        hintedBox = box;
+    }
     HoldHint([this] { return !boardCastle->IsAllCreaturesAsleep(); });
     return true;
 }

@@ -66,7 +66,7 @@ HintPanel::HintPanel(const GuidanceLayers& layers, Edge edge) : layers(layers) {
         shortImage->object().Add<Animator>(Hover());
     }
     // Down at the right, where the round side buttons leave room; on the left the captions of the offers hang down.
-    closeButton = kit::AddRoundButton(card, name + "Close", "icons/close", {{-22, 14}, Vec2(56), anchor::bottomRight},
+    closeButton = kit::AddRoundButton(card, name + "Close", "icons/close", {{-26, 16}, Vec2(76), anchor::bottomRight},
                                       kit::Hue::red);
 }
 

@@ -111,27 +111,148 @@ void TutorialArrow::Follow() {
     if (picture->IsActiveSelf()) waitingSince = engine().Time();
     if (!picture->IsActiveSelf()) return;
 
-    constexpr float overlap = 6, length = 120;
-    const Rect box = target->WorldBox().Grown(-overlap);
-    const Vec2 centre = box.Centre();
-    // A row that reads from the right has its button at the left edge.
-    const Side from = side == Side::left && box.min.x < length ? Side::right : side;
-    switch (from) {
-        case Side::above: object().SetPosition({centre.x, box.max.y}); break;
-        case Side::left: object().SetPosition({box.min.x + reach, centre.y}); break;
-        case Side::right: object().SetPosition({box.max.x - reach, centre.y}); break;
-        case Side::below: object().SetPosition({centre.x, box.min.y}); break;
-        // Its tip at the button's top, so that even at the far end of its bob it lies on its own card and not on the
-        // title of the card below.
-        case Side::belowLeft: object().SetPosition({centre.x, box.max.y}); break;
+    // The sides nearest the one asked for come first; a shorter arrow is tried before one that covers anything.
+    const std::vector<Rect> parts = PartsOfTheCard();
+    constexpr int sides = 8;
+    std::vector<Side> order;
+    for (int turn = 0; turn <= sides / 2; ++turn) {
+        for (const int way : {turn, -turn}) {
+            const auto candidate = static_cast<Side>((static_cast<int>(side) + 45 * (way + sides)) % 360);
+            if (std::ranges::find(order, candidate) == order.end()) order.push_back(candidate);
+        }
     }
+    Side best = side;
+    int leastCovered = -1;
+    for (const float length : {1.0f, 0.8f, 0.65f, 0.5f, 0.4f, 0.3f}) {
+        for (const Side candidate : order) {
+            const int covered = Overlap(candidate, length, parts);
+            if (covered == 0) return StandAt(candidate, length);
+            if (length == 1 && (leastCovered < 0 || covered < leastCovered)) {
+                std::tie(best, leastCovered) = std::pair(candidate, covered);
+            }
+        }
+    }
+    StandAt(best, 1);
+}
+
+namespace {
+
+constexpr float pictureScale = 1.2f;
+/// Of the arrow's body, in its own units: from a little behind its tip to its far end, and half as wide.
+constexpr float tipGap = 14, bodyLength = 150, halfWidth = 34;
+
+Vec2 WayOf(TutorialArrow::Side side) {
+    const float turn = Radians(static_cast<float>(side));
+    return {-std::sin(turn), std::cos(turn)};
+}
+
+bool HoldsAButton(const Object& object) {
+    return std::ranges::any_of(object.Children(), [](const Object* part) {
+        return part->IsActive() && (part->Get<Button>() || HoldsAButton(*part));
+    });
+}
+
+/// A bar's back, which its fill covers.
+bool IsBar(const Object& object) {
+    const auto children = object.Children();
+    if (children.empty() || !object.Get<Image>()) return false;
+    const auto* first = children.front()->Get<Image>();
+    return first && first->PictureName().starts_with("ui/bar_");
+}
+
+/// About where a text's words lie in its box, which they need not fill: letters are about half as wide as high.
+Rect WordsOf(const Object& object, const Text& text) {
+    const std::string& words = text.GetText();
+    int lines = 1, longest = 0, line = 0;
+    for (const char byte : words) {
+        if (byte == '\n') {
+            ++lines;
+            line = 0;
+        } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
+            longest = std::max(longest, ++line);
+        }
+    }
+    const Rect box = object.Box();
+    const Vec2 size{std::min(box.Size().x, 0.55f * text.style.size * static_cast<float>(longest)),
+                    std::min(box.Size().y, 1.25f * text.style.size * static_cast<float>(lines))};
+    const float x = text.style.align == Align::left    ? box.min.x + size.x / 2
+                    : text.style.align == Align::right ? box.max.x - size.x / 2
+                                                       : box.Centre().x;
+    return object.World()(Rect::Around({x, box.Centre().y}, size));
+}
+
+/// Where the tip touches the box, seen from its middle along the way.
+Vec2 TipOn(const Rect& box, Vec2 way) {
+    const Vec2 half = box.Size() * 0.5f;
+    float reach = std::numeric_limits<float>::max();
+    if (std::abs(way.x) > 0.01f) reach = std::min(reach, half.x / std::abs(way.x));
+    if (std::abs(way.y) > 0.01f) reach = std::min(reach, half.y / std::abs(way.y));
+    return box.Centre() + way * reach;
+}
+
+}  // namespace
+
+void TutorialArrow::StandAt(Side from, float length) {
+    object().SetPosition(TipAt(from));
     object().SetRotation(static_cast<float>(from));
+    // A short arrow keeps most of its width, so that it is still seen.
+    constexpr float thinnest = 0.75f;
+    picture->SetScale(Vec2(std::max(length, thinnest), length) * pictureScale);
     if (inTheWay && inTheWay->IsActive() && LiesOver(*inTheWay)) picture->Hide();
 }
 
+// From a side its tip comes a little in over the button's rim; from a corner it stops at the corner.
+Vec2 TutorialArrow::TipAt(Side from) const {
+    constexpr float overlap = 6;
+    const Vec2 way = WayOf(from);
+    const bool fromACorner = static_cast<int>(from) % 90 != 0;
+    return TipOn(target->WorldBox().Grown(fromACorner ? overlap : -overlap), way) - way * reach;
+}
+
+int TutorialArrow::Overlap(Side from, float length, const std::vector<Rect>& parts) const {
+    const float scale = Length(object().World().y);
+    const Vec2 way = WayOf(from), tip = TipAt(from);
+    const Rect screen = Rect{{}, engine().ScreenSize()}.Grown(-halfWidth * scale);
+    const Rect button = target->WorldBox().Grown(-10);
+    int covered = 0;
+    const float end = bodyLength * length;
+    for (float along = tipGap; along < end + 8; along += 8) {
+        const Vec2 point = tip + way * (std::min(along, end) * scale);
+        covered += !screen.Contains(point) + button.Contains(point);
+        for (const Rect& part : parts) covered += part.Grown(halfWidth * scale).Contains(point);
+    }
+    return covered;
+}
+
+// What the button's card and the cards beside it say and offer, but for the button.
+std::vector<Rect> TutorialArrow::PartsOfTheCard() const {
+    std::vector<Rect> parts;
+    const float margin = halfWidth * Length(object().World().y);
+    const auto gather = [&](const auto& self, const Object& object) -> void {
+        for (const Object* part : object.Children()) {
+            if (!part->IsActive() || part == target.Get()) continue;
+            const auto* text = part->Get<Text>();
+            // A card that is a button itself is what the arrow stands on; only the middle of the arrow keeps off the
+            // cards beside it.
+            const bool isACard = part->Get<Button>() && HoldsAButton(*part);
+            if (text && !text->GetText().empty()) {
+                parts.push_back(WordsOf(*part, *text));
+            } else if ((part->Get<Button>() && !isACard) || IsBar(*part)) {
+                parts.push_back(part->WorldBox());
+            } else if (isACard && part != target->Parent()) {
+                parts.push_back(part->WorldBox().Grown(-margin));
+            }
+            self(self, *part);
+        }
+    };
+    const Object* card = target->Parent();
+    if (const Object* list = card ? card->Parent() : nullptr) gather(gather, *list);
+    return parts;
+}
+
 Vec2 TutorialArrow::FarEnd() const {
-    constexpr float lengthAndBob = 150;
-    return object().World()(Vec2{0, lengthAndBob});
+    constexpr float lengthAndBob = 150, fullScale = 1.2f;
+    return object().World()(Vec2{0, lengthAndBob * picture->Scale().y / fullScale});
 }
 
 bool TutorialArrow::LiesOver(const Object& panel) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 
 namespace brisk {
@@ -33,13 +35,24 @@ private:
 /// An arrow that bobs beside a button and follows it. It shows only while a finger could reach that button.
 class TutorialArrow final : public Component {
 public:
-    /// Where it stands, as the degrees by which it is turned.
-    enum class Side { above = 0, left = 90, belowLeft = 135, below = 180, right = 270 };
+    /// Where it stands, as the degrees by which it is turned: its tip is at the button, its body away from it.
+    enum class Side {
+        above = 0,
+        aboveLeft = 45,
+        left = 90,
+        belowLeft = 135,
+        below = 180,
+        belowRight = 225,
+        right = 270,
+        aboveRight = 315
+    };
 
     static TutorialArrow& AddTo(Object& canvas, std::string name);
 
     /// None hides the arrow. A list scrolls to the button, and comes back to it for a caller that keeps on pointing.
-    /// From a side, its tip reaches that far in over the button's edge.
+    /// From a side, its tip reaches that far in over the button's edge. Where that side would lay the arrow over the
+    /// words, bars or other buttons of the button's card, or past the screen's edge, it stands at the nearest side
+    /// that leaves them clear.
     void PointAt(Object* button, Side from = Side::above, float reach = 0);
     void Hide() { PointAt(nullptr); }
     bool HasTarget() const { return target != nullptr; }
@@ -55,6 +68,11 @@ private:
     void Follow();
     bool IsTargetInReach() const;
     bool LiesOver(const Object& panel) const;
+    /// How much of what it must not cover the arrow would cover from that side, at that share of its length.
+    int Overlap(Side from, float length, const std::vector<Rect>& parts) const;
+    void StandAt(Side from, float length);
+    Vec2 TipAt(Side from) const;
+    std::vector<Rect> PartsOfTheCard() const;
 
     Ref<Object> picture, target, inTheWay;
     Side side = Side::above;
@@ -71,9 +89,8 @@ struct ArrowPose {
 
 namespace arrowPose {
 constexpr ArrowPose wake{TutorialArrow::Side::left, 0.4f, 0.6f};
-/// From above it would lie on the button of the quest before. Its tip comes in over the button's rim, short of the
-/// caption, so that its body clears the end of the quest's title.
-constexpr ArrowPose quest{TutorialArrow::Side::left, 0.4f, 0.55f, 20};
+/// From above it would lie on the reward of the quest.
+constexpr ArrowPose quest{TutorialArrow::Side::left, 0.4f, 0.55f};
 constexpr ArrowPose shopCard{TutorialArrow::Side::belowLeft, 0.5f, 0.5f};
 constexpr ArrowPose merge{TutorialArrow::Side::left, 0.4f, 0.5f};
 constexpr ArrowPose close = merge;

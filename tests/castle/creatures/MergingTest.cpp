@@ -1,5 +1,10 @@
+#include "castle/BoardHintManager.h"
+#include "castle/MoveableInCastle.h"
 #include "castle/creatures/CreatureGame.h"
 #include "meta/GameStartManager.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/Particles.h"
+#include "story/TutorialManager.h"
 
 namespace brisk {
 namespace {
@@ -119,6 +124,55 @@ TEST_F(CreatureMerging, ALoadOnItsWayIsPutDownRatherThanLost) {
         EXPECT_EQ(Count("Castle_"), Count()) << isMerged;
         game.Restart();
     }
+}
+
+/// The order in which the world draws it: that of the outermost group it belongs to, or its own.
+int DrawnOrder(const Graphic& graphic) {
+    int order = graphic.sortingOrder;
+    for (const Object* outer = &graphic.object(); outer; outer = outer->Parent()) {
+        if (const auto* group = outer->Get<SortingGroup>()) order = group->sortingOrder;
+    }
+    return order;
+}
+
+/// Every shown thing below the object that the world draws over `floor`, but for the cast of the scene.
+void GatherAbove(const Object& object, int floor, const std::vector<const Object*>& cast,
+                 std::vector<std::string>& found) {
+    if (!object.IsActive() || object.Tint().a <= 0 || std::ranges::count(cast, &object)) return;
+    const auto* graphic = object.Get<Graphic>();
+    // Sparks and confetti are the scene's own.
+    if (graphic && !dynamic_cast<const Particles*>(graphic) && DrawnOrder(*graphic) > floor) {
+        found.push_back(object.Parent()->Name() + "/" + object.Name());
+    }
+    for (const Object* child : object.Children()) GatherAbove(*child, floor, cast, found);
+}
+
+TEST_F(CreatureMerging, TheSceneCoversTheCastleWithItsSignsAndTheHand) {
+    BeginWith(threeMages);
+    // Five alike chairs under their bubble, and the hand pointing at one of them.
+    for (int chair = 0; chair < 5; ++chair) board().CreateNewMoveableNear({35, 32}, "Castle_Chair_01");
+    game.Wait(1.5);
+    board().boardHintManager->FindMergeFiveHint();
+    ASSERT_EQ(board().boardHintManager->mergeFiveCombination.size(), 5u);
+    game.Get<TutorialManager>().PointAt(board().boardHintManager->mergeFiveCombination.front()->object(),
+                                        HandMoveType::taptap);
+
+    PressMerge();
+    const Object* stage = nullptr;
+    ASSERT_TRUE(game.WaitUntil([&] { return (stage = board().object().FindChild("MergeStage")) != nullptr; }));
+    for (const double seconds : {0.5, 1.5, 2.0}) {
+        game.Wait(seconds);
+        std::vector<const Object*> cast{stage};
+        for (const auto& creature : board().creatures) {
+            if (creature->creatureInCastle && creature->creatureInCastle->isStopped) {
+                cast.push_back(&creature->creatureInCastle->object());
+            }
+        }
+        std::vector<std::string> above;
+        GatherAbove(board().object(), stage->Get<SortingGroup>()->sortingOrder, cast, above);
+        EXPECT_THAT(above, testing::IsEmpty()) << seconds << " s into the scene";
+    }
+    ExpectSceneOver();
 }
 
 TEST_F(CreatureMerging, ALevelInTheMiddleFinishesTheMerge) {

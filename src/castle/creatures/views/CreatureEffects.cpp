@@ -50,9 +50,10 @@ Image& AddDisc(Object& parent, std::string name, std::string_view picture, float
 
 }  // namespace
 
-void PlayPortalFX(Object& parent, Vec2 position) {
-    PlayRunes(parent, position, 72, 1, sky, 0, underCreatures);
-    Play(parent, position, {Motes({46, 18}, 28, 0.4f, {white, sky})});
+void PlayPortalFX(Object& parent, Vec2 position, bool isOnStage) {
+    PlayRunes(parent, position, 72, 1, sky, 0, isOnStage ? castleOrder::stage : underCreatures);
+    Play(parent, position, {Motes({46, 18}, 28, 0.4f, {white, sky})},
+         isOnStage ? castleOrder::overStage : castleOrder::effects);
 }
 
 void PlayHatchFX(Object& parent, Vec2 position) {
@@ -173,11 +174,13 @@ void PlayBirthFX(Object& parent, Vec2 position) {
                                  .colors = festive,
                                  .fadeIn = 0.08f,
                                  .fadeOut = 0.25f};
-    Play(parent, position + Vec2(0, 190), {confetti});
+    constexpr int order = castleOrder::overStage;
+    Play(parent, position + Vec2(0, 190), {confetti}, order);
     Play(parent, position + heart,
          {Flash(330, white), Sparks("fx/star", 34, 420, {gold, paleGold, white}),
-          Sparks("fx/confetti", 40, 360, festive), Sparks("fx/heart", 9, 240, {pink})});
-    for (float delay : {0.0f, 0.2f}) PlayRipple(parent, position, 420, 0.7f, paleGold, delay);
+          Sparks("fx/confetti", 40, 360, festive), Sparks("fx/heart", 9, 240, {pink})},
+         order);
+    for (float delay : {0.0f, 0.2f}) PlayRipple(parent, position, 420, 0.7f, paleGold, delay, order);
 
     constexpr Vec2 rockets[] = {{-66, 10}, {66, 20}, {-58, 128}, {56, 136}, {-20, 148}, {68, 96}};
     for (std::size_t i = 0; i < std::size(rockets); ++i) {
@@ -185,7 +188,7 @@ void PlayBirthFX(Object& parent, Vec2 position) {
         const Color color = festive[i % festive.size()];
         ParticleStyle burst = Sparks("fx/spark", 26, 135, {color, color, white}, delay);
         burst.size = {6, 11};
-        Play(parent, position + rockets[i], {Flash(56, color, delay), burst});
+        Play(parent, position + rockets[i], {Flash(56, color, delay), burst}, order);
     }
 }
 

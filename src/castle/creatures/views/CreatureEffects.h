@@ -7,8 +7,8 @@
 
 namespace brisk {
 
-/// A circle of runes through which a creature comes or goes.
-void PlayPortalFX(Object& parent, Vec2 position);
+/// A circle of runes through which a creature comes or goes; on the stage of a creature merge, if it is that.
+void PlayPortalFX(Object& parent, Vec2 position, bool isOnStage = false);
 /// For a creature that the player has just gained.
 void PlayHatchFX(Object& parent, Vec2 position);
 void PlayVanishFX(Object& parent, Vec2 position);

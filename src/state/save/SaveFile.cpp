@@ -82,6 +82,8 @@ bool SaveFile::Write(const SaveData& save, Preferences& preferences) {
     const FileResult written = preferences.Flush(isOnDisk ? nullptr : &record);
     if (!written) {
         if (!isOnDisk) log.Error("The game could not be saved: " + written.error);
+        // What the disk holds after a refused step is not known for sure, so the next write is made whatever it holds.
+        onDisk.clear();
         return false;
     }
     if (!isOnDisk) std::swap(onDisk, stream);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 namespace brisk {
@@ -63,10 +64,12 @@ std::optional<std::vector<std::string>> NamesInJournal(std::string_view text, co
     return paths;
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+/// Nothing, too, for a file longer than `mostBytes`, which is not read at all.
+std::optional<std::string> ReadFile(const fs::path& path,
+                                    std::uintmax_t mostBytes = std::numeric_limits<std::uintmax_t>::max()) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
-    if (error) return {};
+    if (error || size > mostBytes) return {};
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return {};
     return bytes;
@@ -204,10 +207,7 @@ FileResult DiskFiles::Remove(const std::string& path) {
 }
 
 std::optional<std::string> DiskAssets::Read(std::string_view path) {
-    const fs::path file = fs::path(directory) / path;
-    std::error_code error;
-    if (fs::file_size(file, error) > mostBytes && !error) return {};
-    return ReadFile(file);
+    return ReadFile(fs::path(directory) / path, mostBytes);
 }
 
 bool DiskAssets::Exists(std::string_view path) { return FileExists(fs::path(directory) / path); }

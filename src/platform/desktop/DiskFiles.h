@@ -39,10 +39,10 @@ using StepWatch = std::function<int(DiskStep, const std::string& path)>;
 /// reads see the files that it names as they were written.
 class DiskFiles : public Files {
 public:
-    /// Finishes what a kill left half written; `watch` sees that too.
     /// A name that no file of the player's is likely to have, in a folder that may be shared.
     static constexpr std::string_view journalName = "brisklowe.journal";
 
+    /// Finishes what a kill left half written; `watch` sees that too.
     DiskFiles(std::string directory, Durability durability, StepWatch watch = {});
 
     std::string FilesDirectory() const override { return directory; }

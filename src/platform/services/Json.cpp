@@ -23,12 +23,15 @@ std::vector<Value> Each(const Json& list, Value (Json::*read)() const) {
     return values;
 }
 
+DataError TooLong(std::string_view source) {
+    return DataError(
+        fmt::format("{} is longer than the {} MiB that any JSON file may be", source, Json::kMaxBytes >> 20));
+}
+
 }  // namespace
 
 Json Json::Parse(std::string_view text, std::string source) {
-    if (text.size() > kMaxBytes) {
-        throw DataError(fmt::format("{} is longer than the {} MiB that any JSON file may be", source, kMaxBytes >> 20));
-    }
+    if (text.size() > kMaxBytes) throw TooLong(source);
     // The parser itself keeps its place on the heap, and so does the value's destruction, but writing the value out
     // or copying it goes down one call a level.
     struct TooDeep {};
@@ -129,10 +132,7 @@ void Json::Fail(std::string_view problem) const {
 }
 
 std::optional<std::string> ReadJsonText(const Files& files, const std::string& path) {
-    if (const auto size = files.Size(path); size && *size > Json::kMaxBytes) {
-        throw DataError(
-            fmt::format("{} is longer than the {} MiB that any JSON file may be", path, Json::kMaxBytes >> 20));
-    }
+    if (const auto size = files.Size(path); size && *size > Json::kMaxBytes) throw TooLong(path);
     auto text = files.Read(path);
     // One that is there and cannot be read is no more missing than a damaged one, and must not be written over either.
     if (!text && files.Exists(path)) throw DataError(path + " is there but cannot be read");

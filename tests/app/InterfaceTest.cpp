@@ -48,8 +48,8 @@ TEST(FaultsOnScreen, AreFoundInABadLayout) {
         Object& canvas = kit::AddCanvas(engine.Create("Root"), "Canvas", 0);
         kit::AddLabel(canvas, "123456789", {{0, 300}, {60, 40}}, kit::Brown(30));
         kit::AddLabel(canvas, "Hello", {{0, 200}, {200, 40}}, kit::Brown(30));
-        kit::AddPictureButton(canvas, "Crowded", "", {{}, Vec2(76)});
-        kit::AddPictureButton(canvas, "Neighbour", "", {{80, 0}, Vec2(76)});
+        kit::AddPictureButton(canvas, "Crowded", "", {{}, Vec2(88)});
+        kit::AddPictureButton(canvas, "Neighbour", "", {{80, 0}, Vec2(88)});
         // Its touch box is as large as any, but not what a finger aims at.
         kit::AddPictureButton(canvas, "Tiny", "", {{-240, 0}, Vec2(56)});
         kit::AddPictureButton(canvas, "Astray", "", {{0, 620}, Vec2(200)});

@@ -19,8 +19,8 @@ namespace brisk {
 namespace {
 
 constexpr float kSmallestLetters = 17;
-/// As large as the knob that closes a popup.
-constexpr float kSmallestFace = 72;
+/// As large as the box that every button takes touches over.
+constexpr float kSmallestFace = Touchable::kSmallestTarget;
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.Grown(1).Contains(inner.min) && outer.Grown(1).Contains(inner.max);
@@ -101,7 +101,7 @@ private:
         if (IsCutOff(object, object.World()(button.TouchBox())) || IsCovered(object)) return;
         if (!Encloses(Screen(), object.WorldBox())) Note("{} leaves the screen", object.Name());
         // The touch box reaches beyond a small face, but a finger aims at what it sees.
-        if (const Vec2 face = object.WorldBox().Size(); std::max(face.x, face.y) < kSmallestFace) {
+        if (const Vec2 face = object.WorldBox().Size(); std::min(face.x, face.y) < kSmallestFace) {
             Note("{} is drawn only {:.0f} by {:.0f} units", object.Name(), face.x, face.y);
         }
         for (const Vec2 way : {Vec2{1, 0}, Vec2{0, 1}}) {

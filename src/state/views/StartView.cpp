@@ -19,18 +19,18 @@ void AddTitle(Object& canvas) {
 /// It stands low and has no shade, to leave the castle in sight.
 void AddFirstRunPanel(Object& canvas, StartView& view) {
     const Engine& engine = canvas.engine();
-    view.startPopup = AddBox(canvas, "StartPopup", {{0, 215}, {660, 380}, anchor::bottom});
+    view.startPopup = AddBox(canvas, "StartPopup", {{0, 215}, {660, 400}, anchor::bottom});
     Object& body = AddBox(*view.startPopup, "body", Fill());
     AddImage(body, "ui/panel", Fill());
-    AddLabel(body, engine.Tr("start_welcome"), {{0, 92}, {570, 120}}, Brown(26));
+    AddLabel(body, engine.Tr("start_welcome"), {{0, 100}, {570, 120}}, Brown(26));
     // The terms come first in the sentence above, and so first in the reading direction too.
-    view.terms = AddButton(body, "TermsButton", engine.Tr("start_terms_title"), AsRead(body, {{-145, -10}, {276, 72}}),
-                           Hue::blue)
-                     .button;
+    view.terms =
+        AddButton(body, "TermsButton", engine.Tr("start_terms_title"), AsRead(body, {{-145, -4}, {276, 88}}), Hue::blue)
+            .button;
     view.privacy = AddButton(body, "PrivacyButton", engine.Tr("start_privacy_title"),
-                             AsRead(body, {{145, -10}, {276, 72}}), Hue::blue)
+                             AsRead(body, {{145, -4}, {276, 88}}), Hue::blue)
                        .button;
-    view.ok = AddButton(body, "OKButton", engine.Tr("start_ok"), {{0, -108}, {300, 96}}).button;
+    view.ok = AddButton(body, "OKButton", engine.Tr("start_ok"), {{0, -118}, {300, 96}}).button;
     view.startPopup->Add<Animator>(PopupAnimations());
     view.startPopup->Hide();
 }

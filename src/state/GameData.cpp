@@ -1,6 +1,7 @@
 #include "state/GameData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/services/Clock.h"
@@ -130,7 +131,10 @@ bool GameData::Write() {
     std::erase_if(followers, [](const Ref<WriteFollower>& follower) { return !follower; });
     for (const Ref<WriteFollower>& follower : followers) follower->BeforeWrite();
     const bool written = file->Write(saveData, services().preferences);
-    savingFails = !written;
+    if (const bool failed = std::exchange(savingFails, !written); failed != savingFails) {
+        std::erase_if(savingListeners, [](const Ref<SavingListener>& listener) { return !listener; });
+        for (const Ref<SavingListener>& listener : savingListeners) listener->SavingChanged();
+    }
     return written;
 }
 

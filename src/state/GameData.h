@@ -27,6 +27,17 @@ protected:
     ~WriteFollower() = default;
 };
 
+/// Hears from the writes themselves whether the record reaches the disk.
+class SavingListener {
+public:
+    /// `GameData::SavingFails` has just changed. Called inside the write, so whatever it sets going waits for a
+    /// moment of its own.
+    virtual void SavingChanged() = 0;
+
+protected:
+    ~SavingListener() = default;
+};
+
 /// The fixed ids of the game's reminders.
 enum class Reminder { gold = 1, lives, tree, sleep, come_back2, come_back1, quest };
 
@@ -77,6 +88,8 @@ public:
 
     /// Until it is destroyed.
     void Follow(Ref<WriteFollower> follower) { followers.push_back(std::move(follower)); }
+    /// Until it is destroyed.
+    void ListenToSaving(Ref<SavingListener> listener) { savingListeners.push_back(std::move(listener)); }
 
     /// Registers the notification channel and refreshes the reminders, once a run.
     void StartMainRutines();
@@ -123,6 +136,7 @@ private:
 
     std::unique_ptr<SaveFile> file;
     std::vector<Ref<WriteFollower>> followers;
+    std::vector<Ref<SavingListener>> savingListeners;
     std::unique_ptr<ContentTables> tables;
     std::unique_ptr<World> world;
     SnapshotGuard moveablesGuard{&GameData::CopyMoveables};

@@ -7,7 +7,7 @@
 namespace brisk {
 namespace {
 
-/// Short enough that a notice seems to follow what caused it, and long enough to cost nothing.
+/// Short enough that a notice seems to follow what caused it, and long enough to cost nothing while a teller is busy.
 constexpr double lookSeconds = 0.1;
 
 }  // namespace
@@ -19,18 +19,26 @@ void SavingWatch::Listen(Ref<SavingNotices> teller) {
 
 void SavingWatch::OnFirstRun() {
     gameData = object().Get<GameData>();
-    StartRoutine(Watch());
+    gameData->ListenToSaving(this);
+    // A write before this first run, such as a new game's, has not been heard.
+    SavingChanged();
 }
 
-Routine SavingWatch::Watch() {
-    while (true) {
+void SavingWatch::SavingChanged() {
+    if (!telling.IsRunning()) telling = StartRoutine(Tell());
+}
+
+Routine SavingWatch::Tell() {
+    // A failure that mends itself before anyone could be told needs no word, and one that comes back before the
+    // mending was told is still the same failure.
+    while (gameData->SavingFails() != toldItFails) {
+        // The news waits for the write that brought it to be over, and then for the teller to be free.
         co_await Seconds(lookSeconds);
         const bool fails = gameData->SavingFails();
-        if (fails == toldItFails) continue;
-        // A failure that mends itself before anyone could be told needs no word, and one that comes back before the
-        // mending was told is still the same failure.
         SavingNotices* teller = Teller();
-        if (teller && (fails ? teller->TellSavingFails() : teller->TellSavingWorks())) toldItFails = fails;
+        if (fails != toldItFails && teller && (fails ? teller->TellSavingFails() : teller->TellSavingWorks())) {
+            toldItFails = fails;
+        }
     }
 }
 

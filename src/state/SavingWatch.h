@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "state/GameData.h"
 
 namespace brisk {
-
-class GameData;
 
 /// How the scene in sight tells the player whether their progress reaches the disk.
 class SavingNotices {
@@ -19,20 +18,25 @@ public:
     virtual bool TellSavingWorks() = 0;
 };
 
-/// Lives beside the record's owner and watches its writes: the player hears once that saving fails, and once that it
-/// works again, wherever they are.
-class SavingWatch final : public Component {
+/// Lives beside the record's owner and hears from its writes: the player hears once that saving fails, and once that
+/// it works again, wherever they are. Between two pieces of news it does nothing at all.
+class SavingWatch final : public Component, public SavingListener {
 public:
     /// The scene that has just come into sight tells from now on. Once it is gone, the one before it tells again.
     void Listen(Ref<SavingNotices> teller);
+    /// Something is still to be told.
+    bool HasNews() const { return telling.IsRunning(); }
 
 private:
     void OnFirstRun() override;
-    Routine Watch();
+    void SavingChanged() override;
+    /// Asks the teller until it has told, or until there is nothing left to tell.
+    Routine Tell();
     SavingNotices* Teller();
 
     Ref<GameData> gameData;
     std::vector<Ref<SavingNotices>> tellers;
+    RoutineHandle telling;
     bool toldItFails = false;
 };
 

@@ -12,6 +12,7 @@
 #include "level/EndGameControler.h"
 #include "meta/GameStartManager.h"
 #include "state/GameData.h"
+#include "state/SavingWatch.h"
 #include "story/CinematicManager.h"
 #include "story/TutorialManager.h"
 #include "story/rules/TutorialSteps.h"
@@ -208,6 +209,28 @@ TEST(SavingNotice, TheNoticeThatSavingFailsGoesOnceSavingWorksAgain) {
     ASSERT_TRUE(game.WaitUntil([&] { return game.works.inSight; }, 3));
     EXPECT_FALSE(game.fails.inSight) << "the old news stands under the new";
     EXPECT_FALSE(game.Get<GameStartManager>().isUIOpen);
+}
+
+TEST(SavingNotice, TheWatchHearsFromTheWritesAndRestsBetweenTwoPiecesOfNews) {
+    SavingGame game;
+    game.BeSeasoned();
+    game.Arrive();
+    const SavingWatch& watch = game.Get<SavingWatch>();
+    EXPECT_FALSE(watch.HasNews());
+    InTheWay way(game.DataDirectory());
+    game.MergeChairs();
+    ASSERT_TRUE(game.AwaitNotice());
+    game.Wait(1);
+    EXPECT_FALSE(watch.HasNews()) << "once told, nothing runs";
+
+    game.Tap("SavingFailsOK");
+    way.Clear();
+    game.save().coins += 1;
+    game.Get<GameData>().SaveData();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.works.inSight; }, 3));
+    game.Wait(1);
+    EXPECT_FALSE(watch.HasNews());
+    EXPECT_EQ(std::tuple(game.fails.times, game.works.times), std::tuple(1, 1));
 }
 
 TEST(SavingNotice, ANewGameThatCannotBeSavedIsToldBeforeTheFirstPanelAndNotAgainInTheCastle) {

@@ -329,6 +329,7 @@ private:
     void BindSavingNotice();
     void ButtonCloseSavingNotice();
     const NoticeView savingNotice;
+    double pointedSince = -1;  ///< game seconds: the bad news has waited for the tutorial's pointing since then
 };
 
 }  // namespace brisk

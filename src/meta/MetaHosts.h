@@ -25,6 +25,8 @@ public:
     virtual void ButtonOpenHintPanel() = 0;
     virtual void ShowInShopBuyHint() = 0;
     virtual bool IsNothingToInterrupt() const = 0;
+    /// The hand or the menu buttons' arrow shows the player what to touch, with or without words.
+    virtual bool IsPointing() const = 0;
 };
 
 class MetaCinematics {

@@ -70,6 +70,7 @@ public:
     // Context hints (ContextHints.cpp)
 
     bool IsNothingToInterrupt() const override;
+    bool IsPointing() const override;
     void ButtonShowHint() override;
     void ButtonOpenHintPanel() override;
     void ShowInShopBuyHint() override;

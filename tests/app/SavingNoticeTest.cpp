@@ -5,6 +5,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include "castle/BoardCastle.h"
+#include "castle/ClickableInCastle.h"
 #include "drive/CastleTouches.h"
 #include "drive/LevelBot.h"
 #include "drive/TutorialBot.h"
@@ -15,6 +17,7 @@
 #include "state/SavingWatch.h"
 #include "story/CinematicManager.h"
 #include "story/TutorialManager.h"
+#include "story/rules/Stage.h"
 #include "story/rules/TutorialSteps.h"
 #include "support/Fixtures.h"
 
@@ -231,6 +234,33 @@ TEST(SavingNotice, TheWatchHearsFromTheWritesAndRestsBetweenTwoPiecesOfNews) {
     game.Wait(1);
     EXPECT_FALSE(watch.HasNews());
     EXPECT_EQ(std::tuple(game.fails.times, game.works.times), std::tuple(1, 1));
+}
+
+// A hand with no words, such as the one that taps a free box while the first rooms are furnished: the bad news waits
+// for the player to follow it, but not for ever.
+TEST(SavingNotice, TheNoticeLetsTheHandThatPointsWithoutWordsBeFollowedFirst) {
+    for (const bool follows : {true, false}) {
+        SCOPED_TRACE(follows ? "the player follows the hand" : "the player leaves the hand be");
+        SavingGame game;
+        game.BeSeasoned();
+        game.Arrive();
+        TutorialManager& tutorial = game.Get<TutorialManager>();
+        tutorial.PointAt(game.Get<BoardCastle>().allBoardClickables[stage::furnitureBoxes.front()]->object(),
+                         HandMoveType::taptap);
+        ASSERT_TRUE(tutorial.IsNothingToInterrupt()) << "nothing else holds the notice back";
+
+        const InTheWay way(game.DataDirectory());
+        game.save().coins += 1;
+        game.Get<GameData>().SaveData();
+        EXPECT_FALSE(game.WaitUntil([&] { return game.fails.inSight; }, 3)) << "over the hand";
+        if (follows) {
+            tutorial.StopPointing();  // as the tutorial does once its box is taken
+            EXPECT_TRUE(game.WaitUntil([&] { return game.fails.inSight; }, 0.5));
+        } else {
+            EXPECT_TRUE(game.WaitUntil([&] { return game.fails.inSight; }, 3)) << "held back for ever";
+        }
+        EXPECT_EQ(game.fails.times, 1);
+    }
 }
 
 TEST(SavingNotice, ANewGameThatCannotBeSavedIsToldBeforeTheFirstPanelAndNotAgainInTheCastle) {

@@ -1,20 +1,37 @@
 #include "castle/BoardCastle.h"
 #include "meta/GameStartManager.h"
+#include "platform/engine/Engine.h"
 
 namespace brisk {
+namespace {
+
+/// A player who leaves the tutorial's hand be this long is doing something else, and must not play on unaware that
+/// nothing is kept.
+constexpr double longestWaitForPointing = 5;
+
+}  // namespace
 
 void GameStartManager::BindSavingNotice() {
     savingNotice.ok->OnClick(this, &GameStartManager::ButtonCloseSavingNotice);
 }
 
 // The bad news waits for a moment when nothing is being shown or taught, so that it neither hides a cut-scene nor
-// takes the touch that the tutorial's hand asks for; the player then closes it with one tap.
+// takes the touch that the tutorial's hand or arrow asks for; the player then closes it with one tap. A hand is
+// waited for only so long, since some wait on the player for as long as the player likes.
 bool GameStartManager::TellSavingFails() {
     const bool isCastleFree = isActive && boardCastle->isActive && !IsCurtainClosed() && !IsShowingRewards() &&
                               !internetPopup.root->IsActive() && !cinematicManager->IsCutsceneCooldown();
     const bool isNothingTaught =
         tutorialManager ? tutorialManager->IsNothingToInterrupt() : !isUIOpen && boardCastle->TakesPresses();
-    if (!isCastleFree || !isNothingTaught) return false;
+    if (!isCastleFree || !isNothingTaught) {
+        pointedSince = -1;
+        return false;
+    }
+    if (tutorialManager && tutorialManager->IsPointing()) {
+        if (pointedSince < 0) pointedSince = engine().Time();
+        if (engine().Time() - pointedSince < longestWaitForPointing) return false;
+    }
+    pointedSince = -1;
     savingNotice.root->MakeLastSibling();
     savingNotice.root->Show();
     isUIOpen = true;

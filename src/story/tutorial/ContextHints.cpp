@@ -64,6 +64,10 @@ bool TutorialManager::IsNothingToInterrupt() const {
            !tutorialHintPanelBottom.IsShown() && cinematicManager->IsIdle();
 }
 
+bool TutorialManager::IsPointing() const {
+    return (isTutorialMove && morganaHandTarget) || tutorialArrow->ShownTarget();
+}
+
 bool TutorialManager::DontCoverInfoPanel() const {
     return !gameStartManager->itemInfoPanel.root->IsActiveSelf() ||
            boardCastle->StateOfRoom(storyRoom::firstDoor) < RoomState::open;

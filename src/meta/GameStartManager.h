@@ -329,7 +329,7 @@ private:
     void BindSavingNotice();
     void ButtonCloseSavingNotice();
     const NoticeView savingNotice;
-    double pointedSince = -1;  ///< game seconds: the bad news has waited for the tutorial's pointing since then
+    double wayShownSince = -1;  ///< game seconds: the bad news has waited for a hint or the hand since then
 };
 
 }  // namespace brisk

@@ -25,8 +25,10 @@ public:
     virtual void ButtonOpenHintPanel() = 0;
     virtual void ShowInShopBuyHint() = 0;
     virtual bool IsNothingToInterrupt() const = 0;
-    /// The hand or the menu buttons' arrow shows the player what to touch, with or without words.
-    virtual bool IsPointing() const = 0;
+    /// Nothing is under way but what shows the player the way and waits on them: a hint card, the hand or the menu
+    /// buttons' arrow.
+    virtual bool IsNothingButTheWayToInterrupt() const = 0;
+    virtual bool IsShowingTheWay() const = 0;
 };
 
 class MetaCinematics {

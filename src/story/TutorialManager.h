@@ -70,7 +70,8 @@ public:
     // Context hints (ContextHints.cpp)
 
     bool IsNothingToInterrupt() const override;
-    bool IsPointing() const override;
+    bool IsNothingButTheWayToInterrupt() const override;
+    bool IsShowingTheWay() const override;
     void ButtonShowHint() override;
     void ButtonOpenHintPanel() override;
     void ShowInShopBuyHint() override;

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <array>
+
 #include <csignal>
 #include <filesystem>
 
@@ -236,30 +238,49 @@ TEST(SavingNotice, TheWatchHearsFromTheWritesAndRestsBetweenTwoPiecesOfNews) {
     EXPECT_EQ(std::tuple(game.fails.times, game.works.times), std::tuple(1, 1));
 }
 
-// A hand with no words, such as the one that taps a free box while the first rooms are furnished: the bad news waits
-// for the player to follow it, but not for ever.
-TEST(SavingNotice, TheNoticeLetsTheHandThatPointsWithoutWordsBeFollowedFirst) {
-    for (const bool follows : {true, false}) {
-        SCOPED_TRACE(follows ? "the player follows the hand" : "the player leaves the hand be");
-        SavingGame game;
-        game.BeSeasoned();
-        game.Arrive();
-        TutorialManager& tutorial = game.Get<TutorialManager>();
-        tutorial.PointAt(game.Get<BoardCastle>().allBoardClickables[stage::furnitureBoxes.front()]->object(),
-                         HandMoveType::taptap);
-        ASSERT_TRUE(tutorial.IsNothingToInterrupt()) << "nothing else holds the notice back";
+// What shows the player the way and waits on them: a hand with no words, such as the one that taps a free box while
+// the first rooms are furnished, or a hint card that stays while its hint holds. The bad news waits for the player to
+// follow it, but not for ever.
+TEST(SavingNotice, TheNoticeLetsWhatShowsTheWayBeFollowedFirst) {
+    struct Way {
+        std::string_view name;
+        void (*show)(SavingGame&);
+        void (*followed)(SavingGame&);
+    };
+    const Way ways[] = {
+        {"a hand without words",
+         [](SavingGame& game) {
+             game.Get<TutorialManager>().PointAt(
+                 game.Get<BoardCastle>().allBoardClickables[stage::furnitureBoxes.front()]->object(),
+                 HandMoveType::taptap);
+         },
+         // as the tutorial does once its box is taken
+         [](SavingGame& game) { game.Get<TutorialManager>().StopPointing(); }},
+        {"a hint card", [](SavingGame& game) { game.Get<TutorialManager>().tutorialHintPanel.Show("hint_menu_009"); },
+         [](SavingGame& game) { game.Get<TutorialManager>().tutorialHintPanel.Hide(); }},
+    };
+    for (const Way& way : ways) {
+        for (const bool follows : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, that the player {}", way.name, follows ? "follows" : "leaves be"));
+            SavingGame game;
+            game.BeSeasoned();
+            game.Arrive();
+            TutorialManager& tutorial = game.Get<TutorialManager>();
+            ASSERT_TRUE(tutorial.IsNothingToInterrupt()) << "nothing else holds the notice back";
+            way.show(game);
 
-        const InTheWay way(game.DataDirectory());
-        game.save().coins += 1;
-        game.Get<GameData>().SaveData();
-        EXPECT_FALSE(game.WaitUntil([&] { return game.fails.inSight; }, 3)) << "over the hand";
-        if (follows) {
-            tutorial.StopPointing();  // as the tutorial does once its box is taken
-            EXPECT_TRUE(game.WaitUntil([&] { return game.fails.inSight; }, 0.5));
-        } else {
-            EXPECT_TRUE(game.WaitUntil([&] { return game.fails.inSight; }, 3)) << "held back for ever";
+            const InTheWay blocked(game.DataDirectory());
+            game.save().coins += 1;
+            game.Get<GameData>().SaveData();
+            EXPECT_FALSE(game.WaitUntil([&] { return game.fails.inSight; }, 3)) << "over what shows the way";
+            if (follows) {
+                way.followed(game);
+                EXPECT_TRUE(game.WaitUntil([&] { return game.fails.inSight; }, 0.5));
+            } else {
+                EXPECT_TRUE(game.WaitUntil([&] { return game.fails.inSight; }, 3)) << "held back for ever";
+            }
+            EXPECT_EQ(game.fails.times, 1);
         }
-        EXPECT_EQ(game.fails.times, 1);
     }
 }
 

@@ -5,9 +5,9 @@
 namespace brisk {
 namespace {
 
-/// A player who leaves the tutorial's hand be this long is doing something else, and must not play on unaware that
-/// nothing is kept.
-constexpr double longestWaitForPointing = 5;
+/// A player who leaves a hint or the tutorial's hand be this long is doing something else, and must not play on
+/// unaware that nothing is kept.
+constexpr double longestWaitForTheWay = 5;
 
 }  // namespace
 
@@ -16,22 +16,22 @@ void GameStartManager::BindSavingNotice() {
 }
 
 // The bad news waits for a moment when nothing is being shown or taught, so that it neither hides a cut-scene nor
-// takes the touch that the tutorial's hand or arrow asks for; the player then closes it with one tap. A hand is
-// waited for only so long, since some wait on the player for as long as the player likes.
+// takes the touch that a hint, the tutorial's hand or its arrow asks for; the player then closes it with one tap. What
+// shows the way is waited for only so long, since some of it waits on the player for as long as the player likes.
 bool GameStartManager::TellSavingFails() {
     const bool isCastleFree = isActive && boardCastle->isActive && !IsCurtainClosed() && !IsShowingRewards() &&
                               !internetPopup.root->IsActive() && !cinematicManager->IsCutsceneCooldown();
-    const bool isNothingTaught =
-        tutorialManager ? tutorialManager->IsNothingToInterrupt() : !isUIOpen && boardCastle->TakesPresses();
-    if (!isCastleFree || !isNothingTaught) {
-        pointedSince = -1;
+    const bool isNothingButTheWay =
+        tutorialManager ? tutorialManager->IsNothingButTheWayToInterrupt() : !isUIOpen && boardCastle->TakesPresses();
+    if (!isCastleFree || !isNothingButTheWay) {
+        wayShownSince = -1;
         return false;
     }
-    if (tutorialManager && tutorialManager->IsPointing()) {
-        if (pointedSince < 0) pointedSince = engine().Time();
-        if (engine().Time() - pointedSince < longestWaitForPointing) return false;
+    if (tutorialManager && tutorialManager->IsShowingTheWay()) {
+        if (wayShownSince < 0) wayShownSince = engine().Time();
+        if (engine().Time() - wayShownSince < longestWaitForTheWay) return false;
     }
-    pointedSince = -1;
+    wayShownSince = -1;
     savingNotice.root->MakeLastSibling();
     savingNotice.root->Show();
     isUIOpen = true;

@@ -59,13 +59,17 @@ ItemGroup Closest(const ItemGroup& group) {
 }  // namespace
 
 bool TutorialManager::IsNothingToInterrupt() const {
-    return gameStartManager && !gameStartManager->isUIOpen &&
-           boardCastle->currentState == CastleState::boardAvailable && !tutorialHintPanel.IsShown() &&
-           !tutorialHintPanelBottom.IsShown() && cinematicManager->IsIdle();
+    return IsNothingButTheWayToInterrupt() && !tutorialHintPanel.IsShown() && !tutorialHintPanelBottom.IsShown();
 }
 
-bool TutorialManager::IsPointing() const {
-    return (isTutorialMove && morganaHandTarget) || tutorialArrow->ShownTarget();
+bool TutorialManager::IsNothingButTheWayToInterrupt() const {
+    return gameStartManager && !gameStartManager->isUIOpen &&
+           boardCastle->currentState == CastleState::boardAvailable && cinematicManager->IsIdle();
+}
+
+bool TutorialManager::IsShowingTheWay() const {
+    return tutorialHintPanel.IsShown() || tutorialHintPanelBottom.IsShown() || (isTutorialMove && morganaHandTarget) ||
+           tutorialArrow->ShownTarget();
 }
 
 bool TutorialManager::DontCoverInfoPanel() const {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "meta/GameStartManager.h"
 #include "meta/panels/ConfirmPanel.h"
 #include "meta/quests/QuestManager.h"
@@ -145,7 +147,8 @@ Routine TutorialManager::TapFinger(const char* flag) {
 Routine TutorialManager::SlideFinger(Vec2 end) {
     Object& hand = morganaHand->object();
     while (isTutorialMove && Distance(hand.Position(), end) > 2.5f) {
-        hand.SetPosition(Lerp(hand.Position(), end, 3 * DeltaTime()));
+        // A long frame takes the hand to its end, not past it.
+        hand.SetPosition(Lerp(hand.Position(), end, std::min(1.0f, 3 * DeltaTime())));
         co_await NextFrame();
     }
 }

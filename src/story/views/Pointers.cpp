@@ -1,5 +1,8 @@
 #include "story/views/Pointers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "castle/views/Signs.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -260,6 +263,88 @@ bool TutorialArrow::LiesOver(const Object& panel) const {
     const Vec2 tip = object().Position(), back = FarEnd();
     const Rect body = Rect{tip, tip}.Joined({back, back}).Grown(halfWidth * Length(object().World().y));
     return body.Overlaps(panel.WorldBox());
+}
+
+namespace {
+
+/// Of a far pointer, in the interface's units: the round badge with the likeness, and the arrow on its rim.
+constexpr float badgeSize = 88, likenessSize = 62, arrowScale = 0.45f, arrowTipFromMiddle = 96;
+
+}  // namespace
+
+FarPointers& FarPointers::AddTo(Object& canvas, Camera& camera) {
+    return canvas.AddChild("FarPointers").Add<FarPointers>(camera);
+}
+
+FarPointers::FarPointers(Camera& camera) : camera(camera) {}
+
+void FarPointers::Seek(std::vector<Sought> wanted, Rect inView) {
+    sought = std::move(wanted);
+    view = inView;
+}
+
+std::vector<FarPointers::Shown> FarPointers::ShownPointers() const { return shown; }
+
+Object& FarPointers::PointerAt(std::size_t index) {
+    while (pointers.size() <= index) {
+        Object& pointer = object().AddChild("FarPointer");
+        pointer.Add<Animator>(Animations().State(
+            "arrive", Clip(0.25f).Alpha("", {{0, 0}, {1, 1}}).Scale("", {{0, 0.6f}, {1, 1, Ease::overshoot}})));
+        kit::AddImage(pointer, "ui/round_violet", {{}, {badgeSize, badgeSize}});
+        kit::AddImage(pointer, "", {{0, 2}, {likenessSize, likenessSize}}).object().SetName("likeness");
+        Object& tip = pointer.AddChild("arrow").AddChild("tip", {0, -arrowTipFromMiddle});
+        Object& picture = AddSprite(tip, "icons/arrow").object();
+        picture.SetScale(arrowScale);
+        // It beats towards what it points at.
+        picture.Add<Animator>(Animations().State("beat", Clip(0.8f).Y("", Swing(0, 10)).Loop()));
+        pointer.Hide();
+        pointers.emplace_back(pointer);
+    }
+    return *pointers[index];
+}
+
+void FarPointers::OnLateFrame() {
+    shown.clear();
+    const float unit = Length(object().World().y);
+    const Vec2 reach(arrowTipFromMiddle * unit);
+    // The pointer's middle stands so far in from the edge that its arrow stays within that part of the screen.
+    const Rect places{view.min + reach, view.max - reach};
+    std::size_t used = 0;
+    for (const Sought& wanted : sought) {
+        if (!wanted.thing || !wanted.thing->IsActive()) continue;
+        const Vec2 seen = camera->WorldToScreen(wanted.thing->Position());
+        if (view.Contains(seen)) continue;
+
+        const Vec2 middle = places.Size().x > 0 && places.Size().y > 0 ? places.Centre() : view.Centre();
+        const Vec2 offset = seen - middle;
+        const Vec2 way = offset / Length(offset);
+        const Vec2 half = places.Size() * 0.5f;
+        float along = std::numeric_limits<float>::max();
+        if (std::abs(way.x) > 0.001f) along = std::min(along, std::max(half.x, 0.0f) / std::abs(way.x));
+        if (std::abs(way.y) > 0.001f) along = std::min(along, std::max(half.y, 0.0f) / std::abs(way.y));
+        // Pointers that would lie on one another stand side by side along the edge.
+        const float apart = badgeSize * 1.1f * unit;
+        const Vec2 aside{-way.y, way.x};
+        Vec2 place = places.Clamp(middle + way * along);
+        for (int step = 1;
+             step < 8 &&
+             std::ranges::any_of(shown, [&](const Shown& other) { return Distance(other.place, place) < apart; });
+             ++step) {
+            const float turn = (step % 2 ? 1.0f : -1.0f) * static_cast<float>((step + 1) / 2);
+            place = places.Clamp(middle + way * along + aside * (turn * apart));
+        }
+
+        const Vec2 towards = (seen - place) / std::max(Length(seen - place), 1.0f);
+
+        Object& pointer = PointerAt(used++);
+        pointer.FindChild("likeness")->Get<Image>()->SetPicture(wanted.picture);
+        pointer.SetPosition(place);
+        // The arrow is drawn pointing down.
+        pointer.FindChild("arrow")->SetRotation(std::atan2(towards.x, -towards.y) * 180 / kPi);
+        pointer.Show();
+        shown.push_back({wanted.thing.Get(), place, towards});
+    }
+    for (std::size_t rest = used; rest < pointers.size(); ++rest) pointers[rest]->Hide();
 }
 
 }  // namespace brisk

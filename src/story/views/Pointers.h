@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -78,6 +79,38 @@ private:
     Side side = Side::above;
     float reach = 0;
     double waitingSince = 0;  ///< for the button to come back in reach
+};
+
+/// Points from the edge of a part of the screen at things in the castle that lie outside it, each pointer with a
+/// likeness of its thing, and follows them as the camera moves. A thing inside that part, or gone, has none.
+class FarPointers final : public Component {
+public:
+    struct Sought {
+        Ref<Object> thing;
+        std::string picture;  ///< the likeness on its pointer
+    };
+    struct Shown {
+        const Object* thing;
+        Vec2 place;  ///< of the pointer's middle, in screen units
+        Vec2 way;    ///< in which its arrow points
+    };
+
+    static FarPointers& AddTo(Object& canvas, Camera& camera);
+    explicit FarPointers(Camera& camera);
+
+    /// What is wanted now, and the part of the screen, in screen units, where it should be seen. Nothing hides them.
+    void Seek(std::vector<Sought> wanted, Rect inView);
+    std::vector<Shown> ShownPointers() const;
+
+private:
+    void OnLateFrame() override;
+    Object& PointerAt(std::size_t index);
+
+    Ref<Camera> camera;
+    std::vector<Sought> sought;
+    Rect view;
+    std::vector<Ref<Object>> pointers;
+    std::vector<Shown> shown;
 };
 
 /// How the arrow stands at a button in a panel.

@@ -36,6 +36,10 @@ private:
 /// An arrow that bobs beside a button and follows it. It shows only while a finger could reach that button.
 class TutorialArrow final : public Component {
 public:
+    /// In screen units. A shorter arrow is smaller than the icons on the buttons it points at, and no longer reads as
+    /// one: two thirds of the width of a finger.
+    static constexpr float shortestArrow = 60;
+
     /// Where it stands, as the degrees by which it is turned: its tip is at the button, its body away from it.
     enum class Side {
         above = 0,
@@ -69,11 +73,22 @@ private:
     void Follow();
     bool IsTargetInReach() const;
     bool LiesOver(const Object& panel) const;
-    /// How much of what it must not cover the arrow would cover from that side, at that share of its length.
-    int Overlap(Side from, float length, const std::vector<Rect>& parts) const;
-    void StandAt(Side from, float length);
-    Vec2 TipAt(Side from) const;
-    std::vector<Rect> PartsOfTheCard() const;
+    /// How it stands: from a side, at shares of its full length and width, its tip so much further in over the
+    /// button than asked, in screen units.
+    struct Pose {
+        Side from;
+        float length, width, deeper;
+    };
+    /// How much of what it must not cover the arrow would cover, its tail kept off those too.
+    int Overlap(const Pose& pose, const std::vector<Rect>& parts, const std::vector<Rect>& tailOff) const;
+    /// The other cards of the button's list that take touches themselves.
+    std::vector<Rect> CardsBeside() const;
+    void StandAt(const Pose& pose);
+    Vec2 TipAt(Side from, float deeper = 0) const;
+    /// In screen units, at that share of its length.
+    float DrawnLength(float length) const;
+    /// Leaving out the bodies of the cards beside, which hold no words or buttons of their own.
+    std::vector<Rect> PartsOfTheCard(bool butTheCards) const;
 
     Ref<Object> picture, target, inTheWay;
     Side side = Side::above;

@@ -246,7 +246,15 @@ TEST(ContextHints, TheBoxesHintBringsAFreeBoxIntoViewUnderItsBubble) {
         const ClickableInCastle* box = game.board().allBoardClickables[tile];
         if (box && box->view.hintBar && screen.Contains(game.ToScreen(box->object().Position()))) shown.push_back(tile);
     }
-    EXPECT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.size(), 1u);
+
+    // Panned away from, the box is pointed at.
+    game.board().cameraMain->object().SetPosition(game.board().TilePosition({40, 12}));
+    game.Wait(0.1);
+    const std::vector<FarPointers::Shown> pointers = game.tutorial().farPointers->ShownPointers();
+    EXPECT_TRUE(std::ranges::any_of(pointers, [&](const FarPointers::Shown& pointer) {
+        return pointer.thing == &game.board().allBoardClickables[shown.front()]->object();
+    }));
 }
 
 TEST(ContextHints, ClosingSilencesThemUntilThePlayerAsks) {

@@ -217,8 +217,8 @@ TEST_P(TheMergeHintOnAWideCastle, PointsAtWhatStaysOutOfView) {
 
     // With one gone the hint has nothing to ask for, and its pointers go with it.
     const std::vector<const MoveableInCastle*> eggs = marked();
-    std::vector<const Object*> sought;
-    for (const MoveableInCastle* item : eggs) sought.push_back(&item->object());
+    std::vector<const Object*> sought(eggs.size());
+    std::ranges::transform(eggs, sought.begin(), [](const MoveableInCastle* item) { return &item->object(); });
     eggs.front()->object().Destroy();
     ASSERT_TRUE(game.WaitUntil([&] { return game.tutorial().hintType != HintType::merge; }, 1));
     game.Wait(0.1);

@@ -367,7 +367,7 @@ void FarPointers::OnLateFrame() {
 
         const Vec2 middle = places.Size().x > 0 && places.Size().y > 0 ? places.Centre() : view.Centre();
         const Vec2 offset = seen - middle;
-        const Vec2 way = offset / Length(offset);
+        const Vec2 way = offset / std::max(Length(offset), 1.0f);
         const Vec2 half = places.Size() * 0.5f;
         float along = std::numeric_limits<float>::max();
         if (std::abs(way.x) > 0.001f) along = std::min(along, std::max(half.x, 0.0f) / std::abs(way.x));
@@ -376,11 +376,9 @@ void FarPointers::OnLateFrame() {
         const float apart = badgeSize * 1.1f * unit;
         const Vec2 aside{-way.y, way.x};
         Vec2 place = places.Clamp(middle + way * along);
-        for (int step = 1;
-             step < 8 &&
-             std::ranges::any_of(shown, [&](const Shown& other) { return Distance(other.place, place) < apart; });
-             ++step) {
-            const float turn = (step % 2 ? 1.0f : -1.0f) * static_cast<float>((step + 1) / 2);
+        for (const float turn : {1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f}) {
+            const auto isTaken = [&](const Shown& other) { return Distance(other.place, place) < apart; };
+            if (!std::ranges::any_of(shown, isTaken)) break;
             place = places.Clamp(middle + way * along + aside * (turn * apart));
         }
 

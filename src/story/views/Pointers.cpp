@@ -356,9 +356,10 @@ Object& FarPointers::PointerAt(std::size_t index) {
 void FarPointers::OnLateFrame() {
     shown.clear();
     const float unit = Length(object().World().y);
-    const Vec2 reach(arrowTipFromMiddle * unit);
-    // The pointer's middle stands so far in from the edge that its arrow stays within that part of the screen.
-    const Rect places{view.min + reach, view.max - reach};
+    // The badge touches the edge, and steps back from it along the way it points until its arrow fits in too.
+    const Vec2 badge(badgeSize / 2 * unit);
+    const float stepBack = (arrowTipFromMiddle - badgeSize / 2) * unit;
+    const Rect places{view.min + badge, view.max - badge};
     std::size_t used = 0;
     for (const Sought& wanted : sought) {
         if (!wanted.thing || !wanted.thing->IsActive()) continue;
@@ -375,11 +376,12 @@ void FarPointers::OnLateFrame() {
         // Pointers that would lie on one another stand side by side along the edge.
         const float apart = badgeSize * 1.1f * unit;
         const Vec2 aside{-way.y, way.x};
-        Vec2 place = places.Clamp(middle + way * along);
+        const Vec2 edge = middle + way * std::max(along - stepBack, 0.0f);
+        Vec2 place = places.Clamp(edge);
         for (const float turn : {1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f}) {
             const auto isTaken = [&](const Shown& other) { return Distance(other.place, place) < apart; };
             if (!std::ranges::any_of(shown, isTaken)) break;
-            place = places.Clamp(middle + way * along + aside * (turn * apart));
+            place = places.Clamp(edge + aside * (turn * apart));
         }
 
         const Vec2 towards = (seen - place) / std::max(Length(seen - place), 1.0f);

@@ -36,6 +36,8 @@ public:
     /// part of the screen (in screen units), unless it stands there already. Gives false when even the widest view
     /// cannot hold it.
     bool FrameCamera(const Rect& world, const Rect& onScreen);
+    /// A move or a zoom of the camera's own is under way.
+    bool IsCameraMoving() const { return cameraMove.IsRunning() || cameraZoom.IsRunning(); }
     /// Until the object is gone or `cameraFollowingObject` is cleared.
     void CameraFollowObject(Object& followed);
     void PlayCameraShake() override { StartRoutine(CameraShake()); }

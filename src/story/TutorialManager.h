@@ -56,7 +56,9 @@ public:
     const Ref<TutorialArrow> tutorialArrowConfirmPopup;
     Ref<MorganaHand> morganaHand;
     Ref<Object> morganaHandTarget;  ///< the hand's owner
-    bool isTutorialMove = false;    ///< a gesture is wanted
+    /// What a hint or the hand sends the player to, and lies out of sight, is pointed at from the edge of the view.
+    Ref<FarPointers> farPointers;
+    bool isTutorialMove = false;  ///< a gesture is wanted
 
     // The steps in the castle (CastleSteps.cpp)
 
@@ -112,6 +114,9 @@ private:
     /// None hides the arrow.
     void PointLocalArrowAt(Object* button, ArrowPose pose);
     void ClearGuidance();
+    /// The part of the screen that the cards, the bars and the buttons leave free, in screen units.
+    Rect FreeView() const;
+    void PointFar();
     Routine MoveFingerRepeat(Ref<Object> startItem, Vec2 end, HandMoveType move);
     Routine MoveFingerOnce(Ref<Object> startItem, Vec2 end, HandMoveType move);
     Routine TapFinger(const char* flag);
@@ -174,6 +179,7 @@ private:
     void ShowWhereToMerge(const std::vector<Ref<MoveableInCastle>>& group);
     void HideMergeBubbles();
     std::vector<Ref<MoveableInCastle>> mergeBubbles;  ///< those that the merge hint itself gave a bubble
+    std::vector<FarPointers::Sought> soughtByHint;    ///< what the hint shown asks the player to find
     void BeginHint(HintType type, std::string_view term);
     void HoldHint(Condition mayStay);
     Routine WatchHint(Condition mayStay);

@@ -59,6 +59,22 @@ TEST(FaultsOnScreen, AreFoundInABadLayout) {
                             "Tiny is drawn only 56 by 56 units", "Astray leaves the screen"));
 }
 
+TEST(FaultsOnScreen, FindAnArrowTooSmallToReadAsOne) {
+    const auto build = [](Engine& engine) {
+        Object& canvas = kit::AddCanvas(engine.Create("Root"), "Canvas", 0);
+        Object& card = kit::AddBox(canvas, "Card", {{}, {400, 200}});
+        Button& button = kit::AddPictureButton(card, "Target", "", {{}, Vec2(120)});
+        for (const float scale : {1.0f, 0.35f}) {
+            TutorialArrow& arrow = TutorialArrow::AddTo(canvas, fmt::format("Arrow{}", scale));
+            arrow.object().SetScale(scale);
+            arrow.PointAt(&button.object(), TutorialArrow::Side::left);
+        }
+    };
+    Harness game({.start = build});
+    game.Wait(0.1);
+    EXPECT_THAT(FaultsOnScreen(game), ElementsAre(HasSubstr("the arrow at Target is a stub, 50 units long")));
+}
+
 struct EveryScreen : TestWithParam<ScreenAndLanguage> {};
 
 TEST_P(EveryScreen, CanBeReadAndTouched) {

@@ -147,6 +147,90 @@ INSTANTIATE_TEST_SUITE_P(EggsInTheTutorialAndChairsAfterIt, TheMergeHint,
                                                           std::pair(768, 1024))),
                          NameOfMergeHintCase);
 
+// Three alike in rooms far apart: what even the widest view leaves out is pointed at from the edge of the view, and
+// the pointer follows the camera until its item is in sight, and goes with the hint.
+struct TheMergeHintOnAWideCastle : testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(TheMergeHintOnAWideCastle, PointsAtWhatStaysOutOfView) {
+    const auto& [width, height] = GetParam();
+    const std::string egg = "Random_Egg";
+    StoryGame game({.pixelWidth = width, .pixelHeight = height});
+    game.Graduate({4});
+    game.save().tutorialStep = step::creatureMerge;
+    game.save().roomStates[storyRoom::dragon] = RoomState::locked;
+    std::tie(game.save().coins, game.save().hardCurrency) = std::pair(0, 0);
+    game.EnterCastle();
+    BoardCastle& board = game.board();
+    // The castle's own two eggs give way to three that lie as far apart as the open rooms allow.
+    for (MoveableInCastle* item : board.GetMoveabalesInUnlockedRooms()) {
+        if (item->Tag() == egg) item->object().Destroy();
+    }
+    for (const TileCastle near : {TileCastle{28, 40}, TileCastle{40, 10}, TileCastle{29, 13}}) {
+        board.CreateNewMoveableNear(near, egg);
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return game.tutorial().hintType == HintType::merge; }, 20));
+    game.Wait(1.5);
+
+    const FarPointers& pointers = *game.tutorial().farPointers;
+    const Vec2 screen = game.engine().ScreenSize();
+    const Rect free{{0, game.Get<GameStartManager>().hud.panelBottom->WorldBox().max.y},
+                    {screen.x, game.tutorial().tutorialHintPanel.root->WorldBox().min.y}};
+    const auto marked = [&] {
+        std::vector<const MoveableInCastle*> items;
+        for (const MoveableInCastle* item : board.GetMoveabalesInUnlockedRooms()) {
+            const Object* bubble = item->view.hintBar;
+            if (bubble && bubble->IsActive() && item->Tag() == egg) items.push_back(item);
+        }
+        return items;
+    };
+    const auto pointerOf = [&](const MoveableInCastle* item) -> std::optional<FarPointers::Shown> {
+        for (const FarPointers::Shown& shown : pointers.ShownPointers()) {
+            if (shown.thing == &item->object()) return shown;
+        }
+        return std::nullopt;
+    };
+    const auto outOfView = [&] {
+        std::vector<const MoveableInCastle*> items;
+        for (const MoveableInCastle* item : marked()) {
+            const Vec2 seen = game.ToScreen(item->object().Position());
+            if (free.Contains(seen)) continue;
+            items.push_back(item);
+            const auto pointer = pointerOf(item);
+            EXPECT_TRUE(pointer) << item->Tag() << " at " << item->tile.column << ", " << item->tile.row;
+            if (!pointer) continue;
+            EXPECT_TRUE(free.Contains(pointer->place));
+            const Vec2 way = (seen - pointer->place) / Length(seen - pointer->place);
+            EXPECT_GT(way.x * pointer->way.x + way.y * pointer->way.y, 0.95f);
+        }
+        return items;
+    };
+
+    ASSERT_THAT(marked(), testing::SizeIs(3));
+    const std::vector<const MoveableInCastle*> far = outOfView();
+    ASSERT_THAT(far, testing::Not(testing::IsEmpty()));
+
+    // The player pans to one of them: it is in sight, and the others are still pointed at.
+    board.cameraMain->object().SetPosition(far.front()->object().Position());
+    game.Wait(0.1);
+    EXPECT_FALSE(pointerOf(far.front()));
+    EXPECT_THAT(outOfView(), testing::Not(testing::Contains(far.front())));
+
+    // With one gone the hint has nothing to ask for, and its pointers go with it.
+    const std::vector<const MoveableInCastle*> eggs = marked();
+    std::vector<const Object*> sought(eggs.size());
+    std::ranges::transform(eggs, sought.begin(), [](const MoveableInCastle* item) { return &item->object(); });
+    eggs.front()->object().Destroy();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.tutorial().hintType != HintType::merge; }, 1));
+    game.Wait(0.1);
+    for (const FarPointers::Shown& shown : pointers.ShownPointers()) {
+        EXPECT_THAT(sought, testing::Not(testing::Contains(shown.thing)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TheMergeHintOnAWideCastle,
+                         testing::Values(std::pair(540, 960), std::pair(1080, 2520), std::pair(768, 1024)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
 TEST(ContextHints, TheBoxesHintBringsAFreeBoxIntoViewUnderItsBubble) {
     StoryGame game;
     game.Graduate({4});
@@ -162,7 +246,15 @@ TEST(ContextHints, TheBoxesHintBringsAFreeBoxIntoViewUnderItsBubble) {
         const ClickableInCastle* box = game.board().allBoardClickables[tile];
         if (box && box->view.hintBar && screen.Contains(game.ToScreen(box->object().Position()))) shown.push_back(tile);
     }
-    EXPECT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.size(), 1u);
+
+    // Panned away from, the box is pointed at.
+    game.board().cameraMain->object().SetPosition(game.board().TilePosition({40, 12}));
+    game.Wait(0.1);
+    const std::vector<FarPointers::Shown> pointers = game.tutorial().farPointers->ShownPointers();
+    EXPECT_TRUE(std::ranges::any_of(pointers, [&](const FarPointers::Shown& pointer) {
+        return pointer.thing == &game.board().allBoardClickables[shown.front()]->object();
+    }));
 }
 
 TEST(ContextHints, ClosingSilencesThemUntilThePlayerAsks) {

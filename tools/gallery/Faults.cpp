@@ -116,7 +116,16 @@ private:
     void Check(const TutorialArrow& arrow) {
         const Object& target = *arrow.ShownTarget();
         const Object& card = target.Parent()->Parent() ? *target.Parent()->Parent() : *target.Parent();
-        std::vector<std::pair<std::string, Rect>> parts{{target.Name(), target.WorldBox().Grown(-14)}};
+        std::vector<std::pair<std::string, Rect>> parts;
+        // Its head may come in over the button's face, but not over what is written on it.
+        for (const Object* part : target.Children()) {
+            if (const auto* text = part->Get<Text>(); part->IsActive() && text && !text->GetText().empty()) {
+                const TextLayout layout =
+                    typesetter.Set(text->GetText(), {part->Size(), text->style.size, text->style.align});
+                parts.emplace_back(WithoutIsolates(text->GetText()), part->World()(layout.extent));
+            }
+        }
+        const Rect face = target.WorldBox().Grown(-14);
         const auto gather = [&](const auto& self, const Object& object) -> void {
             for (const Object* part : object.Children()) {
                 if (!part->IsActive() || part == &target) continue;
@@ -138,16 +147,30 @@ private:
         const Picture* drawn = picture.Get<Sprite>()->GetPicture();
         if (!drawn) return;
         const Rect body = drawn->bounds;
-        for (const auto& [name, box] : parts) {
-            bool covers = false;
-            const Vec2 bob = Vec2(0, 30) / picture.Scale().y;
-            for (int across = 1; across < 4 && !covers; ++across) {
-                for (int along = 1; along < 8 && !covers; ++along) {
+        // An arrow squashed so far that its head is wider than it is long reads as a blob, and one shorter than the
+        // icons on the buttons it points at is not seen as an arrow: it keeps three quarters of its own proportions,
+        // and its length.
+        constexpr float kMostSquashed = 0.75f;
+        const float length = Length(picture.World().y) * body.Size().y;
+        const float squash = picture.Scale().y / picture.Scale().x;
+        if (length < TutorialArrow::shortestArrow - 0.5f || squash < kMostSquashed) {
+            Note("the arrow at {} is a stub, {:.0f} units long and squashed to {:.2f}", target.Name(), length, squash);
+        }
+        const Vec2 bob = Vec2(0, 30) / picture.Scale().y;
+        const auto covers = [&](const Rect& box, int fromAlong) {
+            for (int across = 1; across < 4; ++across) {
+                for (int along = fromAlong; along < 8; ++along) {
                     const Vec2 local = body.min + body.Size() * Vec2(across / 4.0f, along / 8.0f);
-                    covers = box.Contains(picture.World()(local)) || box.Contains(picture.World()(local + bob));
+                    if (box.Contains(picture.World()(local)) || box.Contains(picture.World()(local + bob))) return true;
                 }
             }
-            if (covers) Note("the arrow at {} covers \"{}\"", target.Name(), name);
+            return false;
+        };
+        // The tip is at the picture's origin and the tail at its top: the last quarter stands off the button.
+        constexpr int tailQuarter = 6;
+        if (covers(face, tailQuarter)) Note("the arrow at {} covers \"{}\"", target.Name(), target.Name());
+        for (const auto& [name, box] : parts) {
+            if (covers(box, 1)) Note("the arrow at {} covers \"{}\"", target.Name(), name);
         }
     }
 

@@ -157,6 +157,7 @@ void TutorialManager::EndHint() {
         HideMergeBubbles();
     }
     hintType = HintType::none;
+    soughtByHint.clear();
     shownHint.Stop();
     tutorialHintPanel.Hide();
     tutorialArrow->Hide();
@@ -175,6 +176,7 @@ bool TutorialManager::HintAtBuilding(ClickableInCastle* building, HintType type,
     if (!building) return false;
     BeginHint(type, term);
     cinematicManager->MoveAndZoomCamera(building->object().Position(), CinematicManager::keepSize);
+    soughtByHint = {{building->object(), type == HintType::activateDoor ? "icons/door" : "icons/dark_crystal"}};
     const int roomID = building->roomID;
     HoldHint(
         [this, roomID, state = boardCastle->StateOfRoom(roomID)] { return boardCastle->StateOfRoom(roomID) == state; });
@@ -226,11 +228,11 @@ void TutorialManager::ShowWhereToMerge(const ItemGroup& group) {
         item->ShowHintBubble(HintBubble::mergeFive, std::ssize(group) >= bonusMerge ? bonusMerge : smallestMerge);
         mergeBubbles.push_back(item);
     }
-    constexpr float clearOfTheSideButtons = 120, clearOfTheEdges = 24;
-    const Vec2 screen = engine().ScreenSize();
-    const float below = gameStartManager->hud.panelBottom->WorldBox().max.y + clearOfTheEdges;
-    const float above = tutorialHintPanel.root->WorldBox().min.y - clearOfTheEdges;
-    cinematicManager->FrameCamera(world, {{clearOfTheSideButtons, below}, {screen.x - clearOfTheSideButtons, above}});
+    // Those that even the widest view leaves out, or the player pans away from, are pointed at.
+    soughtByHint.clear();
+    for (const auto& item : chosen)
+        soughtByHint.push_back({item->object(), boardCastle->ChoseMoveableImageByTag(item->Tag())});
+    cinematicManager->FrameCamera(world, FreeView());
 }
 
 void TutorialManager::HideMergeBubbles() {

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "castle/BoardCastle.h"
+#include "castle/CastleHosts.h"
 #include "meta/GameStartManager.h"
 #include "meta/panels/ConfirmPanel.h"
 #include "meta/quests/QuestManager.h"
@@ -77,6 +79,35 @@ void TutorialManager::OnLateFrame() {
     morganaHand->object().SetOpacity(cinematicManager->AreStripesShown() ? 0 : 1);
     PlaceTopPanel();
     PlaceBottomPanel();
+    PointFar();
+}
+
+Rect TutorialManager::FreeView() const {
+    constexpr float clearOfTheSideButtons = 120, clearOfTheEdges = 24;
+    const Vec2 screen = engine().ScreenSize();
+    float below = gameStartManager->hud.panelBottom->WorldBox().max.y;
+    if (tutorialHintPanelBottom.IsShown()) below = std::max(below, tutorialHintPanelBottom.root->WorldBox().max.y);
+    float above = screen.y;
+    if (tutorialHintPanel.IsShown()) above = tutorialHintPanel.root->WorldBox().min.y;
+    if (const auto* cover = FindAny<CastleScreenCover>()) {
+        for (const Rect& top : cover->ShownTopCovers()) above = std::min(above, top.min.y);
+    }
+    return {{clearOfTheSideButtons, below + clearOfTheEdges},
+            {screen.x - clearOfTheSideButtons, above - clearOfTheEdges}};
+}
+
+// Only while the castle is the player's: not under a scene, a panel or a camera on its way.
+void TutorialManager::PointFar() {
+    std::vector<FarPointers::Sought> sought;
+    if (!gameStartManager->isUIOpen && cinematicManager->IsIdle() && !cinematicManager->IsCameraMoving()) {
+        sought = soughtByHint;
+        const bool isHandSeeking = isTutorialMove && morganaHandTarget;
+        if (isHandSeeking &&
+            std::ranges::none_of(sought, [&](const auto& s) { return s.thing == morganaHandTarget; })) {
+            sought.push_back({morganaHandTarget, "icons/hand"});
+        }
+    }
+    farPointers->Seek(std::move(sought), FreeView());
 }
 
 // The top card makes way for the key counter, and stands below the quests so as not to hide their heading.

@@ -47,6 +47,7 @@ void TutorialManager::OnFirstRun() {
     shopManager = FindAny<ShopManager>();
     creaturePanelManager = FindAny<CreaturePanelManager>();
     morganaHand = MorganaHand::AddTo(boardCastle->object(), *boardCastle->cameraMain);
+    farPointers = FarPointers::AddTo(*layers.overCastle, *boardCastle->cameraMain);
     for (const HintPanel* panel : {&tutorialHintPanel, &tutorialHintPanelBottom}) {
         panel->closeButton->OnClick(this, &TutorialManager::ButtonCloseHintBanner);
     }

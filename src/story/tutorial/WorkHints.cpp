@@ -42,6 +42,7 @@ bool TutorialManager::HintWork() {
         }
         box->ShowHintBubble();
         hintedBox = box;
+        soughtByHint = {{box->object(), "buildings/generator_box"}};
     }
     HoldHint([this] { return !boardCastle->IsAllCreaturesAsleep(); });
     return true;
@@ -103,6 +104,7 @@ bool TutorialManager::HintAtChore(Hint hint) {
     tutorialHintPanel.ShowCloseButton();
     cinematicManager->MoveAndZoomCamera(item->object().Position(), cinematicManager->Framed(200));
     hintedItem = item;
+    soughtByHint = {{item->object(), boardCastle->ChoseMoveableImageByTag(item->Tag())}};
     item->ShowHintBubble(HintBubble::tapTwice);
     PointAt(item->object(), HandMoveType::taptap);
     HoldHint([this, item] {

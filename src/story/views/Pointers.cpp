@@ -1,5 +1,8 @@
 #include "story/views/Pointers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "castle/views/Signs.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -111,8 +114,9 @@ void TutorialArrow::Follow() {
     if (picture->IsActiveSelf()) waitingSince = engine().Time();
     if (!picture->IsActiveSelf()) return;
 
-    // The sides nearest the one asked for come first; a shorter arrow is tried before one that covers anything.
-    const std::vector<Rect> parts = PartsOfTheCard();
+    // The sides nearest the one asked for come first. A shorter arrow, and then a smaller one of the same shape, is
+    // tried before one that lies over the cards beside, clear of their words and buttons still; the least covering
+    // full arrow is the last resort. None is squashed so far that it reads as a stub rather than an arrow.
     constexpr int sides = 8;
     std::vector<Side> order;
     for (int turn = 0; turn <= sides / 2; ++turn) {
@@ -121,18 +125,34 @@ void TutorialArrow::Follow() {
             if (std::ranges::find(order, candidate) == order.end()) order.push_back(candidate);
         }
     }
-    Side best = side;
-    int leastCovered = -1;
-    for (const float length : {1.0f, 0.8f, 0.65f, 0.5f, 0.4f, 0.3f}) {
-        for (const Side candidate : order) {
-            const int covered = Overlap(candidate, length, parts);
-            if (covered == 0) return StandAt(candidate, length);
-            if (length == 1 && (leastCovered < 0 || covered < leastCovered)) {
-                std::tie(best, leastCovered) = std::pair(candidate, covered);
+    struct Shape {
+        float length, width;
+        bool overCards;
+    };
+    constexpr Shape shapes[] = {{1, 1, false},       {0.8f, 0.8f, false}, {0.65f, 0.75f, false}, {0.65f, 0.65f, false},
+                                {0.5f, 0.5f, false}, {1, 1, true},        {0.8f, 0.8f, true}};
+    // The tip may also come further in over the button's face, where that holds no words or icons.
+    const std::vector<Rect> parts = PartsOfTheCard(false), partsButCards = PartsOfTheCard(true);
+    const std::vector<Rect> cards = CardsBeside();
+    const float unit = Length(object().World().y);
+    for (const Shape& shape : shapes) {
+        if (DrawnLength(shape.length) < shortestArrow) continue;
+        for (const float deeper : {0.0f, 30 * unit, 60 * unit}) {
+            for (const Side candidate : order) {
+                const Pose pose{candidate, shape.length, shape.width, deeper};
+                const int covered = shape.overCards ? Overlap(pose, partsButCards, {}) : Overlap(pose, parts, cards);
+                if (covered == 0) return StandAt(pose);
             }
         }
     }
-    StandAt(best, 1);
+    Pose best{side, 1, 1, 0};
+    int leastCovered = -1;
+    for (const Side candidate : order) {
+        const int covered = Overlap({candidate, 1, 1, 0}, parts, cards);
+        if (leastCovered < 0 || covered < leastCovered)
+            std::tie(best.from, leastCovered) = std::pair(candidate, covered);
+    }
+    StandAt(best);
 }
 
 namespace {
@@ -192,40 +212,73 @@ Vec2 TipOn(const Rect& box, Vec2 way) {
 
 }  // namespace
 
-void TutorialArrow::StandAt(Side from, float length) {
-    object().SetPosition(TipAt(from));
-    object().SetRotation(static_cast<float>(from));
-    // A short arrow keeps most of its width, so that it is still seen.
-    constexpr float thinnest = 0.75f;
-    picture->SetScale(Vec2(std::max(length, thinnest), length) * pictureScale);
+float TutorialArrow::DrawnLength(float length) const {
+    const Picture* drawn = picture->Get<Sprite>()->GetPicture();
+    return drawn ? drawn->bounds.Size().y * pictureScale * length * Length(object().World().y) : 0;
+}
+
+void TutorialArrow::StandAt(const Pose& pose) {
+    object().SetPosition(TipAt(pose.from, pose.deeper));
+    object().SetRotation(static_cast<float>(pose.from));
+    picture->SetScale(Vec2(pose.width, pose.length) * pictureScale);
     if (inTheWay && inTheWay->IsActive() && LiesOver(*inTheWay)) picture->Hide();
 }
 
 // From a side its tip comes a little in over the button's rim; from a corner it stops at the corner.
-Vec2 TutorialArrow::TipAt(Side from) const {
+Vec2 TutorialArrow::TipAt(Side from, float deeper) const {
     constexpr float overlap = 6;
     const Vec2 way = WayOf(from);
     const bool fromACorner = static_cast<int>(from) % 90 != 0;
-    return TipOn(target->WorldBox().Grown(fromACorner ? overlap : -overlap), way) - way * reach;
+    return TipOn(target->WorldBox().Grown(fromACorner ? overlap : -overlap), way) - way * (reach + deeper);
 }
 
-int TutorialArrow::Overlap(Side from, float length, const std::vector<Rect>& parts) const {
-    const float scale = Length(object().World().y);
-    const Vec2 way = WayOf(from), tip = TipAt(from);
-    const Rect screen = Rect{{}, engine().ScreenSize()}.Grown(-halfWidth * scale);
+int TutorialArrow::Overlap(const Pose& pose, const std::vector<Rect>& parts, const std::vector<Rect>& tailOff) const {
+    const float scale = Length(object().World().y), halfBody = pose.width * halfWidth;
+    const Vec2 way = WayOf(pose.from), tip = TipAt(pose.from, pose.deeper);
+    const Rect screen = Rect{{}, engine().ScreenSize()}.Grown(-halfBody * scale);
+    // An arrow that comes in over the button's face keeps off what is written and drawn on it instead.
+    std::vector<Rect> onTheButton;
+    if (pose.deeper > 0) {
+        for (const Object* part : target->Children()) {
+            if (!part->IsActive()) continue;
+            const auto* text = part->Get<Text>();
+            if (text && !text->GetText().empty()) onTheButton.push_back(WordsOf(*part, *text));
+            if (part->Get<Image>()) onTheButton.push_back(part->WorldBox());
+        }
+    }
     const Rect button = target->WorldBox().Grown(-10);
     int covered = 0;
-    const float end = bodyLength * length;
+    const float end = bodyLength * pose.length;
     for (float along = tipGap; along < end + 8; along += 8) {
         const Vec2 point = tip + way * (std::min(along, end) * scale);
-        covered += !screen.Contains(point) + button.Contains(point);
-        for (const Rect& part : parts) covered += part.Grown(halfWidth * scale).Contains(point);
+        // Its tail stands off the button all the same.
+        const bool isTail = along > 0.75f * end;
+        covered += !screen.Contains(point) + ((pose.deeper == 0 || isTail) && button.Contains(point));
+        for (const Rect& part : parts) covered += part.Grown(halfBody * scale).Contains(point);
+        for (const Rect& part : onTheButton) covered += part.Grown(halfBody * scale).Contains(point);
     }
+    // Where its tail comes to as it bobs.
+    constexpr float bob = 30;
+    const Vec2 tail = tip + way * ((end + bob) * scale);
+    for (const Rect& card : tailOff) covered += card.Contains(tail);
     return covered;
 }
 
+std::vector<Rect> TutorialArrow::CardsBeside() const {
+    std::vector<Rect> cards;
+    const Object* card = target->Parent();
+    const Object* list = card ? card->Parent() : nullptr;
+    if (!list) return cards;
+    for (const Object* other : list->Children()) {
+        if (other != card && other->IsActive() && other->Get<Button>() && HoldsAButton(*other)) {
+            cards.push_back(other->WorldBox());
+        }
+    }
+    return cards;
+}
+
 // What the button's card and the cards beside it say and offer, but for the button.
-std::vector<Rect> TutorialArrow::PartsOfTheCard() const {
+std::vector<Rect> TutorialArrow::PartsOfTheCard(bool butTheCards) const {
     std::vector<Rect> parts;
     const float margin = halfWidth * Length(object().World().y);
     const auto gather = [&](const auto& self, const Object& object) -> void {
@@ -239,7 +292,7 @@ std::vector<Rect> TutorialArrow::PartsOfTheCard() const {
                 parts.push_back(WordsOf(*part, *text));
             } else if ((part->Get<Button>() && !isACard) || IsBar(*part)) {
                 parts.push_back(part->WorldBox());
-            } else if (isACard && part != target->Parent()) {
+            } else if (isACard && part != target->Parent() && !butTheCards) {
                 parts.push_back(part->WorldBox().Grown(-margin));
             }
             self(self, *part);
@@ -260,6 +313,88 @@ bool TutorialArrow::LiesOver(const Object& panel) const {
     const Vec2 tip = object().Position(), back = FarEnd();
     const Rect body = Rect{tip, tip}.Joined({back, back}).Grown(halfWidth * Length(object().World().y));
     return body.Overlaps(panel.WorldBox());
+}
+
+namespace {
+
+/// Of a far pointer, in the interface's units: the round badge with the likeness, and the arrow on its rim.
+constexpr float badgeSize = 88, likenessSize = 62, arrowScale = 0.45f, arrowTipFromMiddle = 96;
+
+}  // namespace
+
+FarPointers& FarPointers::AddTo(Object& canvas, Camera& camera) {
+    return canvas.AddChild("FarPointers").Add<FarPointers>(camera);
+}
+
+FarPointers::FarPointers(Camera& camera) : camera(camera) {}
+
+void FarPointers::Seek(std::vector<Sought> wanted, Rect inView) {
+    sought = std::move(wanted);
+    view = inView;
+}
+
+std::vector<FarPointers::Shown> FarPointers::ShownPointers() const { return shown; }
+
+Object& FarPointers::PointerAt(std::size_t index) {
+    while (pointers.size() <= index) {
+        Object& pointer = object().AddChild("FarPointer");
+        pointer.Add<Animator>(Animations().State(
+            "arrive", Clip(0.25f).Alpha("", {{0, 0}, {1, 1}}).Scale("", {{0, 0.6f}, {1, 1, Ease::overshoot}})));
+        kit::AddImage(pointer, "ui/round_violet", {{}, {badgeSize, badgeSize}});
+        kit::AddImage(pointer, "", {{0, 2}, {likenessSize, likenessSize}}).object().SetName("likeness");
+        Object& tip = pointer.AddChild("arrow").AddChild("tip", {0, -arrowTipFromMiddle});
+        Object& picture = AddSprite(tip, "icons/arrow").object();
+        picture.SetScale(arrowScale);
+        // It beats towards what it points at.
+        picture.Add<Animator>(Animations().State("beat", Clip(0.8f).Y("", Swing(0, 10)).Loop()));
+        pointer.Hide();
+        pointers.emplace_back(pointer);
+    }
+    return *pointers[index];
+}
+
+void FarPointers::OnLateFrame() {
+    shown.clear();
+    const float unit = Length(object().World().y);
+    // The badge touches the edge, and steps back from it along the way it points until its arrow fits in too.
+    const Vec2 badge(badgeSize / 2 * unit);
+    const float stepBack = (arrowTipFromMiddle - badgeSize / 2) * unit;
+    const Rect places{view.min + badge, view.max - badge};
+    std::size_t used = 0;
+    for (const Sought& wanted : sought) {
+        if (!wanted.thing || !wanted.thing->IsActive()) continue;
+        const Vec2 seen = camera->WorldToScreen(wanted.thing->Position());
+        if (view.Contains(seen)) continue;
+
+        const Vec2 middle = places.Size().x > 0 && places.Size().y > 0 ? places.Centre() : view.Centre();
+        const Vec2 offset = seen - middle;
+        const Vec2 way = offset / std::max(Length(offset), 1.0f);
+        const Vec2 half = places.Size() * 0.5f;
+        float along = std::numeric_limits<float>::max();
+        if (std::abs(way.x) > 0.001f) along = std::min(along, std::max(half.x, 0.0f) / std::abs(way.x));
+        if (std::abs(way.y) > 0.001f) along = std::min(along, std::max(half.y, 0.0f) / std::abs(way.y));
+        // Pointers that would lie on one another stand side by side along the edge.
+        const float apart = badgeSize * 1.1f * unit;
+        const Vec2 aside{-way.y, way.x};
+        const Vec2 edge = middle + way * std::max(along - stepBack, 0.0f);
+        Vec2 place = places.Clamp(edge);
+        for (const float turn : {1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f}) {
+            const auto isTaken = [&](const Shown& other) { return Distance(other.place, place) < apart; };
+            if (!std::ranges::any_of(shown, isTaken)) break;
+            place = places.Clamp(edge + aside * (turn * apart));
+        }
+
+        const Vec2 towards = (seen - place) / std::max(Length(seen - place), 1.0f);
+
+        Object& pointer = PointerAt(used++);
+        pointer.FindChild("likeness")->Get<Image>()->SetPicture(wanted.picture);
+        pointer.SetPosition(place);
+        // The arrow is drawn pointing down.
+        pointer.FindChild("arrow")->SetRotation(std::atan2(towards.x, -towards.y) * 180 / kPi);
+        pointer.Show();
+        shown.push_back({wanted.thing.Get(), place, towards});
+    }
+    for (std::size_t rest = used; rest < pointers.size(); ++rest) pointers[rest]->Hide();
 }
 
 }  // namespace brisk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -35,6 +36,10 @@ private:
 /// An arrow that bobs beside a button and follows it. It shows only while a finger could reach that button.
 class TutorialArrow final : public Component {
 public:
+    /// In screen units. A shorter arrow is smaller than the icons on the buttons it points at, and no longer reads as
+    /// one: two thirds of the width of a finger.
+    static constexpr float shortestArrow = 60;
+
     /// Where it stands, as the degrees by which it is turned: its tip is at the button, its body away from it.
     enum class Side {
         above = 0,
@@ -68,16 +73,59 @@ private:
     void Follow();
     bool IsTargetInReach() const;
     bool LiesOver(const Object& panel) const;
-    /// How much of what it must not cover the arrow would cover from that side, at that share of its length.
-    int Overlap(Side from, float length, const std::vector<Rect>& parts) const;
-    void StandAt(Side from, float length);
-    Vec2 TipAt(Side from) const;
-    std::vector<Rect> PartsOfTheCard() const;
+    /// How it stands: from a side, at shares of its full length and width, its tip so much further in over the
+    /// button than asked, in screen units.
+    struct Pose {
+        Side from;
+        float length, width, deeper;
+    };
+    /// How much of what it must not cover the arrow would cover, its tail kept off those too.
+    int Overlap(const Pose& pose, const std::vector<Rect>& parts, const std::vector<Rect>& tailOff) const;
+    /// The other cards of the button's list that take touches themselves.
+    std::vector<Rect> CardsBeside() const;
+    void StandAt(const Pose& pose);
+    Vec2 TipAt(Side from, float deeper = 0) const;
+    /// In screen units, at that share of its length.
+    float DrawnLength(float length) const;
+    /// Leaving out the bodies of the cards beside, which hold no words or buttons of their own.
+    std::vector<Rect> PartsOfTheCard(bool butTheCards) const;
 
     Ref<Object> picture, target, inTheWay;
     Side side = Side::above;
     float reach = 0;
     double waitingSince = 0;  ///< for the button to come back in reach
+};
+
+/// Points from the edge of a part of the screen at things in the castle that lie outside it, each pointer with a
+/// likeness of its thing, and follows them as the camera moves. A thing inside that part, or gone, has none.
+class FarPointers final : public Component {
+public:
+    struct Sought {
+        Ref<Object> thing;
+        std::string picture;  ///< the likeness on its pointer
+    };
+    struct Shown {
+        const Object* thing;
+        Vec2 place;  ///< of the pointer's middle, in screen units
+        Vec2 way;    ///< in which its arrow points
+    };
+
+    static FarPointers& AddTo(Object& canvas, Camera& camera);
+    explicit FarPointers(Camera& camera);
+
+    /// What is wanted now, and the part of the screen, in screen units, where it should be seen. Nothing hides them.
+    void Seek(std::vector<Sought> wanted, Rect inView);
+    std::vector<Shown> ShownPointers() const;
+
+private:
+    void OnLateFrame() override;
+    Object& PointerAt(std::size_t index);
+
+    Ref<Camera> camera;
+    std::vector<Sought> sought;
+    Rect view;
+    std::vector<Ref<Object>> pointers;
+    std::vector<Shown> shown;
 };
 
 /// How the arrow stands at a button in a panel.

@@ -158,6 +158,22 @@ TEST(Tutorial, TheShopLessonsArrowStaysOnItsOwnCard) {
     }
 }
 
+TEST(Tutorial, ABannerOverAPageStandsClearOfTheLessonsCard) {
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(768, 1024), std::pair(1080, 2520)}) {
+        StoryGame game({.pixelWidth = width, .pixelHeight = height});
+        game.bot.PlayUntilStep(step::shop);
+        while (!game.ShowsTerm("hint_menu_010")) game.bot.Act();
+        // A card that the lesson keeps for later answers with a banner.
+        game.Tap("ShopBuy_Mage01_Egg_01");
+        game.Wait(0.5);
+        const Object& banner = *game.Get<GameStartManager>().hud.floatingTextObj;
+        const Object& card = *game.tutorial().tutorialHintPanelBottom.root;
+        ASSERT_TRUE(banner.IsActiveSelf());
+        ASSERT_TRUE(card.IsActiveSelf());
+        EXPECT_FALSE(banner.WorldBox().Overlaps(card.WorldBox())) << width << "x" << height;
+    }
+}
+
 TEST(Tutorial, TheWakingLessonLetsTheAsleepBannerFinishFirst) {
     StoryGame game;
     game.bot.PlayUntilStep(step::wakeUp);

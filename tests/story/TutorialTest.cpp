@@ -137,6 +137,9 @@ TEST(Tutorial, TheShopLessonSellsOnlyItsEggAndCannotBeLeft) {
     game.Tap("ShopBuy_Mage01_Egg_01");
     game.Wait(1);
 
+    // The card is in sight already, and searching the castle for it would find nothing.
+    EXPECT_FALSE(game.ShowsTerm("floating_play_unlock"));
+    EXPECT_TRUE(game.ShowsTerm("floating_not_yet"));
     EXPECT_EQ(game.save().coins, 500);
     EXPECT_EQ(game.save().tutorialStep, step::shop);
     EXPECT_FALSE(game.CanTap("Back"));

@@ -254,6 +254,7 @@ public:
     void ShowGoingHomeText() { ShowText("floating_tired"); }
     void ShowTreeMoneyLastText() { ShowText("floating_collected"); }
     void ShowItemLockedText() { ShowText("floating_play_unlock"); }
+    void ShowNotYetText() { ShowText("floating_not_yet"); }
     void ShowPlayMoreText() { ShowText("floating_unlock_merge"); }
     void ShowCreaturesAsleepText() { ShowText("floating_sleeping"); }
     void ShowNoAvailableCreaturesText() { ShowText("floating_no_creatures"); }

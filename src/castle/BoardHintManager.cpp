@@ -65,11 +65,26 @@ void BoardHintManager::OnItemCreated(MoveableInCastle& item) {
     }
 }
 
+void BoardHintManager::OnBubbleShown(MoveableInCastle& item) {
+    const auto holds = [&](const std::vector<Ref<MoveableInCastle>>& list) {
+        return std::ranges::count(list, &item, &Ref<MoveableInCastle>::Get) > 0;
+    };
+    if (holds(mergeFiveCombination)) return;
+    if (!holds(otherBubbles)) otherBubbles.push_back(item);
+    SpreadBubbles();
+}
+
 void BoardHintManager::SpreadBubbles() {
+    std::erase_if(otherBubbles, [](const auto& item) { return !item || !item->view.hintBar; });
     std::vector<MoveableInCastle*> items;
     std::vector<Rect> bubbles;
     const Rect box = BubbleBox();
-    for (MoveableInCastle* item : mergeFiveCombination) {
+    std::vector<MoveableInCastle*> shown;
+    for (MoveableInCastle* item : mergeFiveCombination) shown.push_back(item);
+    for (MoveableInCastle* item : otherBubbles) {
+        if (std::ranges::count(shown, item) == 0) shown.push_back(item);
+    }
+    for (MoveableInCastle* item : shown) {
         if (!item || !item->view.hintBar) continue;
         const Vec2 place = item->RestPosition() + item->view.Overhead();
         items.push_back(item);

@@ -20,6 +20,8 @@ public:
     void OnItemCreated(MoveableInCastle& item);
     /// After a second.
     void ShowChestOpenHints();
+    /// Any item's new bubble makes room among the others, whoever asked for it.
+    void OnBubbleShown(MoveableInCastle& item);
 
     std::vector<Ref<MoveableInCastle>> mergeFiveCombination;
 
@@ -27,10 +29,12 @@ private:
     void OnFirstRun() override;
     Routine KeepListUpdated();
     Routine HintAtChests();
-    /// Keeps the bubbles of neighbouring hinted items from covering each other.
+    /// Keeps the bubbles of neighbouring items from covering each other.
     void SpreadBubbles();
 
     Ref<BoardCastle> board;
+    /// Items with a bubble of another hint than the five alike: a chest, or what a lesson asks to merge.
+    std::vector<Ref<MoveableInCastle>> otherBubbles;
 };
 
 }  // namespace brisk

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "castle/BoardCastle.h"
+#include "castle/BoardHintManager.h"
 #include "castle/MoveableInCastle.h"
 #include "castle/creatures/CreatureInCastle.h"
 #include "castle/views/CastleEffects.h"
@@ -37,6 +38,7 @@ void MoveableInCastle::ShowHintBubble(HintBubble kind, int mergeCount) {
                                  ? engine().localization().Compose({Tr("MERGE 5"), " ", std::to_string(mergeCount)})
                                  : Tr(kind == HintBubble::open ? "OPEN" : "TapTwice");
     view.hintBar = AddBubble(object(), view.Overhead(), text);
+    if (board->boardHintManager) board->boardHintManager->OnBubbleShown(*this);
 }
 
 void MoveableInCastle::HideHintBubble() {

@@ -6,6 +6,7 @@
 namespace brisk {
 
 class MoveableInCastle;
+class Object;
 
 class MetaTutorial {
 public:
@@ -20,6 +21,8 @@ public:
     virtual void HideHintPanel() = 0;
     /// For tall screens: shifts the top and the bottom hint panel along y.
     virtual void MoveHintPanels(float topShift, float bottomShift) = 0;
+    /// The hint card at the foot of the screen while it is shown, so that a banner can stand clear of it; or null.
+    virtual const Object* ShownBottomCard() const = 0;
 
     virtual void ButtonShowHint() = 0;
     virtual void ButtonOpenHintPanel() = 0;

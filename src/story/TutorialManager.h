@@ -48,6 +48,9 @@ public:
     void EndTutorialMove() override;
     void UpdatePreLevelArrow() override;
     void HideHintPanel() override { tutorialHintPanel.Hide(); }
+    const Object* ShownBottomCard() const override {
+        return tutorialHintPanelBottom.IsShown() ? tutorialHintPanelBottom.root.Get() : nullptr;
+    }
     void MoveHintPanels(float topShift, float bottomShift) override;
 
     HintPanel tutorialHintPanel, tutorialHintPanelBottom;

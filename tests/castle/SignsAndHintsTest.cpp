@@ -54,6 +54,32 @@ TEST_F(SignsAndHints, EachOfAClusterOfAlikeThingsHasABubbleOfItsOwnThatCanBeRead
     }
 }
 
+TEST_F(SignsAndHints, BubblesOfOtherHintsBesideAHintedClusterKeepClearOfItsBubblesAndOfEachOther) {
+    std::vector<SavedItem> items;
+    for (int column = 34; column <= 36; ++column) {
+        for (int row = 27; row <= 28; ++row) items.push_back({"Castle_Chair_01", column, row});
+        items.push_back({"Castle_Vase_07", column, 29});
+    }
+    Begin(items);
+    game.Wait(21);
+    ASSERT_THAT(game.Get<BoardHintManager>().mergeFiveCombination, testing::SizeIs(6));
+    // As a lesson marks three of a kind, or a chest is marked for opening.
+    for (int column = 34; column <= 36; ++column) ItemAt({column, 29}).ShowHintBubble(HintBubble::mergeFive, 3);
+    game.Wait(1);
+
+    std::vector<std::pair<std::string, Rect>> boxes;
+    for (const MoveableInCastle* item : board().AllItems()) {
+        if (item->view.hintBar) boxes.emplace_back(item->object().Name(), fixtures::ShownBox(*item->view.hintBar));
+    }
+    ASSERT_THAT(boxes, testing::SizeIs(9));
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+        for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+            EXPECT_FALSE(boxes[one].second.Overlaps(boxes[other].second))
+                << boxes[one].first << " and " << boxes[other].first;
+        }
+    }
+}
+
 TEST_F(SignsAndHints, TheCreatureHouseBarGrowsWithItsSleepers) {
     Begin({});
     for (int bought = 0; bought < 3; ++bought) board().CreateNewCreatureFromShop("Elf_01");

@@ -137,6 +137,9 @@ TEST(Tutorial, TheShopLessonSellsOnlyItsEggAndCannotBeLeft) {
     game.Tap("ShopBuy_Mage01_Egg_01");
     game.Wait(1);
 
+    // The card is in sight already, and searching the castle for it would find nothing.
+    EXPECT_FALSE(game.ShowsTerm("floating_play_unlock"));
+    EXPECT_TRUE(game.ShowsTerm("floating_not_yet"));
     EXPECT_EQ(game.save().coins, 500);
     EXPECT_EQ(game.save().tutorialStep, step::shop);
     EXPECT_FALSE(game.CanTap("Back"));
@@ -155,6 +158,22 @@ TEST(Tutorial, TheShopLessonsArrowStaysOnItsOwnCard) {
             const Object& card = *game.FindTouchable(name);
             EXPECT_FALSE(card.WorldBox().Contains(arrow.FarEnd())) << name << " at " << width << "x" << height;
         }
+    }
+}
+
+TEST(Tutorial, ABannerOverAPageStandsClearOfTheLessonsCard) {
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(768, 1024), std::pair(1080, 2520)}) {
+        StoryGame game({.pixelWidth = width, .pixelHeight = height});
+        game.bot.PlayUntilStep(step::shop);
+        while (!game.ShowsTerm("hint_menu_010")) game.bot.Act();
+        // A card that the lesson keeps for later answers with a banner.
+        game.Tap("ShopBuy_Mage01_Egg_01");
+        game.Wait(0.5);
+        const Object& banner = *game.Get<GameStartManager>().hud.floatingTextObj;
+        const Object& card = *game.tutorial().tutorialHintPanelBottom.root;
+        ASSERT_TRUE(banner.IsActiveSelf());
+        ASSERT_TRUE(card.IsActiveSelf());
+        EXPECT_FALSE(banner.WorldBox().Overlaps(card.WorldBox())) << width << "x" << height;
     }
 }
 

@@ -17,7 +17,17 @@ void GameStartManager::ShowFloatingText(std::string text) {
 float GameStartManager::BannerHeight() const {
     // A page's title and close button are at its top, and its list starts there.
     constexpr float overPageFoot = 150;
-    if (panelCurrentlyOpen) return overPageFoot - hud.floatingTextObj->Parent()->Size().y / 2;
+    if (panelCurrentlyOpen) {
+        const Object& canvas = *hud.floatingTextObj->Parent();
+        float height = overPageFoot - canvas.Size().y / 2;
+        // A lesson's card stands at the page's foot too, and the banner goes above it.
+        if (const Object* card = tutorialManager ? tutorialManager->ShownBottomCard() : nullptr) {
+            constexpr float gap = 20;
+            const float cardTop = canvas.World().Undo(card->WorldBox().max).y;
+            height = std::max(height, cardTop + hud.floatingTextObj->Size().y / 2 + gap);
+        }
+        return height;
+    }
     // Under the side buttons, or else above the title of a popup.
     return isUIOpen ? 450 : 130;
 }

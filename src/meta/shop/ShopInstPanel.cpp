@@ -32,7 +32,7 @@ void ShopInstPanel::OnCreate() {
 }
 
 void ShopInstPanel::Reveal(const Collectible& good, bool isNew) {
-    isItemUnlocked = true;
+    isItemUnlocked = isRevealed = true;
     view.Reveal(Tr(good.name), good.Picture(), isNew);
     view.buyButton.root->SetActive(use == CardUse::selling);
 
@@ -76,7 +76,7 @@ void ShopInstPanel::UpdateHCPrice(int gems, int discountPercent) {
 void ShopInstPanel::CreateShopItem() {
     if (celebration.IsRunning()) return;
     PlayButtonSound();
-    if (!isItemUnlocked) return board().ShowItemLockedText();
+    if (!isItemUnlocked) return isRevealed ? board().ShowNotYetText() : board().ShowItemLockedText();
     if (!board().CreateShopItem(itemInstanceTag, priceCoins, priceGems)) return;
 
     if (priceCoins > 0) UpdateSCPrice(priceCoins + Require<ShopManager>().shopPriceIncrease);

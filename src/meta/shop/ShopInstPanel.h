@@ -37,6 +37,8 @@ private:
     Routine Celebrate();
 
     const CardUse use;
+    /// It shows its good, and if it is locked all the same, that is only for the moment.
+    bool isRevealed = false;
     RoutineHandle celebration;
 };
 

@@ -158,6 +158,30 @@ TEST(Tutorial, TheShopLessonsArrowStaysOnItsOwnCard) {
     }
 }
 
+TEST(Tutorial, MorganaStandsOnHerCardWhereItsLinesBeginAndItsCloseButtonWhereTheyEnd) {
+    for (const char* language : {"English", "Persian"}) {
+        StoryGame game({.language = language});
+        game.bot.PlayUntilStep(step::firstMerge);
+        const HintPanel& card = game.tutorial().tutorialHintPanelBottom;
+        const Object *morgana = nullptr, *words = nullptr;
+        for (const Object* part : card.root->Children()) {
+            if (const auto* image = part->Get<Image>(); image && image->PictureName() == "portraits/MORGANA")
+                morgana = part;
+            if (part->Get<Text>()) words = part;
+        }
+        ASSERT_TRUE(morgana && words);
+        ASSERT_TRUE(game.WaitUntil([&] { return card.IsShown() && morgana->IsActive(); }, 10)) << language;
+        card.ShowCloseButton();
+        const Rect speaker = morgana->WorldBox(), lines = words->WorldBox();
+        const Rect close = card.closeButton->object().WorldBox();
+        const bool readsFromTheRight = std::string_view(language) == "Persian";
+        EXPECT_EQ(speaker.Centre().x > card.root->WorldBox().Centre().x, readsFromTheRight) << language;
+        EXPECT_EQ(close.Centre().x > card.root->WorldBox().Centre().x, !readsFromTheRight) << language;
+        EXPECT_FALSE(speaker.Overlaps(lines)) << language;
+        EXPECT_FALSE(speaker.Overlaps(close)) << language;
+    }
+}
+
 TEST(Tutorial, TheWakingLessonLetsTheAsleepBannerFinishFirst) {
     StoryGame game;
     game.bot.PlayUntilStep(step::wakeUp);

@@ -122,6 +122,7 @@ private:
     // CastleSteps.cpp
     Routine ShowMergeTutorial();
     Routine KeepMergingTutorial();
+    void ShowTheCrystalsCount();
     Routine UnlockCageTutorial();
     MoveableInCastle* FindYellowCage() const;
     Routine FirstWakeUpTutorial();

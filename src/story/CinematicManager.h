@@ -25,6 +25,8 @@ public:
     // The camera (CameraMoves.cpp). Each returns at once. A move replaces the move before it, and a zoom the zoom.
 
     static constexpr float keepSize = -1;
+    /// That a timed move or zoom takes.
+    static constexpr double moveSeconds = 0.6;
 
     Vec2 ConvertColRowToVector2(TileCastle tile) const;
     void SetCameraPos(Vec2 point) override;

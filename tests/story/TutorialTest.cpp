@@ -2,8 +2,10 @@
 #include <set>
 
 #include "StoryGame.h"
+#include "castle/ClickableInCastle.h"
 #include "drive/Monkey.h"
 #include "level/EndGameControler.h"
+#include "support/ShownBox.h"
 
 namespace brisk {
 namespace {
@@ -174,6 +176,51 @@ TEST(Tutorial, ABannerOverAPageStandsClearOfTheLessonsCard) {
         ASSERT_TRUE(banner.IsActiveSelf());
         ASSERT_TRUE(card.IsActiveSelf());
         EXPECT_FALSE(banner.WorldBox().Overlaps(card.WorldBox())) << width << "x" << height;
+    }
+}
+
+TEST(Tutorial, MorganaStandsOnHerCardWhereItsLinesBeginAndItsCloseButtonWhereTheyEnd) {
+    for (const char* language : {"English", "Persian"}) {
+        StoryGame game({.language = language});
+        game.bot.PlayUntilStep(step::firstMerge);
+        const HintPanel& card = game.tutorial().tutorialHintPanelBottom;
+        const Object *morgana = nullptr, *words = nullptr;
+        for (const Object* part : card.root->Children()) {
+            if (const auto* image = part->Get<Image>(); image && image->PictureName() == "portraits/MORGANA")
+                morgana = part;
+            if (part->Get<Text>()) words = part;
+        }
+        ASSERT_TRUE(morgana && words);
+        ASSERT_TRUE(game.WaitUntil([&] { return card.IsShown() && morgana->IsActive(); }, 10)) << language;
+        card.ShowCloseButton();
+        const Rect speaker = morgana->WorldBox(), lines = words->WorldBox();
+        const Rect close = card.closeButton->object().WorldBox();
+        const bool readsFromTheRight = std::string_view(language) == "Persian";
+        EXPECT_EQ(speaker.Centre().x > card.root->WorldBox().Centre().x, readsFromTheRight) << language;
+        EXPECT_EQ(close.Centre().x > card.root->WorldBox().Centre().x, !readsFromTheRight) << language;
+        EXPECT_FALSE(speaker.Overlaps(lines)) << language;
+        EXPECT_FALSE(speaker.Overlaps(close)) << language;
+    }
+}
+
+TEST(Tutorial, TheCrystalThatTheSecondLessonFillsShowsItsCountBetweenTheTopBarAndTheCard) {
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(768, 1024), std::pair(1080, 2520)}) {
+        StoryGame game({.pixelWidth = width, .pixelHeight = height});
+        game.bot.PlayUntilStep(step::keepMerging);
+        const HintPanel& card = game.tutorial().tutorialHintPanelBottom;
+        ASSERT_TRUE(game.WaitUntil([&] { return card.IsShown(); }, 10));
+        game.Wait(1);
+        const ClickableInCastle* crystal = nullptr;
+        for (const ClickableInCastle* building : game.board().BuildingsOfKind(ClickableObjectType::roomCrystal)) {
+            if (building->roomID == storyRoom::gateHall) crystal = building;
+        }
+        ASSERT_TRUE(crystal);
+        const Rect shown = fixtures::ShownBox(*crystal->view.hitPointBar.root, [&](const Rect& inWorld) -> Rect {
+            return {game.ToScreen(inWorld.min), game.ToScreen(inWorld.max)};
+        });
+        const Rect free{{0, card.root->WorldBox().max.y},
+                        {game.engine().ScreenSize().x, game.Get<GameStartManager>().hud.panelTop->WorldBox().min.y}};
+        EXPECT_TRUE(free.Contains(shown.min) && free.Contains(shown.max)) << width << "x" << height;
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 /// A timed move covers all but the last of its sixty parts.
 constexpr int moveParts = 60;
-constexpr double partSeconds = 0.01;
+constexpr double partSeconds = CinematicManager::moveSeconds / moveParts;
 
 }  // namespace
 

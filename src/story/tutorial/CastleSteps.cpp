@@ -1,9 +1,12 @@
+#include <cstdlib>
+
 #include "castle/BoardCastle.h"
 #include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
 #include "castle/creatures/CreatureInCastle.h"
 #include "castle/creatures/NPCInCastle.h"
 #include "meta/GameStartManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Sprite.h"
 #include "state/SaveData.h"
 #include "story/CinematicManager.h"
@@ -30,6 +33,8 @@ Routine TutorialManager::KeepMergingTutorial() {
     co_await Seconds(3);
     tutorialHintPanelBottom.ShowShort("hint_menu_001", "icons/mana");
     cinematicManager->ZoomCamera(cinematicManager->Framed(stage::firstRoomCamZoom));
+    co_await Seconds(CinematicManager::moveSeconds);
+    ShowTheCrystalsCount();
 
     // A quick player may have spent the mana on the crystal already.
     const int required = boardCastle->castleRoomLayout[storyRoom::gateHall].scoreRequired;
@@ -39,6 +44,32 @@ Routine TutorialManager::KeepMergingTutorial() {
     tutorialHintPanelBottom.Hide();
     CompleteStep(step::keepMerging);
     co_await Seconds(1.5);
+}
+
+// The crystal's bar counts the mana up to what the step asks for. It is brought into sight between the top bar and
+// the card together with the furniture around the first merge, so that the player sees how much is still wanted.
+void TutorialManager::ShowTheCrystalsCount() {
+    const ClickableInCastle* crystal = nullptr;
+    for (const ClickableInCastle* building : boardCastle->BuildingsOfKind(ClickableObjectType::roomCrystal)) {
+        if (building->roomID == storyRoom::gateHall) crystal = building;
+    }
+    if (!crystal || !crystal->view.hitPointBar.root->IsActive()) return;
+    constexpr float clearOfTheSideButtons = 120, clearOfTheEdges = 24;
+    const Vec2 screen = engine().ScreenSize();
+    const float below = tutorialHintPanelBottom.root->WorldBox().max.y + clearOfTheEdges;
+    const float above = gameStartManager->hud.panelTop->WorldBox().min.y - clearOfTheEdges;
+    const Rect free{{clearOfTheSideButtons, below}, {screen.x - clearOfTheSideButtons, above}};
+    // The bar's icon and count reach beyond its back.
+    Rect world = crystal->view.hitPointBar.root->WorldBox();
+    for (const Object* part : crystal->view.hitPointBar.root->Children()) world = world.Joined(part->WorldBox());
+    constexpr int nearby = 1;
+    for (const MoveableInCastle* item : boardCastle->AllItems()) {
+        const TileCastle away = item->tile - stage::firstRoomCam;
+        if (std::abs(away.column) <= nearby && std::abs(away.row) <= nearby) {
+            world = world.Joined(item->object().WorldBox());
+        }
+    }
+    cinematicManager->FrameCamera(world, free);
 }
 
 Routine TutorialManager::GuideToBuilding(Ref<ClickableInCastle> building, std::string_view term, int roomID,

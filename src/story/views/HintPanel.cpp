@@ -20,10 +20,12 @@ Animations CardAnimations() {
         .Exit(Clip(0.15f).Alpha("", {{0, 1}, {1, 0}}));
 }
 
-/// Morgana's head and shoulders, leaning on the card's lower edge and rising above its upper one.
+/// Morgana's head and shoulders, leaning on the card's lower edge and rising above its upper one, at the side where
+/// its lines begin and turned towards them.
 Object& AddSpeaker(Object& card) {
-    Object& speaker = kit::AddImage(card, "portraits/MORGANA", {{98, 30}, {160, 190}, anchor::left}).object();
-    speaker.SetScale({-1, 1});
+    Object& speaker =
+        kit::AddImage(card, "portraits/MORGANA", kit::AsRead(card, {{98, 30}, {160, 190}, anchor::left})).object();
+    speaker.SetScale({-kit::ReadingDirection(card), 1});
     return speaker;
 }
 
@@ -56,17 +58,19 @@ HintPanel::HintPanel(const GuidanceLayers& layers, Edge edge) : layers(layers) {
     card.Add<Animator>(CardAnimations());
 
     const Align side = card.engine().localization().IsRightToLeft() ? Align::right : Align::centre;
-    text = kit::AddLabel(card, "", kit::Fill(isTop ? 32 : 186, 20, 32, 26),
+    text = kit::AddLabel(card, "", kit::AsRead(card, kit::Fill(isTop ? 32 : 186, 20, 32, 26)),
                          kit::Brown(isTop || side == Align::right ? 25 : 27, side));
     if (isTop) {
         mergeRow = AddMergeRow(card);
     } else {
         speaker = AddSpeaker(card);
-        shortImage = kit::AddImage(card, "", {{102, 4}, Vec2(104), anchor::left});
+        shortImage = kit::AddImage(card, "", kit::AsRead(card, {{102, 4}, Vec2(104), anchor::left}));
         shortImage->object().Add<Animator>(Hover());
     }
-    // Down at the right, where the round side buttons leave room; on the left the captions of the offers hang down.
-    closeButton = kit::AddRoundButton(card, name + "Close", "icons/close", {{-26, 16}, Vec2(76), anchor::bottomRight},
+    // The top card's is down at the right, where the round side buttons leave room and the captions of the offers on
+    // the left do not hang; the bottom card's is at the end of its lines, away from Morgana.
+    const kit::Place corner{{-26, 16}, Vec2(76), anchor::bottomRight};
+    closeButton = kit::AddRoundButton(card, name + "Close", "icons/close", isTop ? corner : kit::AsRead(card, corner),
                                       kit::Hue::red);
 }
 

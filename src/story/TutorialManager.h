@@ -184,6 +184,7 @@ private:
     void HideMergeBubbles();
     std::vector<Ref<MoveableInCastle>> mergeBubbles;  ///< those that the merge hint itself gave a bubble
     std::vector<FarPointers::Sought> soughtByHint;    ///< what the hint shown asks the player to find
+    Ref<Object> boxTappedBeside;                      ///< the box that the wordless hand taps beside the lessons
     void BeginHint(HintType type, std::string_view term);
     void HoldHint(Condition mayStay);
     Routine WatchHint(Condition mayStay);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 #include <set>
 
@@ -145,6 +147,26 @@ TEST(Tutorial, TheShopLessonSellsOnlyItsEggAndCannotBeLeft) {
     EXPECT_EQ(game.save().coins, 500);
     EXPECT_EQ(game.save().tutorialStep, step::shop);
     EXPECT_FALSE(game.CanTap("Back"));
+}
+
+// The hand that taps a free box runs beside the lessons; while a card asks for something else, pointing the player
+// away to a box would send them two ways at once.
+TEST(Tutorial, WhileACardAsksForOneThingNothingPointsFarAtAnother) {
+    StoryGame game({.pixelWidth = 540, .pixelHeight = 960});
+    std::set<std::string> pointedAway;
+    game.afterFrame = [&] {
+        const auto* found = game.engine().Find<TutorialManager>();
+        if (!found) return;
+        const TutorialManager& tutorial = *found;
+        const HintPanel& card = tutorial.tutorialHintPanel;
+        if (!card.IsShown() || card.Says("hint_menu_020")) return;
+        for (const FarPointers::Shown& pointer : tutorial.farPointers->ShownPointers()) {
+            if (pointer.thing->Name().starts_with("furnitureGenerator"))
+                pointedAway.insert(fmt::format("step {}: {}", game.save().tutorialStep, pointer.thing->Name()));
+        }
+    };
+    game.bot.PlayToTheEnd();
+    EXPECT_THAT(pointedAway, testing::IsEmpty());
 }
 
 TEST(Tutorial, TheShopLessonsArrowStaysOnItsOwnCard) {

@@ -101,7 +101,9 @@ void TutorialManager::PointFar() {
     std::vector<FarPointers::Sought> sought;
     if (!gameStartManager->isUIOpen && cinematicManager->IsIdle() && !cinematicManager->IsCameraMoving()) {
         sought = soughtByHint;
-        const bool isHandSeeking = isTutorialMove && morganaHandTarget;
+        // The hand that taps a box beside the lessons keeps quiet while a card asks for something else.
+        const bool isBesideACard = morganaHandTarget == boxTappedBeside && tutorialHintPanel.IsShown();
+        const bool isHandSeeking = isTutorialMove && morganaHandTarget && !isBesideACard;
         if (isHandSeeking &&
             std::ranges::none_of(sought, [&](const auto& s) { return s.thing == morganaHandTarget; })) {
             sought.push_back({morganaHandTarget, "icons/hand"});

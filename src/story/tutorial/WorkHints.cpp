@@ -63,12 +63,14 @@ Routine TutorialManager::ShowWorkHintLabelOnly() {
         if (box && !morganaHandTarget && boardCastle->AvailableCreatureWithEnergyExists()) {
             box->ShowHintBubble();
             PointAt(box->object(), HandMoveType::taptap);
+            boxTappedBeside = box->object();
             const auto ownsHand = [&] { return box && morganaHandTarget == &box->object(); };
             while (ownsHand() && !box->takenByCreature && box->IsAvailableForWork() &&
                    !boardCastle->IsAllCreaturesAsleep()) {
                 co_await Seconds(0.1);
             }
             if (ownsHand()) StopPointing();
+            boxTappedBeside = nullptr;
             if (box) box->HideHintBubble();
         }
         co_await Seconds(3);

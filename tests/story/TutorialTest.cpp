@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "StoryGame.h"
 #include "castle/ClickableInCastle.h"
 #include "drive/Monkey.h"
 #include "level/EndGameControler.h"
+#include "platform/engine/Camera.h"
 #include "support/ShownBox.h"
 
 namespace brisk {
@@ -225,13 +227,20 @@ TEST(Tutorial, MorganaStandsOnHerCardWhereItsLinesBeginAndItsCloseButtonWhereThe
     }
 }
 
+// A slow window's frames are long, and the zoom before the framing takes more of them; the framing comes out the same.
 TEST(Tutorial, TheCrystalThatTheSecondLessonFillsShowsItsCountBetweenTheTopBarAndTheCard) {
-    for (const auto& [width, height] : {std::pair(540, 960), std::pair(768, 1024), std::pair(1080, 2520)}) {
-        StoryGame game({.pixelWidth = width, .pixelHeight = height});
+    std::map<std::pair<int, int>, float> zoomAtUsualFrames;
+    for (const auto& [width, height, frameSeconds] : {std::tuple(540, 960, 1.0 / 30), std::tuple(768, 1024, 1.0 / 30),
+                                                      std::tuple(1080, 2520, 1.0 / 30), std::tuple(1080, 2520, 0.2)}) {
+        SCOPED_TRACE(fmt::format("{}x{}, frames of {:.2f} s", width, height, frameSeconds));
+        StoryGame game({.pixelWidth = width, .pixelHeight = height, .frameSeconds = frameSeconds});
         game.bot.PlayUntilStep(step::keepMerging);
         const HintPanel& card = game.tutorial().tutorialHintPanelBottom;
         ASSERT_TRUE(game.WaitUntil([&] { return card.IsShown(); }, 10));
-        game.Wait(1);
+        game.Wait(4);
+        const float zoom = game.board().cameraMain->orthographicSize;
+        const auto [usual, isFirst] = zoomAtUsualFrames.try_emplace({width, height}, zoom);
+        EXPECT_NEAR(zoom, usual->second, usual->second * 0.02f);
         const ClickableInCastle* crystal = nullptr;
         for (const ClickableInCastle* building : game.board().BuildingsOfKind(ClickableObjectType::roomCrystal)) {
             if (building->roomID == storyRoom::gateHall) crystal = building;

@@ -161,18 +161,18 @@ void Harness::Restart(double secondsClosed) {
 
 void Harness::Frame() {
     Engine& game = engine();
-    clock().Advance(kFrameSeconds);
+    clock().Advance(options.frameSeconds);
     run->local.Poll();
-    game.Frame(kFrameSeconds);
+    game.Frame(options.frameSeconds);
     if (afterFrame) afterFrame();
 }
 
 void Harness::Wait(double seconds) {
-    for (auto frames = std::llround(seconds / kFrameSeconds); frames > 0; --frames) Frame();
+    for (auto frames = std::llround(seconds / options.frameSeconds); frames > 0; --frames) Frame();
 }
 
 bool Harness::WaitUntil(const std::function<bool()>& isDone, double seconds) {
-    for (auto frames = std::llround(seconds / kFrameSeconds); !isDone(); --frames) {
+    for (auto frames = std::llround(seconds / options.frameSeconds); !isDone(); --frames) {
         if (frames <= 0) return false;
         Frame();
     }
@@ -228,7 +228,7 @@ void Harness::DoubleTap(Vec2 point) {
 }
 
 void Harness::Drag(Vec2 from, Vec2 to, double seconds) {
-    const int steps = std::max(static_cast<int>(seconds / kFrameSeconds), 1);
+    const int steps = std::max(static_cast<int>(seconds / options.frameSeconds), 1);
     Press(from);
     for (int step = 1; step <= steps; ++step)
         MoveTo(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
@@ -238,7 +238,7 @@ void Harness::Drag(Vec2 from, Vec2 to, double seconds) {
 
 void Harness::Pinch(Vec2 centre, float distance) {
     engine().input().TurnWheel(centre, distance);
-    Wait(4 * kFrameSeconds);
+    Wait(4 * options.frameSeconds);
 }
 
 void Harness::PressBack() {

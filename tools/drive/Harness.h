@@ -34,6 +34,8 @@ struct HarnessOptions {
     std::string dataDirectory;  ///< empty for a temporary one that goes with the harness
     std::string settings;       ///< JSON that overrides the shipped settings
     bool echoesLog = false;
+    /// How long each frame lasts: a slow phone's or window's frames are longer than the usual thirtieth.
+    double frameSeconds = 1.0 / 30;
     /// Every write waits for the disk, as the game's own do. Simulated play does without, for speed.
     bool waitsForTheDisk = false;
     /// In place of the game's own scenes: for trying the engine, or one component, alone.
@@ -45,8 +47,6 @@ struct HarnessOptions {
 /// The real game on a simulated clock, played by touches as fast as it will go. Points are in screen units.
 class Harness {
 public:
-    static constexpr double kFrameSeconds = 1.0 / 30;
-
     /// The first scene is built, and the save loaded, but nothing has run yet.
     explicit Harness(HarnessOptions options = {});
     ~Harness();

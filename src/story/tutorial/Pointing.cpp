@@ -82,18 +82,26 @@ void TutorialManager::OnLateFrame() {
     PointFar();
 }
 
+// A side gives way only to the buttons that stand down it: on a narrow screen a fixed strip at each side would take
+// what the player plainly sees there for out of sight, and stand its pointer on it.
 Rect TutorialManager::FreeView() const {
-    constexpr float clearOfTheSideButtons = 120, clearOfTheEdges = 24;
+    constexpr float clearOfTheEdges = 24;
     const Vec2 screen = engine().ScreenSize();
     float below = gameStartManager->hud.panelBottom->WorldBox().max.y;
     if (tutorialHintPanelBottom.IsShown()) below = std::max(below, tutorialHintPanelBottom.root->WorldBox().max.y);
-    float above = screen.y;
+    float above = screen.y, left = 0, right = screen.x;
     if (tutorialHintPanel.IsShown()) above = tutorialHintPanel.root->WorldBox().min.y;
     if (const auto* cover = FindAny<CastleScreenCover>()) {
         for (const Rect& top : cover->ShownTopCovers()) above = std::min(above, top.min.y);
+        for (const Rect& button : cover->ShownSideButtons()) {
+            if (button.Centre().x < screen.x / 2) {
+                left = std::max(left, button.max.x);
+            } else {
+                right = std::min(right, button.min.x);
+            }
+        }
     }
-    return {{clearOfTheSideButtons, below + clearOfTheEdges},
-            {screen.x - clearOfTheSideButtons, above - clearOfTheEdges}};
+    return {{left + clearOfTheEdges, below + clearOfTheEdges}, {right - clearOfTheEdges, above - clearOfTheEdges}};
 }
 
 // Only while the castle is the player's: not under a scene, a panel or a camera on its way.

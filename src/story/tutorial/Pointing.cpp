@@ -104,16 +104,15 @@ Rect TutorialManager::FreeView() const {
     return {{left + clearOfTheEdges, below + clearOfTheEdges}, {right - clearOfTheEdges, above - clearOfTheEdges}};
 }
 
-// Only while the castle is the player's: not under a scene, a panel or a camera on its way.
+// Only while the castle is the player's: not under a scene, a panel or a camera on its way. The hand may be off on
+// an errand of its own, such as a box to work at, while an arrow at a button or a hint's pointers say what to do
+// now; then it is left to be found where it is, rather than pointed at as a second way to go.
 void TutorialManager::PointFar() {
     std::vector<FarPointers::Sought> sought;
     if (!gameStartManager->isUIOpen && cinematicManager->IsIdle() && !cinematicManager->IsCameraMoving()) {
         sought = soughtByHint;
-        const bool isHandSeeking = isTutorialMove && morganaHandTarget;
-        if (isHandSeeking &&
-            std::ranges::none_of(sought, [&](const auto& s) { return s.thing == morganaHandTarget; })) {
-            sought.push_back({morganaHandTarget, "icons/hand"});
-        }
+        const bool isHandSeeking = isTutorialMove && morganaHandTarget && !tutorialArrow->ShownTarget();
+        if (isHandSeeking && sought.empty()) sought.push_back({morganaHandTarget, "icons/hand"});
     }
     farPointers->Seek(std::move(sought), FreeView());
 }

@@ -193,16 +193,21 @@ TEST_F(Panels, LivesCostAHundredGemsAndAreNotSoldToWhoHasThemAll) {
 }
 
 TEST_F(Panels, EveryRewardPopupSaysHowMuchItGives) {
-    // The numbers that stand in the well with the prize.
+    // The numbers that stand in the well with the prize, each clear of the prize as it bobs.
     const auto amountShown = [&] {
         std::vector<std::string> numbers;
         const Object* collect = game.FindTouchable("RewardCollect");
         if (!collect) return numbers;
         for (const Object* part : collect->Parent()->Children()) {
-            if (!part->FindChild("prize")) continue;
+            const Object* prize = part->FindChild("prize");
+            if (!prize) continue;
             for (const Object* piece : part->Children()) {
                 const Text* label = piece->Get<Text>();
-                if (label && piece->IsActive() && !label->GetText().empty()) numbers.push_back(label->GetText());
+                if (!label || !piece->IsActive() || label->GetText().empty()) continue;
+                numbers.push_back(label->GetText());
+                constexpr float kBob = 6;
+                EXPECT_FALSE(prize->WorldBox().Grown(kBob).Overlaps(piece->WorldBox()))
+                    << label->GetText() << " stands on the prize";
             }
         }
         return numbers;

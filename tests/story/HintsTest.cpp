@@ -215,6 +215,15 @@ TEST_P(TheMergeHintOnAWideCastle, PointsAtWhatStaysOutOfView) {
     EXPECT_FALSE(pointerOf(far.front()));
     EXPECT_THAT(outOfView(), testing::Not(testing::Contains(far.front())));
 
+    // Near the edge where no button stands it is still in plain sight, and nothing stands on it.
+    const Vec2 position = far.front()->object().Position();
+    const float unitsPerStep = game.ToScreen(position + Vec2(1, 0)).x - game.ToScreen(position).x;
+    constexpr float nearTheLeft = 70;
+    board.cameraMain->object().SetPosition(position + Vec2((screen.x / 2 - nearTheLeft) / unitsPerStep, 0));
+    game.Wait(0.1);
+    ASSERT_NEAR(game.ToScreen(position).x, nearTheLeft, 1);
+    EXPECT_FALSE(pointerOf(far.front()));
+
     // With one gone the hint has nothing to ask for, and its pointers go with it.
     const std::vector<const MoveableInCastle*> eggs = marked();
     std::vector<const Object*> sought(eggs.size());

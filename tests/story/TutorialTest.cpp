@@ -28,12 +28,30 @@ TEST_P(TutorialOnAScreen, LeadsFromTheFirstPanelToItsEndWithTheHandAlwaysInReach
     options.settings = R"({"attributionTutorialEndToken": "tutEnd"})";
     StoryGame game(options);
     std::set<int> steps;
-    game.afterFrame = [&] { steps.insert(game.save().tutorialStep); };
+    // The hand, when it is off on an errand of its own, is not pointed at beside an arrow or a hint's own pointers.
+    std::set<int> stepsWithTwoWays;
+    game.afterFrame = [&] {
+        steps.insert(game.save().tutorialStep);
+        const auto* found = game.engine().FindAny<TutorialManager>();
+        if (!found || !found->farPointers) return;
+        const TutorialManager& tutorial = *found;
+        int pointers = 0;
+        bool isHandPointed = false;
+        for (const Object* pointer : tutorial.farPointers->object().Children()) {
+            if (!pointer->IsActive()) continue;
+            ++pointers;
+            isHandPointed |= pointer->FindChild("likeness")->Get<Image>()->PictureName() == "icons/hand";
+        }
+        if (isHandPointed && (tutorial.tutorialArrow->ShownTarget() || pointers > 1)) {
+            stepsWithTwoWays.insert(game.save().tutorialStep);
+        }
+    };
     game.bot.PlayToTheEnd();
 
     // Step 15 is passed within a frame.
     EXPECT_THAT(steps, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, step::finished));
     EXPECT_EQ(game.bot.timesHandWasOutOfReach, 0);
+    EXPECT_THAT(stepsWithTwoWays, testing::IsEmpty());
     game.Restart();
     game.EnterCastle();
     EXPECT_EQ(game.save().tutorialStep, step::finished);

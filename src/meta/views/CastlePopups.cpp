@@ -91,8 +91,10 @@ RewardPopup AddRewardPopup(Object& parent) {
     popup.itemImage = AddPicture(popup, "", 320);
     Object& well = *popup.itemImage->object().Parent();
     popup.itemImage->object().SetName("prize");
-    popup.itemImage->object().SetSize(Vec2(236));
-    popup.itemQuantity = kit::AddLabel(well, "", FromBottom(0, 46, {420, 80}), kit::Outlined(64, Hue::blue));
+    // The amount stands under the prize, clear of it, where a tall picture such as the heart would reach it.
+    popup.itemImage->object().SetSize(Vec2(210));
+    popup.itemImage->object().SetLocalPosition({0, 50});
+    popup.itemQuantity = kit::AddLabel(well, "", FromBottom(0, 54, {420, 64}), kit::Outlined(60, Hue::blue));
     popup.itemName = kit::AddLabel(*popup.body, "", FromTop(0, 456, {innerWidth, 60}), kit::Brown(36));
     popup.collect = AddAction(popup, "Collect", Translated(parent, "Collect_lowcase")).button;
 

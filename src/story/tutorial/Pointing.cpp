@@ -82,32 +82,41 @@ void TutorialManager::OnLateFrame() {
     PointFar();
 }
 
+// A side gives way only to the buttons that stand down it: on a narrow screen a fixed strip at each side would take
+// what the player plainly sees there for out of sight, and stand its pointer on it.
 Rect TutorialManager::FreeView() const {
-    constexpr float clearOfTheSideButtons = 120, clearOfTheEdges = 24;
+    constexpr float clearOfTheEdges = 24;
     const Vec2 screen = engine().ScreenSize();
     float below = gameStartManager->hud.panelBottom->WorldBox().max.y;
     if (tutorialHintPanelBottom.IsShown()) below = std::max(below, tutorialHintPanelBottom.root->WorldBox().max.y);
-    float above = screen.y;
+    float above = screen.y, left = 0, right = screen.x;
     if (tutorialHintPanel.IsShown()) above = tutorialHintPanel.root->WorldBox().min.y;
     if (const auto* cover = FindAny<CastleScreenCover>()) {
         for (const Rect& top : cover->ShownTopCovers()) above = std::min(above, top.min.y);
+        for (const Rect& button : cover->ShownSideButtons()) {
+            if (button.Centre().x < screen.x / 2) {
+                left = std::max(left, button.max.x);
+            } else {
+                right = std::min(right, button.min.x);
+            }
+        }
     }
-    return {{clearOfTheSideButtons, below + clearOfTheEdges},
-            {screen.x - clearOfTheSideButtons, above - clearOfTheEdges}};
+    return {{left + clearOfTheEdges, below + clearOfTheEdges}, {right - clearOfTheEdges, above - clearOfTheEdges}};
 }
 
-// Only while the castle is the player's: not under a scene, a panel or a camera on its way.
+// Only while the castle is the player's: not under a scene, a panel or a camera on its way. The hand may be off on
+// an errand of its own, such as a box to work at, while an arrow at a button or a hint's pointers say what to do
+// now; then it is left to be found where it is, rather than pointed at as a second way to go.
 void TutorialManager::PointFar() {
     std::vector<FarPointers::Sought> sought;
     if (!gameStartManager->isUIOpen && cinematicManager->IsIdle() && !cinematicManager->IsCameraMoving()) {
         sought = soughtByHint;
-        // The hand that taps a box beside the lessons keeps quiet while a card asks for something else.
+        // Where an arrow, a hint or a card asks for something else, the hand that taps a box beside the lessons keeps
+        // quiet, or the player would be sent two ways at once.
         const bool isBesideACard = morganaHandTarget == boxTappedBeside && tutorialHintPanel.IsShown();
-        const bool isHandSeeking = isTutorialMove && morganaHandTarget && !isBesideACard;
-        if (isHandSeeking &&
-            std::ranges::none_of(sought, [&](const auto& s) { return s.thing == morganaHandTarget; })) {
-            sought.push_back({morganaHandTarget, "icons/hand"});
-        }
+        const bool isHandSeeking =
+            isTutorialMove && morganaHandTarget && !isBesideACard && !tutorialArrow->ShownTarget();
+        if (isHandSeeking && sought.empty()) sought.push_back({morganaHandTarget, "icons/hand"});
     }
     farPointers->Seek(std::move(sought), FreeView());
 }

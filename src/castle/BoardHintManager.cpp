@@ -31,7 +31,11 @@ Routine BoardHintManager::KeepListUpdated() {
 
         // A search that someone else asks for in the meantime needs watching too.
         const int pause = board->StateOfRoom(milestoneRoom::firstCampaign) < RoomState::open ? 20 : 60;
-        for (int tenths = 0; tenths < 10 * pause && mergeFiveCombination.empty(); ++tenths) co_await Seconds(0.1);
+        for (int tenths = 0; tenths < 10 * pause && mergeFiveCombination.empty(); ++tenths) {
+            // Bubbles grow as the camera draws back, and then need more room among each other.
+            if (!otherBubbles.empty()) SpreadBubbles();
+            co_await Seconds(0.1);
+        }
         // Nothing may draw the eye from the tutorial's first merge.
         if (mergeFiveCombination.empty() && board->Save().tutorialStep > 1) FindMergeFiveHint();
     }
@@ -78,7 +82,6 @@ void BoardHintManager::SpreadBubbles() {
     std::erase_if(otherBubbles, [](const auto& item) { return !item || !item->view.hintBar; });
     std::vector<MoveableInCastle*> items;
     std::vector<Rect> bubbles;
-    const Rect box = BubbleBox();
     std::vector<MoveableInCastle*> shown;
     for (MoveableInCastle* item : mergeFiveCombination) shown.push_back(item);
     for (MoveableInCastle* item : otherBubbles) {
@@ -88,14 +91,14 @@ void BoardHintManager::SpreadBubbles() {
         if (!item || !item->view.hintBar) continue;
         const Vec2 place = item->RestPosition() + item->view.Overhead();
         items.push_back(item);
-        bubbles.push_back(box.Moved(place));
+        bubbles.push_back(BubbleBox(*item->view.hintBar).Moved(place));
     }
     const std::vector<Vec2> offsets = brisk::SpreadBubbles(bubbles);
 
     for (std::size_t index = 0; index < items.size(); ++index) {
         Object& bubble = *items[index]->view.hintBar;
         // One that stands alone may come in from the screen's edge; one of a crowd would cover its neighbours.
-        const Rect near = bubbles[index].Grown(box.Size().x);
+        const Rect near = bubbles[index].Grown(bubbles[index].Size().x);
         const auto isNear = [&](const Rect& other) { return &other != &bubbles[index] && near.Overlaps(other); };
         LetComeInFromEdges(bubble, std::ranges::none_of(bubbles, isNear));
         PlaceSign(bubble, items[index]->view.Overhead() + offsets[index]);

@@ -4,6 +4,7 @@
 #include "castle/CastleGame.h"
 #include "castle/ClickableInCastle.h"
 #include "castle/views/Signs.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/ui/Text.h"
 #include "support/ShownBox.h"
 
@@ -50,6 +51,35 @@ TEST_F(SignsAndHints, EachOfAClusterOfAlikeThingsHasABubbleOfItsOwnThatCanBeRead
         for (std::size_t other = one + 1; other < boxes.size(); ++other) {
             EXPECT_FALSE(boxes[one].Overlaps(boxes[other]))
                 << hinted[one]->object().Name() << " and " << hinted[other]->object().Name();
+        }
+    }
+}
+
+TEST_F(SignsAndHints, BubblesKeepTheirWordsLargeEnoughToReadAndApartWhenTheCameraDrawsBack) {
+    std::vector<SavedItem> chairs;
+    for (int column = 34; column <= 36; ++column) {
+        for (int row = 27; row <= 28; ++row) chairs.push_back({"Castle_Chair_01", column, row});
+    }
+    Begin(chairs);
+    game.Wait(21);
+    const auto& hinted = game.Get<BoardHintManager>().mergeFiveCombination;
+    ASSERT_THAT(hinted, testing::SizeIs(6));
+    const Camera& camera = *board().cameraMain;
+    const Vec2 middle = game.engine().ScreenSize() * 0.5f;
+    for (const int pinches : {0, 12}) {
+        for (int pinch = 0; pinch < pinches; ++pinch) game.Pinch(middle, -300);
+        game.Wait(1);
+        const float screenPerWorld = camera.ToScreen().x.x;
+        std::vector<Rect> boxes;
+        for (const auto& item : hinted) {
+            const Text& words = *item->view.hintBar->GetInChildren<Text>();
+            EXPECT_GE(words.style.size * Length(words.object().World().y) * screenPerWorld, 17) << pinches;
+            boxes.push_back(fixtures::ShownBox(*item->view.hintBar));
+        }
+        for (std::size_t one = 0; one < boxes.size(); ++one) {
+            for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+                EXPECT_FALSE(boxes[one].Overlaps(boxes[other])) << pinches << ": " << one << " and " << other;
+            }
         }
     }
 }

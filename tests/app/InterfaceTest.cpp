@@ -16,6 +16,7 @@
 #include "gallery/Tour.h"
 #include "level/Board.h"
 #include "meta/GameStartManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/Pictures.h"
@@ -179,6 +180,42 @@ TEST_P(CastleSignsBeside, TheTopBarWithWhatHangsBelowItAndTheSideButtonsStandCle
     ASSERT_TRUE(hud.keys.panel->IsActive());
     ExpectSignsClearOf(tour,
                        {{"the top bar", hud.panelTop->WorldBox()}, {"the key counter", hud.keys.panel->WorldBox()}});
+}
+
+TEST_P(CastleSignsBeside, StayClearOfTheSideButtonsWhileTheCameraMoves) {
+    const auto& [pixels, language] = GetParam();
+    Tour tour({.language = language, .pixelWidth = pixels.first, .pixelHeight = pixels.second}, {});
+    tour.Arrive(24);
+    const Hud& hud = tour.Get<GameStartManager>().hud;
+    Covers covers;
+    for (const Object* column : {hud.panelSpecialButtons.Get(), hud.panelSideButtons.Get()}) {
+        for (const Object* button : column->Children()) {
+            if (button->IsActive()) covers.emplace_back(button->Name(), button->WorldBox());
+        }
+    }
+    std::vector<const Object*> signs;
+    const std::function<void(const Object&)> gather = [&](const Object& object) {
+        const auto* group = object.Get<SortingGroup>();
+        if (group && group->sortingOrder == castleOrder::signs) return signs.push_back(&object);
+        for (const Object* child : object.Children()) gather(*child);
+    };
+    gather(tour.Get<BoardCastle>().object());
+
+    // As a scene's camera glides across the castle, faster than a sign would glide after it.
+    Object& camera = tour.Get<BoardCastle>().cameraMain->object();
+    const Vec2 start = camera.Position();
+    for (int frame = 1; frame <= 60; ++frame) {
+        camera.SetPosition(start + Vec2(frame * 12.0f, frame * 4.0f));
+        tour.Wait(1.0 / 60);
+        for (const Object* sign : signs) {
+            if (!sign->IsActive()) continue;
+            const Rect box = ShownBox(tour, *sign);
+            for (const auto& [name, cover] : covers) {
+                EXPECT_FALSE(box.Overlaps(cover))
+                    << sign->Parent()->Name() << "'s " << sign->Name() << " is under " << name << " at " << frame;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TabletPhoneAndTallPhone, CastleSignsBeside, kScreensInBothLanguages, NameOfScreen);

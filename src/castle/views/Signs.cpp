@@ -1,5 +1,6 @@
 #include "castle/views/Signs.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "castle/CastleHosts.h"
@@ -49,6 +50,7 @@ private:
         const Camera* camera = engine().MainCamera();
         Object* parent = object().Parent();
         if (!camera || !parent || camera->object().Layer() != object().Layer()) return;
+        if (cover && cover->IsInterfaceAside()) return ShowFace(false);
         if (object().LocalPosition() != placed) {
             home = object().LocalPosition();
             shift = {};
@@ -77,17 +79,28 @@ private:
         constexpr float glidePerSecond = 16;
         const Vec2 target = wanted / screenPerLocal;
         const Vec2 before = shift;
-        shift = settled ? Lerp(shift, target, DeltaTime() * glidePerSecond) : target;
+        const auto drawnAt = [&](Vec2 slid) { return box.Moved((slid - before) * screenPerLocal); };
+        // It glides to its new place, unless on the way it would pass under what it moves away from, as it would
+        // behind a camera that moves on.
+        const Vec2 glided = Lerp(shift, target, DeltaTime() * glidePerSecond);
+        const bool isGlideClear =
+            std::ranges::none_of(tops, [&](const Rect& top) { return drawnAt(glided).Overlaps(top); }) &&
+            std::ranges::none_of(buttons, [&](const Rect& button) { return drawnAt(glided).Overlaps(button); });
+        shift = settled && isGlideClear ? glided : target;
         settled = true;
         placed = home + shift;
         if (placed != object().LocalPosition()) object().SetLocalPosition(placed);
-        if (showsOnlyWhole) ShowIfWhole(box.Moved((shift - before) * screenPerLocal), screen);
+        // What cannot step clear of the interface, hemmed in or half off the screen, would show only in part.
+        const Rect drawn = drawnAt(shift);
+        // One that stands against an edge, give or take the rounding of its shift, is clear of it.
+        const auto isOver = [&](const Rect& cover) { return drawn.Grown(-1).Overlaps(cover); };
+        const bool isCovered = std::ranges::any_of(tops, isOver) || std::ranges::any_of(buttons, isOver);
+        ShowFace(!isCovered && (!showsOnlyWhole || (screen.Contains(drawn.min) && screen.Contains(drawn.max))));
     }
 
-    void ShowIfWhole(const Rect& drawn, const Rect& screen) {
-        const bool isWhole = screen.Contains(drawn.min) && screen.Contains(drawn.max);
+    void ShowFace(bool shown) {
         Object& face = *object().FindChild("face");
-        if (face.IsActiveSelf() != isWhole) face.SetActive(isWhole);
+        if (face.IsActiveSelf() != shown) face.SetActive(shown);
     }
 
     Rect extent;

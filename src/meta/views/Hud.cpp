@@ -130,6 +130,8 @@ public:
         return boxes;
     }
 
+    bool IsInterfaceAside() const override { return !object().IsActive(); }
+
 private:
     Ref<Object> top;
     std::array<Ref<Object>, 2> columns;

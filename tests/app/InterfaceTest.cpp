@@ -108,6 +108,33 @@ TEST(CastleSigns, TheCreatureHousesTimerIsNotUnderTheHintCard) {
     }
 }
 
+TEST(CastleSigns, AGainUnderItsCounterStaysOffTheHintCard) {
+    for (const auto& [width, height] : kScreens) {
+        Tour tour({.pixelWidth = width, .pixelHeight = height}, {});
+        tour.BeSeasoned(12);
+        tour.EnterCastle();
+        tour.Use({"Hint"});
+        auto& castle = tour.Get<GameStartManager>();
+        const HintPanel& card = tour.Get<TutorialManager>().tutorialHintPanel;
+        ASSERT_TRUE(card.IsShown());
+        const Rect cardArea = card.root->WorldBox().Joined(card.closeButton->object().WorldBox());
+        castle.ShowManaAnimation({}, 5, true);
+        castle.ShowCoinsAnimation({}, 5, true);
+        castle.ShowGemsAnimation({}, 5, true);
+        int seen = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            for (const HudCounter* counter : {&castle.hud.coins, &castle.hud.gems, &castle.hud.mana}) {
+                if (counter->addedText->GetText().empty()) continue;
+                ++seen;
+                EXPECT_FALSE(cardArea.Overlaps(counter->addedText->object().WorldBox().Grown(-2)))
+                    << counter->panel->Name() << " at " << width << "x" << height;
+            }
+            tour.Wait(1.0 / 60);
+        }
+        EXPECT_GT(seen, 0);
+    }
+}
+
 /// Where the pictures and texts of a sign over the castle stand on the screen.
 Rect ShownBox(const Tour& tour, const Object& sign) {
     return fixtures::ShownBox(sign, [&](const Rect& inWorld) -> Rect {

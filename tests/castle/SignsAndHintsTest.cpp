@@ -110,6 +110,30 @@ TEST_F(SignsAndHints, BubblesOfOtherHintsBesideAHintedClusterKeepClearOfItsBubbl
     }
 }
 
+TEST_F(SignsAndHints, ABuildingsBubbleBesideAHintedClusterKeepsClearOfItsBubbles) {
+    // Five alike around a box of furniture that waits to be carried in.
+    const TileCastle boxTile{33, 32};
+    std::vector<SavedItem> chairs;
+    for (const TileCastle tile : {TileCastle{34, 32}, {34, 31}, {35, 31}, {34, 30}, {35, 30}}) {
+        chairs.push_back({"Castle_Chair_01", tile.column, tile.row});
+    }
+    Begin(chairs);
+    ClickableInCastle* box = board().allBoardClickables[boxTile];
+    ASSERT_TRUE(box);
+    game.Wait(21);
+    ASSERT_THAT(game.Get<BoardHintManager>().mergeFiveCombination, testing::SizeIs(5));
+    box->ShowHintBubble();
+    game.Wait(1);
+
+    std::vector<std::pair<std::string, Rect>> boxes{{"the box", fixtures::ShownBox(*box->view.hintBar)}};
+    for (const MoveableInCastle* item : board().AllItems()) {
+        if (item->view.hintBar) boxes.emplace_back(item->object().Name(), fixtures::ShownBox(*item->view.hintBar));
+    }
+    for (std::size_t other = 1; other < boxes.size(); ++other) {
+        EXPECT_FALSE(boxes.front().second.Overlaps(boxes[other].second)) << boxes[other].first;
+    }
+}
+
 TEST_F(SignsAndHints, TheCreatureHouseBarGrowsWithItsSleepers) {
     Begin({});
     for (int bought = 0; bought < 3; ++bought) board().CreateNewCreatureFromShop("Elf_01");

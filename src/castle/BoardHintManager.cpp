@@ -1,9 +1,11 @@
 #include "castle/BoardHintManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "castle/BoardCastle.h"
+#include "castle/ClickableInCastle.h"
 #include "castle/MoveableInCastle.h"
 #include "castle/rules/Buildings.h"
 #include "castle/rules/MergeRules.h"
@@ -31,7 +33,11 @@ Routine BoardHintManager::KeepListUpdated() {
 
         // A search that someone else asks for in the meantime needs watching too.
         const int pause = board->StateOfRoom(milestoneRoom::firstCampaign) < RoomState::open ? 20 : 60;
-        for (int tenths = 0; tenths < 10 * pause && mergeFiveCombination.empty(); ++tenths) co_await Seconds(0.1);
+        for (int tenths = 0; tenths < 10 * pause && mergeFiveCombination.empty(); ++tenths) {
+            // Bubbles grow as the camera draws back, and then need more room among each other.
+            if (!otherBubbles.empty() || !buildingBubbles.empty()) SpreadBubbles();
+            co_await Seconds(0.1);
+        }
         // Nothing may draw the eye from the tutorial's first merge.
         if (mergeFiveCombination.empty() && board->Save().tutorialStep > 1) FindMergeFiveHint();
     }
@@ -74,31 +80,44 @@ void BoardHintManager::OnBubbleShown(MoveableInCastle& item) {
     SpreadBubbles();
 }
 
+void BoardHintManager::OnBubbleShown(ClickableInCastle& building) {
+    if (std::ranges::count(buildingBubbles, &building, &Ref<ClickableInCastle>::Get) == 0) {
+        buildingBubbles.push_back(building);
+    }
+    SpreadBubbles();
+}
+
 void BoardHintManager::SpreadBubbles() {
     std::erase_if(otherBubbles, [](const auto& item) { return !item || !item->view.hintBar; });
-    std::vector<MoveableInCastle*> items;
+    std::erase_if(buildingBubbles, [](const auto& building) { return !building || !building->view.hintBar; });
+    struct Shown {
+        Object* bubble;
+        Vec2 overhead;  ///< its place over what it belongs to
+    };
+    std::vector<Shown> shown;
     std::vector<Rect> bubbles;
-    const Rect box = BubbleBox();
-    std::vector<MoveableInCastle*> shown;
-    for (MoveableInCastle* item : mergeFiveCombination) shown.push_back(item);
-    for (MoveableInCastle* item : otherBubbles) {
-        if (std::ranges::count(shown, item) == 0) shown.push_back(item);
+    const auto add = [&](Object* bubble, Vec2 foot, Vec2 overhead) {
+        if (!bubble || std::ranges::count(shown, bubble, &Shown::bubble) > 0) return;
+        shown.push_back({bubble, overhead});
+        bubbles.push_back(BubbleBox(*bubble).Moved(foot + overhead));
+    };
+    for (const auto& list : {std::cref(mergeFiveCombination), std::cref(otherBubbles)}) {
+        for (MoveableInCastle* item : list.get()) {
+            if (item) add(item->view.hintBar, item->RestPosition(), item->view.Overhead());
+        }
     }
-    for (MoveableInCastle* item : shown) {
-        if (!item || !item->view.hintBar) continue;
-        const Vec2 place = item->RestPosition() + item->view.Overhead();
-        items.push_back(item);
-        bubbles.push_back(box.Moved(place));
+    for (ClickableInCastle* building : buildingBubbles) {
+        add(building->view.hintBar, building->object().Position(), building->view.overhead);
     }
     const std::vector<Vec2> offsets = brisk::SpreadBubbles(bubbles);
 
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        Object& bubble = *items[index]->view.hintBar;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        Object& bubble = *shown[index].bubble;
         // One that stands alone may come in from the screen's edge; one of a crowd would cover its neighbours.
-        const Rect near = bubbles[index].Grown(box.Size().x);
+        const Rect near = bubbles[index].Grown(bubbles[index].Size().x);
         const auto isNear = [&](const Rect& other) { return &other != &bubbles[index] && near.Overlaps(other); };
         LetComeInFromEdges(bubble, std::ranges::none_of(bubbles, isNear));
-        PlaceSign(bubble, items[index]->view.Overhead() + offsets[index]);
+        PlaceSign(bubble, shown[index].overhead + offsets[index]);
     }
 }
 

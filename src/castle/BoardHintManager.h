@@ -8,6 +8,7 @@
 namespace brisk {
 
 class BoardCastle;
+class ClickableInCastle;
 class MoveableInCastle;
 
 /// Puts bubbles over items that deserve a look: five alike that could merge, and chests that wait to be opened.
@@ -20,8 +21,9 @@ public:
     void OnItemCreated(MoveableInCastle& item);
     /// After a second.
     void ShowChestOpenHints();
-    /// Any item's new bubble makes room among the others, whoever asked for it.
+    /// Any item's or building's new bubble makes room among the others, whoever asked for it.
     void OnBubbleShown(MoveableInCastle& item);
+    void OnBubbleShown(ClickableInCastle& building);
 
     std::vector<Ref<MoveableInCastle>> mergeFiveCombination;
 
@@ -35,6 +37,8 @@ private:
     Ref<BoardCastle> board;
     /// Items with a bubble of another hint than the five alike: a chest, or what a lesson asks to merge.
     std::vector<Ref<MoveableInCastle>> otherBubbles;
+    /// Buildings with a bubble, such as a box that waits for a creature.
+    std::vector<Ref<ClickableInCastle>> buildingBubbles;
 };
 
 }  // namespace brisk

@@ -75,6 +75,9 @@ public:
     virtual std::vector<Rect> ShownSideButtons() const = 0;
     /// The top bar and what hangs below it, such as the key counter and the card of advice: those that are shown.
     virtual std::vector<Rect> ShownTopCovers() const = 0;
+    /// While a scene of the story plays, the interface steps aside, and the castle's signs go with it, so that none
+    /// stands over those who speak.
+    virtual bool IsInterfaceAside() const = 0;
 };
 
 class CastleQuests {

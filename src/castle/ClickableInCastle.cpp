@@ -1,6 +1,7 @@
 #include "castle/ClickableInCastle.h"
 
 #include "castle/BoardCastle.h"
+#include "castle/BoardHintManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/services/Log.h"
 #include "state/UISoundManager.h"
@@ -82,7 +83,9 @@ void ClickableInCastle::DoubleTapped() {
 }
 
 void ClickableInCastle::ShowHintBubble() {
-    if (!view.hintBar) view.hintBar = AddBubble(object(), view.overhead, Tr("TapTwice"));
+    if (view.hintBar) return;
+    view.hintBar = AddBubble(object(), view.overhead, Tr("TapTwice"));
+    if (board->boardHintManager) board->boardHintManager->OnBubbleShown(*this);
 }
 
 void ClickableInCastle::HideHintBubble() {

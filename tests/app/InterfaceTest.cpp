@@ -16,6 +16,7 @@
 #include "gallery/Tour.h"
 #include "level/Board.h"
 #include "meta/GameStartManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/Pictures.h"
@@ -107,6 +108,33 @@ TEST(CastleSigns, TheCreatureHousesTimerIsNotUnderTheHintCard) {
     }
 }
 
+TEST(CastleSigns, AGainUnderItsCounterStaysOffTheHintCard) {
+    for (const auto& [width, height] : kScreens) {
+        Tour tour({.pixelWidth = width, .pixelHeight = height}, {});
+        tour.BeSeasoned(12);
+        tour.EnterCastle();
+        tour.Use({"Hint"});
+        auto& castle = tour.Get<GameStartManager>();
+        const HintPanel& card = tour.Get<TutorialManager>().tutorialHintPanel;
+        ASSERT_TRUE(card.IsShown());
+        const Rect cardArea = card.root->WorldBox().Joined(card.closeButton->object().WorldBox());
+        castle.ShowManaAnimation({}, 5, true);
+        castle.ShowCoinsAnimation({}, 5, true);
+        castle.ShowGemsAnimation({}, 5, true);
+        int seen = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            for (const HudCounter* counter : {&castle.hud.coins, &castle.hud.gems, &castle.hud.mana}) {
+                if (counter->addedText->GetText().empty()) continue;
+                ++seen;
+                EXPECT_FALSE(cardArea.Overlaps(counter->addedText->object().WorldBox().Grown(-2)))
+                    << counter->panel->Name() << " at " << width << "x" << height;
+            }
+            tour.Wait(1.0 / 60);
+        }
+        EXPECT_GT(seen, 0);
+    }
+}
+
 /// Where the pictures and texts of a sign over the castle stand on the screen.
 Rect ShownBox(const Tour& tour, const Object& sign) {
     return fixtures::ShownBox(sign, [&](const Rect& inWorld) -> Rect {
@@ -179,6 +207,42 @@ TEST_P(CastleSignsBeside, TheTopBarWithWhatHangsBelowItAndTheSideButtonsStandCle
     ASSERT_TRUE(hud.keys.panel->IsActive());
     ExpectSignsClearOf(tour,
                        {{"the top bar", hud.panelTop->WorldBox()}, {"the key counter", hud.keys.panel->WorldBox()}});
+}
+
+TEST_P(CastleSignsBeside, StayClearOfTheSideButtonsWhileTheCameraMoves) {
+    const auto& [pixels, language] = GetParam();
+    Tour tour({.language = language, .pixelWidth = pixels.first, .pixelHeight = pixels.second}, {});
+    tour.Arrive(24);
+    const Hud& hud = tour.Get<GameStartManager>().hud;
+    Covers covers;
+    for (const Object* column : {hud.panelSpecialButtons.Get(), hud.panelSideButtons.Get()}) {
+        for (const Object* button : column->Children()) {
+            if (button->IsActive()) covers.emplace_back(button->Name(), button->WorldBox());
+        }
+    }
+    std::vector<const Object*> signs;
+    const std::function<void(const Object&)> gather = [&](const Object& object) {
+        const auto* group = object.Get<SortingGroup>();
+        if (group && group->sortingOrder == castleOrder::signs) return signs.push_back(&object);
+        for (const Object* child : object.Children()) gather(*child);
+    };
+    gather(tour.Get<BoardCastle>().object());
+
+    // As a scene's camera glides across the castle, faster than a sign would glide after it.
+    Object& camera = tour.Get<BoardCastle>().cameraMain->object();
+    const Vec2 start = camera.Position();
+    for (int frame = 1; frame <= 60; ++frame) {
+        camera.SetPosition(start + Vec2(frame * 12.0f, frame * 4.0f));
+        tour.Wait(1.0 / 60);
+        for (const Object* sign : signs) {
+            if (!sign->IsActive()) continue;
+            const Rect box = ShownBox(tour, *sign);
+            for (const auto& [name, cover] : covers) {
+                EXPECT_FALSE(box.Overlaps(cover))
+                    << sign->Parent()->Name() << "'s " << sign->Name() << " is under " << name << " at " << frame;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TabletPhoneAndTallPhone, CastleSignsBeside, kScreensInBothLanguages, NameOfScreen);

@@ -4,6 +4,7 @@
 #include "castle/CastleGame.h"
 #include "castle/ClickableInCastle.h"
 #include "castle/views/Signs.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/ui/Text.h"
 #include "support/ShownBox.h"
 
@@ -54,6 +55,35 @@ TEST_F(SignsAndHints, EachOfAClusterOfAlikeThingsHasABubbleOfItsOwnThatCanBeRead
     }
 }
 
+TEST_F(SignsAndHints, BubblesKeepTheirWordsLargeEnoughToReadAndApartWhenTheCameraDrawsBack) {
+    std::vector<SavedItem> chairs;
+    for (int column = 34; column <= 36; ++column) {
+        for (int row = 27; row <= 28; ++row) chairs.push_back({"Castle_Chair_01", column, row});
+    }
+    Begin(chairs);
+    game.Wait(21);
+    const auto& hinted = game.Get<BoardHintManager>().mergeFiveCombination;
+    ASSERT_THAT(hinted, testing::SizeIs(6));
+    const Camera& camera = *board().cameraMain;
+    const Vec2 middle = game.engine().ScreenSize() * 0.5f;
+    for (const int pinches : {0, 12}) {
+        for (int pinch = 0; pinch < pinches; ++pinch) game.Pinch(middle, -300);
+        game.Wait(1);
+        const float screenPerWorld = camera.ToScreen().x.x;
+        std::vector<Rect> boxes;
+        for (const auto& item : hinted) {
+            const Text& words = *item->view.hintBar->GetInChildren<Text>();
+            EXPECT_GE(words.style.size * Length(words.object().World().y) * screenPerWorld, 17) << pinches;
+            boxes.push_back(fixtures::ShownBox(*item->view.hintBar));
+        }
+        for (std::size_t one = 0; one < boxes.size(); ++one) {
+            for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+                EXPECT_FALSE(boxes[one].Overlaps(boxes[other])) << pinches << ": " << one << " and " << other;
+            }
+        }
+    }
+}
+
 TEST_F(SignsAndHints, BubblesOfOtherHintsBesideAHintedClusterKeepClearOfItsBubblesAndOfEachOther) {
     std::vector<SavedItem> items;
     for (int column = 34; column <= 36; ++column) {
@@ -77,6 +107,30 @@ TEST_F(SignsAndHints, BubblesOfOtherHintsBesideAHintedClusterKeepClearOfItsBubbl
             EXPECT_FALSE(boxes[one].second.Overlaps(boxes[other].second))
                 << boxes[one].first << " and " << boxes[other].first;
         }
+    }
+}
+
+TEST_F(SignsAndHints, ABuildingsBubbleBesideAHintedClusterKeepsClearOfItsBubbles) {
+    // Five alike around a box of furniture that waits to be carried in.
+    const TileCastle boxTile{33, 32};
+    std::vector<SavedItem> chairs;
+    for (const TileCastle tile : {TileCastle{34, 32}, {34, 31}, {35, 31}, {34, 30}, {35, 30}}) {
+        chairs.push_back({"Castle_Chair_01", tile.column, tile.row});
+    }
+    Begin(chairs);
+    ClickableInCastle* box = board().allBoardClickables[boxTile];
+    ASSERT_TRUE(box);
+    game.Wait(21);
+    ASSERT_THAT(game.Get<BoardHintManager>().mergeFiveCombination, testing::SizeIs(5));
+    box->ShowHintBubble();
+    game.Wait(1);
+
+    std::vector<std::pair<std::string, Rect>> boxes{{"the box", fixtures::ShownBox(*box->view.hintBar)}};
+    for (const MoveableInCastle* item : board().AllItems()) {
+        if (item->view.hintBar) boxes.emplace_back(item->object().Name(), fixtures::ShownBox(*item->view.hintBar));
+    }
+    for (std::size_t other = 1; other < boxes.size(); ++other) {
+        EXPECT_FALSE(boxes.front().second.Overlaps(boxes[other].second)) << boxes[other].first;
     }
 }
 

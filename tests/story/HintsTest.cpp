@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "StoryGame.h"
 
 #include "castle/ClickableInCastle.h"
@@ -146,6 +148,54 @@ INSTANTIATE_TEST_SUITE_P(EggsInTheTutorialAndChairsAfterIt, TheMergeHint,
                                           testing::Values(std::pair(540, 960), std::pair(1080, 2520),
                                                           std::pair(768, 1024))),
                          NameOfMergeHintCase);
+
+// Four alike are asked for three at a time and five for five: the card, the bubbles and what is framed or pointed at
+// all speak of as many.
+struct TheMergeHintsCount : testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(TheMergeHintsCount, IsTheSameOnItsCardItsBubblesAndItsPointers) {
+    const auto& [alike, asked] = GetParam();
+    const std::string chair = "Castle_Chair_01";
+    StoryGame game({.pixelWidth = 1080, .pixelHeight = 2520});
+    game.Graduate({4});
+    game.save().tutorialStep = step::finished;
+    game.save().roomStates[storyRoom::dragon] = RoomState::locked;
+    std::tie(game.save().coins, game.save().hardCurrency) = std::pair(0, 0);
+    game.EnterCastle();
+    BoardCastle& board = game.board();
+    for (MoveableInCastle* item : board.GetMoveabalesInUnlockedRooms()) item->object().Destroy();
+    const TileCastle places[] = {{28, 40}, {40, 10}, {35, 22}, {29, 13}, {33, 33}};
+    for (int index = 0; index < alike; ++index) board.CreateNewMoveableNear(places[index], chair);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.tutorial().hintType == HintType::merge; }, 70));
+    game.Wait(1.5);
+
+    int pictures = 0;
+    const std::function<void(const Object&)> count = [&](const Object& part) {
+        if (!part.IsActive()) return;
+        if (part.Name() == "item") ++pictures;
+        for (const Object* child : part.Children()) count(*child);
+    };
+    count(*game.tutorial().tutorialHintPanel.root);
+    EXPECT_EQ(pictures, asked);
+
+    const Vec2 screen = game.engine().ScreenSize();
+    const Rect free{{0, game.Get<GameStartManager>().hud.panelBottom->WorldBox().max.y},
+                    {screen.x, game.tutorial().tutorialHintPanel.root->WorldBox().min.y}};
+    const std::vector<FarPointers::Shown> pointers = game.tutorial().farPointers->ShownPointers();
+    int marked = 0;
+    for (const MoveableInCastle* item : board.GetMoveabalesInUnlockedRooms()) {
+        if (!item->view.hintBar) continue;
+        ++marked;
+        EXPECT_THAT(item->view.hintBar->GetInChildren<Text>()->GetText(), testing::HasSubstr(std::to_string(asked)));
+        const bool isPointedAt = std::ranges::count(pointers, &item->object(), &FarPointers::Shown::thing) > 0;
+        EXPECT_TRUE(free.Contains(game.ToScreen(item->object().Position())) || isPointedAt)
+            << item->tile.column << ", " << item->tile.row;
+    }
+    EXPECT_EQ(marked, asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourAndFive, TheMergeHintsCount, testing::Values(std::pair(4, 3), std::pair(5, 5)),
+                         [](const auto& info) { return fmt::format("{}Alike", info.param.first); });
 
 // Three alike in rooms far apart: what even the widest view leaves out is pointed at from the edge of the view, and
 // the pointer follows the camera until its item is in sight, and goes with the hint.

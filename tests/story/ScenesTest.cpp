@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <functional>
 
 #include "StoryGame.h"
 #include "castle/MoveableInCastle.h"
+#include "castle/views/Signs.h"
 #include "drive/CastleTouches.h"
 #include "level/Board.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "story/dialogs/DialogCastleManager.h"
 
 namespace brisk {
@@ -27,6 +32,30 @@ TEST(CageScene, TheDragonOpensTheTreasuryWithItsOwnKey) {
     EXPECT_EQ(game.save().levelKeys, 0);
     EXPECT_EQ(game.board().creatures.size(), 2u);
     EXPECT_EQ(game.board().currentState, CastleState::boardAvailable);
+}
+
+/// The pictures and words of the castle's signs that are seen.
+int ShownSignParts(const BoardCastle& board) {
+    int parts = 0;
+    const std::function<void(const Object&, bool)> walk = [&](const Object& object, bool inSign) {
+        if (!object.IsActive()) return;
+        const auto* group = object.Get<SortingGroup>();
+        inSign = inSign || (group && group->sortingOrder == castleOrder::signs);
+        if (inSign && (object.Get<Image>() || object.Get<Text>())) ++parts;
+        for (const Object* child : object.Children()) walk(*child, inSign);
+    };
+    walk(board.object(), false);
+    return parts;
+}
+
+TEST(CageScene, TheCastlesSignsStepAsideWithTheInterfaceWhileTheStoryIsTold) {
+    StoryGame game;
+    FreeTheDragon(game);
+    game.Wait(0.1);
+    EXPECT_EQ(ShownSignParts(game.board()), 0);
+    game.SitThroughTheScene();
+    game.Wait(1);
+    EXPECT_GT(ShownSignParts(game.board()), 0);
 }
 
 TEST(CageScene, QuittingInTheMiddleDoesNotLoseTheTreasury) {

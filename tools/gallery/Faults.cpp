@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "castle/BoardCastle.h"
 #include "drive/Harness.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/Pictures.h"
 #include "platform/engine/Sprite.h"
@@ -66,6 +68,9 @@ public:
         for (const Object* object : shown) {
             if (const auto* arrow = object->Get<TutorialArrow>(); arrow && arrow->ShownTarget()) Check(*arrow);
         }
+        const Object* board = engine.FindByTag(BoardCastle::objectTag);
+        const Camera* camera = engine.MainCamera();
+        if (board && camera && camera->object().Layer() == board->Layer()) CheckBubbles(*board, camera->ToScreen());
     }
 
     std::vector<std::string> faults;
@@ -192,6 +197,36 @@ private:
             return (later->Get<Touchable>() || later->Get<Image>()) && later->Size().x > kWidestButton &&
                    later->WorldBox().Contains(object.Position());
         });
+    }
+
+    /// The bubbles over the castle's items and buildings: each read whole or not at all, apart from the others.
+    void CheckBubbles(const Object& board, const Transform& toScreen) {
+        std::vector<Writing> bubbles;
+        std::vector<const Object*> open{&board};
+        while (!open.empty()) {
+            const Object* object = open.back();
+            open.pop_back();
+            for (const Object* child : object->Children()) {
+                if (child->IsActive()) open.push_back(child);
+            }
+            if (object->Name() != "hintBar") continue;
+            const Text* text = object->GetInChildren<Text>();
+            if (!text || !text->object().IsActive() || text->GetText().empty()) continue;
+            const Object& label = text->object();
+            const std::string words = WithoutIsolates(text->GetText());
+            const TextLayout layout =
+                typesetter.Set(text->GetText(), {label.Size(), text->style.size, text->style.align});
+            const Transform world = toScreen * label.World();
+            const float size = layout.size * Length(world.y);
+            const Rect area = world(layout.extent);
+            if (!area.Overlaps(Screen())) continue;
+            if (size < kSmallestLetters) Note("the bubble \"{}\" is only {:.1f} units high", words, size);
+            if (!Encloses(Screen(), area)) Note("the bubble \"{}\" is cut by the screen's edge", words);
+            for (const Writing& other : bubbles) {
+                if (other.area.Overlaps(area.Grown(-2))) Note("the bubble \"{}\" overlaps another", words);
+            }
+            bubbles.push_back({words, area});
+        }
     }
 
     Rect Screen() const { return {{}, engine.ScreenSize()}; }

@@ -1,5 +1,6 @@
 #include "castle/views/Signs.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "castle/CastleHosts.h"
@@ -18,7 +19,7 @@ constexpr float worldUnitsPerWidgetUnit = 0.47f;
 enum class Motion { still, bobbing };
 
 /// A bubble's words and its tail, around its place.
-constexpr float faceScale = 0.62f;
+constexpr float faceScale = 0.62f, bubbleLetters = 32;
 const Rect bubbleExtent{Vec2(-88, 15) * faceScale, Vec2(88, 109) * faceScale};
 
 /// Slides a sign out from under the top bar and sideways from behind a button down the side of the screen or past
@@ -30,6 +31,8 @@ public:
     explicit CoverDodger(Rect extent) : extent(extent) {}
 
     bool comesInFromEdges = true;
+    /// A sign that the screen's edge would cut shows not at all rather than in part.
+    bool showsOnlyWhole = false;
 
     /// A new place to slide from; the same place again leaves the sign where it has slid to.
     void SetHome(Vec2 place) {
@@ -47,6 +50,7 @@ private:
         const Camera* camera = engine().MainCamera();
         Object* parent = object().Parent();
         if (!camera || !parent || camera->object().Layer() != object().Layer()) return;
+        if (cover && cover->IsInterfaceAside()) return ShowFace(false);
         if (object().LocalPosition() != placed) {
             home = object().LocalPosition();
             shift = {};
@@ -74,10 +78,29 @@ private:
 
         constexpr float glidePerSecond = 16;
         const Vec2 target = wanted / screenPerLocal;
-        shift = settled ? Lerp(shift, target, DeltaTime() * glidePerSecond) : target;
+        const Vec2 before = shift;
+        const auto drawnAt = [&](Vec2 slid) { return box.Moved((slid - before) * screenPerLocal); };
+        // It glides to its new place, unless on the way it would pass under what it moves away from, as it would
+        // behind a camera that moves on.
+        const Vec2 glided = Lerp(shift, target, DeltaTime() * glidePerSecond);
+        const bool isGlideClear =
+            std::ranges::none_of(tops, [&](const Rect& top) { return drawnAt(glided).Overlaps(top); }) &&
+            std::ranges::none_of(buttons, [&](const Rect& button) { return drawnAt(glided).Overlaps(button); });
+        shift = settled && isGlideClear ? glided : target;
         settled = true;
         placed = home + shift;
         if (placed != object().LocalPosition()) object().SetLocalPosition(placed);
+        // What cannot step clear of the interface, hemmed in or half off the screen, would show only in part.
+        const Rect drawn = drawnAt(shift);
+        // One that stands against an edge, give or take the rounding of its shift, is clear of it.
+        const auto isOver = [&](const Rect& cover) { return drawn.Grown(-1).Overlaps(cover); };
+        const bool isCovered = std::ranges::any_of(tops, isOver) || std::ranges::any_of(buttons, isOver);
+        ShowFace(!isCovered && (!showsOnlyWhole || (screen.Contains(drawn.min) && screen.Contains(drawn.max))));
+    }
+
+    void ShowFace(bool shown) {
+        Object& face = *object().FindChild("face");
+        if (face.IsActiveSelf() != shown) face.SetActive(shown);
     }
 
     Rect extent;
@@ -112,6 +135,19 @@ class Beacon final : public Component {
         const Camera* camera = engine().MainCamera();
         if (!camera) return;
         const Vec2 scale(worldUnitsPerWidgetUnit * std::max(camera->orthographicSize / cameraSizeOfLeastSign, 1.0f));
+        if (scale != object().Scale()) object().SetScale(scale);
+    }
+};
+
+/// Grows a bubble as the camera draws back, so that its words never shrink below what can be read on a phone.
+class Legible final : public Component {
+    void OnFrame() override {
+        constexpr float smallestLetters = 18, letterHeight = bubbleLetters * faceScale;
+        const Camera* camera = engine().MainCamera();
+        if (!camera) return;
+        const float screenPerWorld = camera->ToScreen().x.x;
+        if (screenPerWorld <= 0) return;
+        const Vec2 scale(std::max(worldUnitsPerWidgetUnit, smallestLetters / (letterHeight * screenPerWorld)));
         if (scale != object().Scale()) object().SetScale(scale);
     }
 };
@@ -160,14 +196,21 @@ Rect BubbleBox() {
     return {extent.min * worldUnitsPerWidgetUnit, extent.max * worldUnitsPerWidgetUnit};
 }
 
+Rect BubbleBox(const Object& bubble) {
+    const Vec2 scale = bubble.Scale();
+    return {bubbleExtent.min * scale, bubbleExtent.max * scale};
+}
+
 Object& AddBubble(Object& parent, Vec2 position, const std::string& text) {
     Object& root = AddSign(parent, "hintBar", position, Motion::bobbing, bubbleExtent);
     Object& face = FaceOf(root);
     face.SetScale(faceScale);
     kit::AddImage(face, "ui/bubble", {{0, 62}, {176, 76}});
     kit::AddImage(face, "ui/bubble_tail", {{0, 16}, {48, 36}});
-    kit::AddLabel(face, text, {{0, 64}, {152, 50}}, kit::Brown(32));
+    kit::AddLabel(face, text, {{0, 64}, {152, 50}}, kit::Brown(bubbleLetters));
     root.Add<Collider>(Collider::Shape::box, Vec2(110, 56), Vec2(0, 40));
+    root.Add<Legible>();
+    root.Get<CoverDodger>()->showsOnlyWhole = true;
     return root;
 }
 

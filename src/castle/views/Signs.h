@@ -38,8 +38,10 @@ Routine SlideBar(Ref<Image> fill, float from, float to);
 Object& AddCallButton(Object& parent, Vec2 position, const std::string& caption, std::string_view icon);
 /// A speech bubble whose tail points down at the position.
 Object& AddBubble(Object& parent, Vec2 position, const std::string& text);
-/// What a bubble covers around its place.
+/// What a bubble covers around its place at the usual zoom.
 Rect BubbleBox();
+/// What this bubble covers around its place now; it grows as the camera draws back.
+Rect BubbleBox(const Object& bubble);
 /// An icon that bobs for attention. It starts hidden.
 Object& AddFloatingIcon(Object& parent, Vec2 position, std::string_view icon);
 

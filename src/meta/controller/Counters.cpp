@@ -193,11 +193,14 @@ Routine GameStartManager::AddedCurrencyAnimation(Counter* counter) {
     const Ref<Text> label = counter->view->addedText;
     const Ref<Animator> animator = label->object().Get<Animator>();
     label->SetText("+" + std::to_string(counter->added));
+    const Ref<Object> number = counter->view->text->object();
+    number->SetActive(!PlaceGainLabel(hud, *counter->view));
     if (label->object().IsActive()) animator->Play("AddedCurrency_appear");
     co_await NextFrame();
     co_await NextFrame();
     while (label->object().IsActive() && AnimatorIsPlaying(*animator)) co_await NextFrame();
     label->SetText("");
+    number->Show();
     counter->added = 0;
 }
 

@@ -1,5 +1,7 @@
 #include "meta/views/Hud.h"
 
+#include <algorithm>
+
 #include "castle/CastleHosts.h"
 #include "meta/views/Pieces.h"
 #include "platform/engine/Engine.h"
@@ -46,7 +48,9 @@ void AddPlus(HudCounter& counter) {
 
 /// Under its counter; the rightmost one's leans left, off the settings button below it.
 void AddGainLabel(HudCounter& counter, float x = 0) {
-    counter.addedText = kit::AddLabel(*counter.panel, "", {{x, -54}, {150, 48}}, kit::Outlined(34, Hue::green));
+    counter.addedPlace = {x, -54};
+    counter.addedText =
+        kit::AddLabel(*counter.panel, "", {counter.addedPlace, {150, 48}}, kit::Outlined(34, Hue::green));
     const Clip appear = Clip(1)
                             .Scale("", {{0, 0.4f}, {0.2f, 1, Ease::overshoot}})
                             .Y("", {{0, -8}, {0.6f, 0}, {1, 18, Ease::in}})
@@ -115,6 +119,13 @@ public:
         return boxes;
     }
 
+    /// Of the cards that hang below the top bar, those that are shown.
+    std::vector<Rect> ShownCards() const {
+        std::vector<Rect> boxes = ShownTopCovers();
+        if (top && top->IsActive()) boxes.erase(boxes.begin());
+        return boxes;
+    }
+
     std::vector<Rect> ShownTopCovers() const override {
         std::vector<Rect> boxes;
         if (top && top->IsActive()) boxes.push_back(top->WorldBox());
@@ -129,6 +140,8 @@ public:
         }
         return boxes;
     }
+
+    bool IsInterfaceAside() const override { return !object().IsActive(); }
 
 private:
     Ref<Object> top;
@@ -240,6 +253,27 @@ Hud AddHud(Object& parent) {
 }
 
 void KeepCastleSignsClearOf(const Hud& hud, Object& card) { hud.backUIPanel->Get<ScreenCover>()->KeepClearOf(card); }
+
+bool PlaceGainLabel(const Hud& hud, const HudCounter& counter) {
+    if (!counter.addedText) return false;
+    Object& label = counter.addedText->object();
+    const std::vector<Rect> cards = hud.backUIPanel->Get<ScreenCover>()->ShownCards();
+    const Rect screen{{}, label.engine().ScreenSize()};
+    // Below the counter, or else above it where a tall screen leaves room over the top bar, or else in the place of
+    // the counter's number, so that it never lies on a card.
+    Vec2 placed;
+    for (const Vec2 place : {counter.addedPlace, Vec2(0, -counter.addedPlace.y), Vec2()}) {
+        placed = place;
+        label.SetLocalPosition(place);
+        // Where it drifts to as it fades, from a little below its place to a little above.
+        constexpr float drift = 26;
+        const Rect box = label.WorldBox(), reach{box.min - Vec2(0, drift), box.max + Vec2(0, drift)};
+        const bool isClear = std::ranges::none_of(cards, [&](const Rect& card) { return card.Overlaps(reach); });
+        if (isClear && screen.Contains(reach.min) && screen.Contains(reach.max)) break;
+    }
+    label.Get<Animator>()->Rebind();
+    return placed == Vec2();
+}
 
 Object& AddFlyingIcon(Object& parent, std::string_view picture) {
     Object& icon = kit::AddImage(parent, picture, {{}, Vec2(44)}).object();

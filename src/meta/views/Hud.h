@@ -18,6 +18,7 @@ struct HudCounter {
     Ref<Image> icon;
     Ref<Text> text;
     Ref<Text> addedText;  ///< the "+N" label, with the state "AddedCurrency_appear"; none for lives and keys
+    Vec2 addedPlace{};    ///< where that stands below the counter, in the counter's units
 };
 
 /// The castle's standing interface, and the layers that panels and popups are built into.
@@ -67,6 +68,9 @@ struct Hud {
 Hud AddHud(Object& parent);
 /// The castle's signs move out from under the card while it is shown, as from under the top bar.
 void KeepCastleSignsClearOf(const Hud& hud, Object& card);
+/// Stands a counter's "+N" below it, or where a card hangs below the top bar, above it or else in the place of its
+/// number. Tells whether it took the number's place, which is then the caller's to hide while it shows.
+bool PlaceGainLabel(const Hud& hud, const HudCounter& counter);
 
 /// A currency's icon on its way to the top bar.
 Object& AddFlyingIcon(Object& parent, std::string_view picture);

@@ -39,7 +39,10 @@ ItemGroup FindAlike(const BoardCastle& board, bool onlyEggs) {
     return {};
 }
 
-/// As many of the alike items as a merge takes, those that lie closest together.
+/// Five alike are worth waiting for, since they give two; fewer are asked for three at a time.
+int MergeAskedFor(const ItemGroup& group) { return std::ssize(group) >= bonusMerge ? bonusMerge : smallestMerge; }
+
+/// As many of the alike items as the merge asked for takes, those that lie closest together.
 ItemGroup Closest(const ItemGroup& group) {
     ItemGroup best;
     float bestSpread = 0;
@@ -47,7 +50,7 @@ ItemGroup Closest(const ItemGroup& group) {
         ItemGroup near = group;
         const Vec2 from = first->object().Position();
         std::ranges::stable_sort(near, {}, [&](const auto& item) { return Distance(item->object().Position(), from); });
-        near.resize(smallestMerge);
+        near.resize(MergeAskedFor(group));
         Rect box{from, from};
         for (const auto& item : near) box = box.Joined({item->object().Position(), item->object().Position()});
         if (best.empty() || Length(box.Size()) < bestSpread)
@@ -196,7 +199,7 @@ bool TutorialManager::HintMerge() {
     if (!IsWhole(group)) return false;
 
     BeginHint(HintType::merge, "");
-    tutorialHintPanel.ShowMerge(boardCastle->ChoseMoveableImageByTag(group.front()->Tag()));
+    tutorialHintPanel.ShowMerge(boardCastle->ChoseMoveableImageByTag(group.front()->Tag()), MergeAskedFor(group));
     ShowWhereToMerge(group);
     const bool keepsToEggs =
         record().tutorialStep == step::creatureMerge && boardCastle->families.IsEgg(group.front()->Tag());
@@ -206,7 +209,8 @@ bool TutorialManager::HintMerge() {
         if (!keepsToEggs && IsWhole(five) && five.front()->Tag() != group.front()->Tag()) {
             group = five;
             if (tutorialHintPanel.IsShown()) {
-                tutorialHintPanel.ShowMerge(boardCastle->ChoseMoveableImageByTag(group.front()->Tag()));
+                tutorialHintPanel.ShowMerge(boardCastle->ChoseMoveableImageByTag(group.front()->Tag()),
+                                            MergeAskedFor(group));
                 ShowWhereToMerge(group);
             }
         }
@@ -215,8 +219,9 @@ bool TutorialManager::HintMerge() {
     return true;
 }
 
-// The card shows what to merge; the camera brings those that lie closest together into the part of the screen that
-// the card and the buttons leave free, and each carries a bubble, so that none has to be searched for.
+// The card shows what to merge and how many; the camera brings as many as that which lie closest together into the part
+// of the screen that the card and the buttons leave free, and each carries a bubble that says the same number, so that
+// none has to be searched for.
 void TutorialManager::ShowWhereToMerge(const ItemGroup& group) {
     HideMergeBubbles();
     const ItemGroup chosen = Closest(group);
@@ -225,7 +230,7 @@ void TutorialManager::ShowWhereToMerge(const ItemGroup& group) {
         const Vec2 foot = item->object().Position(), top = item->RestPosition() + item->view.Overhead();
         world = world.Joined({foot, foot}).Joined(BubbleBox().Moved(top));
         if (item->view.hintBar) continue;
-        item->ShowHintBubble(HintBubble::mergeFive, std::ssize(group) >= bonusMerge ? bonusMerge : smallestMerge);
+        item->ShowHintBubble(HintBubble::mergeFive, MergeAskedFor(group));
         mergeBubbles.push_back(item);
     }
     // Those that even the widest view leaves out, or the player pans away from, are pointed at.

@@ -1,5 +1,10 @@
 #include "story/views/HintPanel.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "castle/rules/MergeRules.h"
 #include "meta/views/Cheer.h"
 #include "meta/views/Hud.h"
 #include "meta/views/Pieces.h"
@@ -29,18 +34,22 @@ Object& AddSpeaker(Object& card) {
     return speaker;
 }
 
-Object& AddMergeRow(Object& card) {
-    Object& row = kit::AddBox(card, "mergeHintImage", kit::Fill());
+/// A row of so many of an item, with a plus between each two.
+Object& AddMergeRow(Object& card, int count) {
+    Object& row = kit::AddBox(card, fmt::format("mergeHintImage{}", count), kit::Fill());
     kit::AddLabel(row, Translated(card, "hint_merge_caption"), {{0, 42}, {400, 38}}, kit::Brown(25));
-    for (float x : {-128.0f, 0.0f, 128.0f}) {
-        Object& item = kit::AddImage(row, "", {{x, -18}, {88, 80}}).object();
+    // More of them spread wider across the card, and their pictures and pluses shrink to fit.
+    const float span = count > 3 ? 352.0f : 256.0f, pitch = span / static_cast<float>(count - 1),
+                shrink = std::min(1.0f, pitch / 128);
+    for (int index = 0; index < count; ++index) {
+        const float x = pitch * (static_cast<float>(index) - static_cast<float>(count - 1) / 2);
+        Object& item = kit::AddImage(row, "", {{x, -18}, Vec2(88, 80) * shrink}).object();
         item.SetName("item");
         item.Add<Animator>(Animations().State("lean", Clip(1.2f).X("", Swing(0, -x / 12)).Loop()));
+        if (index > 0) kit::AddLabel(row, "+", {{x - pitch / 2, -16}, Vec2(48)}, kit::Brown(36 * shrink));
     }
-    for (float x : {-62.0f, 62.0f}) kit::AddLabel(row, "+", {{x, -16}, Vec2(48)}, kit::Brown(36));
     return row;
 }
-
 }  // namespace
 
 GuidanceLayers::GuidanceLayers(const Hud& hud)
@@ -61,7 +70,7 @@ HintPanel::HintPanel(const GuidanceLayers& layers, Edge edge) : layers(layers) {
     text = kit::AddLabel(card, "", kit::AsRead(card, kit::Fill(isTop ? 32 : 186, 20, 32, 26)),
                          kit::Brown(isTop || side == Align::right ? 25 : 27, side));
     if (isTop) {
-        mergeRow = AddMergeRow(card);
+        for (const int count : {smallestMerge, bonusMerge}) mergeRows.push_back(AddMergeRow(card, count));
     } else {
         speaker = AddSpeaker(card);
         shortImage = kit::AddImage(card, "", kit::AsRead(card, {{102, 4}, Vec2(104), anchor::left}));
@@ -82,7 +91,7 @@ void HintPanel::Open(std::string_view term, Over over) {
     text->SetText(term.empty() ? ""
                                : root->engine().localization().SplitLines(Translated(*root, term), hintLineLength));
     closeButton->object().Hide();
-    if (mergeRow) mergeRow->Hide();
+    for (const Ref<Object>& row : mergeRows) row->Hide();
     if (speaker) speaker->Show();
     if (shortImage) shortImage->SetPicture("");
     root->Show();
@@ -98,11 +107,16 @@ void HintPanel::ShowShort(std::string_view term, std::string_view picture) {
     shortImage->SetPicture(picture);
 }
 
-void HintPanel::ShowMerge(std::string_view picture) {
+void HintPanel::ShowMerge(std::string_view picture, int count) {
     if (!Says("")) Open("", Over::castle);
-    mergeRow->Show();
-    for (Object* part : mergeRow->Children()) {
-        if (part->Name() == "item") part->Get<Image>()->SetPicture(picture);
+    for (const Ref<Object>& row : mergeRows) {
+        const auto parts = row->Children();
+        const bool fits = std::ranges::count(parts, "item", &Object::Name) == count;
+        row->SetActive(fits);
+        if (!fits) continue;
+        for (Object* part : parts) {
+            if (part->Name() == "item") part->Get<Image>()->SetPicture(picture);
+        }
     }
 }
 

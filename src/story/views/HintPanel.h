@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/kit/Kit.h"
 
@@ -29,8 +30,8 @@ public:
     void Show(std::string_view term, Over over = Over::castle);
     /// A short text beside a picture.
     void ShowShort(std::string_view term, std::string_view picture);
-    /// Three of an item, and no sentence.
-    void ShowMerge(std::string_view picture);
+    /// So many of an item as a merge takes, three or five, and no sentence.
+    void ShowMerge(std::string_view picture, int count);
     void ShowCloseButton() const { closeButton->object().Show(); }
     void Hide() const { root->Hide(); }
     bool IsShown() const { return root->IsActiveSelf(); }
@@ -45,7 +46,8 @@ private:
     GuidanceLayers layers;
     std::string shownTerm;
     Ref<Text> text;
-    Ref<Object> speaker, mergeRow;
+    Ref<Object> speaker;
+    std::vector<Ref<Object>> mergeRows;
     Ref<Image> shortImage;
 };
 

@@ -44,6 +44,8 @@ Picked PickAt(const BoardCastle& board, Vec2 point) {
         if (!picked.character) picked.character = hit->Get<NPCInCastle>();
         offerItem(hit->Get<MoveableInCastle>());
         if (!hit->Parent()) continue;
+        // A sign whose face is hidden, at the screen's edge, under the interface or during a scene, is not there.
+        if (const Object* face = hit->FindChild("face"); face && !face->IsActiveSelf()) continue;
 
         // A press on a bubble or a bar counts for what it floats over, and a building's outweighs most else.
         offerItem(hit->Parent()->Get<MoveableInCastle>());

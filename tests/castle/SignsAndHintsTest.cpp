@@ -3,8 +3,10 @@
 #include "castle/BoardHintManager.h"
 #include "castle/CastleGame.h"
 #include "castle/ClickableInCastle.h"
+#include "castle/Picking.h"
 #include "castle/views/Signs.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/ui/Text.h"
 #include "support/ShownBox.h"
 
@@ -132,6 +134,24 @@ TEST_F(SignsAndHints, ABuildingsBubbleBesideAHintedClusterKeepsClearOfItsBubbles
     for (std::size_t other = 1; other < boxes.size(); ++other) {
         EXPECT_FALSE(boxes.front().second.Overlaps(boxes[other].second)) << boxes[other].first;
     }
+}
+
+// A press on a bubble counts for its item, but only while the bubble is shown: one hidden at the screen's edge is not
+// there to press.
+TEST_F(SignsAndHints, APressWhereAHiddenBubbleStandsDoesNotPickItsItem) {
+    std::vector<SavedItem> chairs;
+    for (int column : {34, 36, 38, 40, 42}) chairs.push_back({"Castle_Chair_01", column, 27});
+    Begin(chairs);
+    game.Wait(22);
+    const auto& hinted = game.Get<BoardHintManager>().mergeFiveCombination;
+    ASSERT_THAT(hinted, testing::SizeIs(5));
+    const MoveableInCastle& chair = *hinted.front();
+    Object& bubble = *chair.view.hintBar;
+    const Vec2 point = bubble.Get<Collider>()->Centre();
+    ASSERT_EQ(PickAt(game.board(), point).item, &chair) << "a shown bubble is pressed for its item";
+
+    bubble.FindChild("face")->SetActive(false);
+    EXPECT_NE(PickAt(game.board(), point).item, &chair);
 }
 
 TEST_F(SignsAndHints, TheCreatureHouseBarGrowsWithItsSleepers) {

@@ -132,6 +132,7 @@ private:
     // CastleSteps.cpp
     Routine ShowMergeTutorial();
     Routine KeepMergingTutorial();
+    Routine ShowTheCrystalsCountAfterTheZoom();
     void ShowTheCrystalsCount();
     Routine UnlockCageTutorial();
     MoveableInCastle* FindYellowCage() const;

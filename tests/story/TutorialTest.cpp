@@ -135,6 +135,17 @@ TEST(Tutorial, RunningTheMachineAgainNeitherRepeatsNorSkipsAStep) {
     }
 }
 
+// A player who has the mana already is not kept waiting for the camera to show the crystal's count.
+TEST(Tutorial, TheSecondLessonEndsAtOnceForAPlayerWhoHasTheManaAlready) {
+    StoryGame game;
+    game.bot.PlayUntilStep(step::keepMerging);
+    game.save().scoreCastle = 1000;
+    const HintPanel& card = game.tutorial().tutorialHintPanelBottom;
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return card.Says("hint_menu_001") || game.save().tutorialStep > step::keepMerging; }, 10));
+    EXPECT_TRUE(game.WaitUntil([&] { return game.save().tutorialStep > step::keepMerging; }, 0.2));
+}
+
 TEST(Tutorial, APlayerWhoSpentTheGemsIsNotLockedInTheQuestsOrTheShop) {
     StoryGame game;
     game.bot.PlayUntilStep(step::firstDoor);

@@ -33,8 +33,8 @@ Routine TutorialManager::KeepMergingTutorial() {
     co_await Seconds(3);
     tutorialHintPanelBottom.ShowShort("hint_menu_001", "icons/mana");
     cinematicManager->ZoomCamera(cinematicManager->Framed(stage::firstRoomCamZoom));
-    co_await Seconds(CinematicManager::moveSeconds);
-    ShowTheCrystalsCount();
+    // The count is brought into sight once the zoom is done, while the step already watches the mana.
+    StartRoutine(ShowTheCrystalsCountAfterTheZoom());
 
     // A quick player may have spent the mana on the crystal already.
     const int required = boardCastle->castleRoomLayout[storyRoom::gateHall].scoreRequired;
@@ -48,6 +48,11 @@ Routine TutorialManager::KeepMergingTutorial() {
 
 // The crystal's bar counts the mana up to what the step asks for. It is brought into sight between the top bar and
 // the card together with the furniture around the first merge, so that the player sees how much is still wanted.
+Routine TutorialManager::ShowTheCrystalsCountAfterTheZoom() {
+    co_await Seconds(CinematicManager::moveSeconds);
+    if (record().tutorialStep == step::keepMerging) ShowTheCrystalsCount();
+}
+
 void TutorialManager::ShowTheCrystalsCount() {
     const ClickableInCastle* crystal = nullptr;
     for (const ClickableInCastle* building : boardCastle->BuildingsOfKind(ClickableObjectType::roomCrystal)) {

@@ -226,6 +226,19 @@ private:
                 if (other.area.Overlaps(area.Grown(-2))) Note("the bubble \"{}\" overlaps another", words);
             }
             bubbles.push_back({words, area});
+            Rect drawn = area;
+            for (const Object* part : label.Parent()->Children()) {
+                if (part->IsActive() && part->Get<Image>()) drawn = drawn.Joined(toScreen(part->WorldBox()));
+            }
+            // A far pointer's badge stands on the interface, over the castle.
+            for (const Object* badge : shown) {
+                const auto* image = badge->Get<Image>();
+                if (!image || image->PictureName() != "ui/round_violet" || !badge->Parent() ||
+                    badge->Parent()->Name() != "FarPointer") {
+                    continue;
+                }
+                if (badge->WorldBox().Grown(-2).Overlaps(drawn)) Note("a far pointer covers the bubble \"{}\"", words);
+            }
         }
     }
 

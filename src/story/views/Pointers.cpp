@@ -433,7 +433,9 @@ void FarPointers::OnLateFrame() {
         Vec2 place = places.Clamp(edge), uncrowded = place;
         bool isFound = false, isUncrowdedFound = false;
         for (int step = 0; step <= 16 && !isFound; ++step) {
-            const float turn = static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f);
+            // Half steps from the edge's own place, to one side and then the other.
+            const int halfSteps = (step + 1) / 2;
+            const float turn = static_cast<float>(step % 2 == 1 ? halfSteps : -halfSteps);
             const Vec2 candidate = places.Clamp(edge + aside * (turn * halfStep));
             if (isCrowded(candidate)) continue;
             if (!isUncrowdedFound) std::tie(uncrowded, isUncrowdedFound) = std::pair(candidate, true);

@@ -76,6 +76,22 @@ TEST(FaultsOnScreen, FindAnArrowTooSmallToReadAsOne) {
     EXPECT_THAT(FaultsOnScreen(game), ElementsAre(HasSubstr("the arrow at Target is a stub, 50 units long")));
 }
 
+TEST(FaultsOnScreen, FindButtonsOfOneKindDrawnAtTwoSizesInOneList) {
+    const auto build = [](Engine& engine) {
+        Object& canvas = kit::AddCanvas(engine.Create("Root"), "Canvas", 0);
+        Object& list = kit::AddBox(canvas, "List", {{}, {600, 400}});
+        for (const int row : {1, 2, 3}) {
+            Object& card = kit::AddBox(list, fmt::format("Row_{}", row), {{0, 120.0f * row - 240}, {600, 110}});
+            kit::AddButton(card, fmt::format("Wake_{}", row), "Wake", {{100, 0}, {row == 2 ? 134.0f : 152.0f, 92}});
+            // Another kind may have a size of its own.
+            if (row == 3) kit::AddButton(card, "Merge_3", "Merge", {{-100, 0}, {200, 92}});
+        }
+    };
+    EXPECT_THAT(
+        FaultsOnScreen(Harness({.start = build})),
+        ElementsAre("Wake is drawn at 152 by 92 with letters of 35, and at 134 by 92 with 35 in the same list"));
+}
+
 struct EveryScreen : TestWithParam<ScreenAndLanguage> {};
 
 TEST_P(EveryScreen, CanBeReadAndTouched) {

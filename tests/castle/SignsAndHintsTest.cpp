@@ -86,6 +86,37 @@ TEST_F(SignsAndHints, BubblesKeepTheirWordsLargeEnoughToReadAndApartWhenTheCamer
     }
 }
 
+// A chest at the screen's edge, a little of it in sight: its bubble stands whole over it rather than not at all, and a
+// chest wholly out of sight has none.
+TEST_F(SignsAndHints, ALoneBubbleComesInWholeOverItsItemAtTheScreensEdge) {
+    Begin({{"Castle_Chest_01", 36, 27}});
+    MoveableInCastle& chest = ItemAt({36, 27});
+    chest.ShowHintBubble(HintBubble::open);
+    Camera& camera = *board().cameraMain;
+    const Vec2 screen = game.engine().ScreenSize();
+    const Rect whole{{}, screen};
+    const Vec2 foot = chest.object().Position();
+    const float screenPerWorld = camera.ToScreen().x.x;
+    struct Case {
+        float footAt;  ///< across the screen, in screen units
+        bool isShown;
+    };
+    for (const Case& at :
+         {Case{-20, true}, Case{screen.x + 20, true}, Case{-300, false}, Case{screen.x + 300, false}}) {
+        camera.object().SetPosition(foot + Vec2((screen.x / 2 - at.footAt) / screenPerWorld, 0));
+        game.Wait(1);
+        const Object& bubble = *chest.view.hintBar;
+        ASSERT_NEAR(camera.WorldToScreen(foot).x, at.footAt, 1);
+        const Object& face = *bubble.FindChild("face");
+        EXPECT_EQ(face.IsActive(), at.isShown) << at.footAt;
+        if (!at.isShown) continue;
+        const Rect box = fixtures::ShownBox(face, [&](const Rect& area) { return camera.ToScreen()(area); });
+        EXPECT_TRUE(whole.Grown(1).Contains(box.min) && whole.Grown(1).Contains(box.max)) << at.footAt;
+        // Its tail still points down at the chest.
+        EXPECT_LT(std::abs(box.Centre().x - at.footAt), box.Size().x) << at.footAt;
+    }
+}
+
 TEST_F(SignsAndHints, BubblesOfOtherHintsBesideAHintedClusterKeepClearOfItsBubblesAndOfEachOther) {
     std::vector<SavedItem> items;
     for (int column = 34; column <= 36; ++column) {

@@ -14,6 +14,7 @@
 #include "platform/engine/draw/Typesetter.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ScrollList.h"
 #include "platform/services/Services.h"
 #include "story/views/Pointers.h"
 
@@ -65,6 +66,7 @@ public:
             if (const auto* text = object->Get<Text>(); text && !text->GetText().empty()) Check(*text);
             if (const auto* button = object->Get<Button>()) Check(*button);
         }
+        CheckKinds();
         for (const Object* object : shown) {
             if (const auto* arrow = object->Get<TutorialArrow>(); arrow && arrow->ShownTarget()) Check(*arrow);
         }
@@ -113,6 +115,53 @@ private:
             const float span = Reach(button, way) + Reach(button, -way);
             if (span < Touchable::kSmallestTarget - 2)
                 Note("{} can be touched over only {} units", object.Name(), span);
+        }
+    }
+
+    /// The buttons of one kind in one list, such as each row's Wake, are drawn at one size with letters of one size,
+    /// so that the rows line up. A kind is a name but for the row's tag or number at its end.
+    void CheckKinds() {
+        struct Kind {
+            const Object* list;
+            std::string name;
+            Vec2 face;
+            float letters;
+            bool isNoted = false;
+        };
+        std::vector<Kind> kinds;
+        for (const Object* object : shown) {
+            const auto* button = object->Get<Button>();
+            // A card that holds buttons of its own is a row, not a button of the row.
+            if (!button || HoldsAButton(*object) || !object->Parent() || !object->Parent()->Parent()) continue;
+            const Object* list = object->Parent()->Parent();
+            for (const Object* outer = object->Parent(); outer; outer = outer->Parent()) {
+                if (outer->Get<ScrollList>()) {
+                    list = outer;
+                    break;
+                }
+            }
+            std::string name = object->Name().substr(0, object->Name().find('_'));
+            while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+            float letters = 0;
+            for (const Object* part : object->Children()) {
+                if (const auto* text = part->Get<Text>(); part->IsActive() && text && !text->GetText().empty()) {
+                    letters = text->style.size * Length(part->World().y);
+                }
+            }
+            const Kind kind{list, name, object->WorldBox().Size(), letters};
+            const auto same = [&](const Kind& other) { return other.list == list && other.name == name; };
+            const auto other = std::ranges::find_if(kinds, same);
+            if (other == kinds.end()) {
+                kinds.push_back(kind);
+            } else if (!other->isNoted &&
+                       (Length(other->face - kind.face) > 1 || std::abs(other->letters - kind.letters) > 0.5f)) {
+                other->isNoted = true;
+                Note(
+                    "{} is drawn at {:.0f} by {:.0f} with letters of {:.0f}, and at {:.0f} by {:.0f} with {:.0f} in "
+                    "the "
+                    "same list",
+                    name, other->face.x, other->face.y, other->letters, kind.face.x, kind.face.y, kind.letters);
+            }
         }
     }
 
@@ -226,6 +275,19 @@ private:
                 if (other.area.Overlaps(area.Grown(-2))) Note("the bubble \"{}\" overlaps another", words);
             }
             bubbles.push_back({words, area});
+            Rect drawn = area;
+            for (const Object* part : label.Parent()->Children()) {
+                if (part->IsActive() && part->Get<Image>()) drawn = drawn.Joined(toScreen(part->WorldBox()));
+            }
+            // A far pointer's badge stands on the interface, over the castle.
+            for (const Object* badge : shown) {
+                const auto* image = badge->Get<Image>();
+                if (!image || image->PictureName() != "ui/round_violet" || !badge->Parent() ||
+                    badge->Parent()->Name() != "FarPointer") {
+                    continue;
+                }
+                if (badge->WorldBox().Grown(-2).Overlaps(drawn)) Note("a far pointer covers the bubble \"{}\"", words);
+            }
         }
     }
 

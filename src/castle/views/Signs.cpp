@@ -8,6 +8,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Pictures.h"
+#include "platform/engine/Sprite.h"
 #include "platform/kit/Kit.h"
 
 namespace brisk {
@@ -64,9 +66,25 @@ private:
         const Rect screen{{}, engine().ScreenSize()};
         const std::vector<Rect> tops = cover ? cover->ShownTopCovers() : std::vector<Rect>{};
         const std::vector<Rect> buttons = cover ? cover->ShownSideButtons() : std::vector<Rect>{};
+        // A bubble that stands alone comes in whole from the screen's edge while what it belongs to is in sight, even
+        // in part: the player sees the item at the edge and the bubble over it, its tail still pointing there.
+        Vec2 wanted{};
+        if (showsOnlyWhole && comesInFromEdges) {
+            const Vec2 foot = toScreen(parent->Position()), head = toScreen(parent->World()(home));
+            Rect belongsTo = Rect{foot, foot}.Joined({head, head});
+            const Sprite* body = parent->GetInChildren<Sprite>();
+            if (const Picture* picture = body ? body->GetPicture() : nullptr) {
+                belongsTo = belongsTo.Joined(toScreen(body->object().World()(picture->bounds)));
+            }
+            if (belongsTo.Grown(-1).Overlaps(screen)) {
+                const Vec2 in{std::max(0.0f, screen.min.x - moved.min.x) - std::max(0.0f, moved.max.x - screen.max.x),
+                              std::max(0.0f, screen.min.y - moved.min.y) - std::max(0.0f, moved.max.y - screen.max.y)};
+                moved = moved.Moved(in);
+                wanted += in;
+            }
+        }
         // A step sideways can take the sign under a card below the top bar, and a step down beside a button, so they
         // take turns a few times.
-        Vec2 wanted{};
         for (int turn = 0; turn < 3; ++turn) {
             const Vec2 down{0, UpOrDownRoom(moved, tops, screen)};
             moved = moved.Moved(down);
@@ -95,7 +113,8 @@ private:
         // One that stands against an edge, give or take the rounding of its shift, is clear of it.
         const auto isOver = [&](const Rect& cover) { return drawn.Grown(-1).Overlaps(cover); };
         const bool isCovered = std::ranges::any_of(tops, isOver) || std::ranges::any_of(buttons, isOver);
-        ShowFace(!isCovered && (!showsOnlyWhole || (screen.Contains(drawn.min) && screen.Contains(drawn.max))));
+        const Rect onScreen = screen.Grown(1);
+        ShowFace(!isCovered && (!showsOnlyWhole || (onScreen.Contains(drawn.min) && onScreen.Contains(drawn.max))));
     }
 
     void ShowFace(bool shown) {

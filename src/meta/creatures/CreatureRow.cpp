@@ -32,11 +32,13 @@ CreatureRow BuildCreatureRow(Object& list, int number, bool canMerge) {
     row.wakeTimer = AddLabel(root, "", AsRead(root, {{left + 19 + width / 2, -32}, {width - 38, 34}}),
                              Brown(21, ReadingSide(root)));
 
-    const Place outer = AsRead(root, {{256, 3}, {152, 92}}), inner = AsRead(root, {{107, 3}, {134, 92}});
-    row.wakeButton = AddButton(root, "CreatureWake" + suffix, Translated(list, "creatures_wake"),
-                               canMerge ? inner : outer, Hue::blue);
-    // Beside the merge button, a longer word would break in two.
-    if (canMerge) row.wakeButton.label->style.size = 24;
+    // The wake button is of one size in every row, so that the rows line up; alone it stands flush with the merge
+    // button's outer edge, and beside it, at its size, a longer word does not break in two.
+    constexpr Vec2 wakeSize{134, 92};
+    const Place outer = AsRead(root, {{256, 3}, {152, 92}});
+    const Place wake = AsRead(root, {{canMerge ? 107 : 265, 3}, wakeSize});
+    row.wakeButton = AddButton(root, "CreatureWake" + suffix, Translated(list, "creatures_wake"), wake, Hue::blue);
+    row.wakeButton.label->style.size = 24;
     row.mergeButton = AddButton(root, "CreatureMerge" + suffix, "", outer);
     row.mergeButton.label->style.size = 24;
     row.mergeButton.root->Add<Animator>(Pulse());

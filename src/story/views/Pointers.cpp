@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "castle/BoardCastle.h"
 #include "castle/views/Signs.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -353,8 +354,50 @@ Object& FarPointers::PointerAt(std::size_t index) {
     return *pointers[index];
 }
 
+namespace {
+
+/// Where a thing of the castle is drawn, in screen units.
+Rect DrawnBox(const Object& thing, const Transform& toScreen) {
+    const Sprite* sprite = thing.GetInChildren<Sprite>();
+    const Picture* picture = sprite ? sprite->GetPicture() : nullptr;
+    if (!picture) return Rect::Around(toScreen(thing.Position()), {});
+    return toScreen(sprite->object().World()(picture->bounds));
+}
+
+/// The bubbles shown over the castle's items and buildings, and what they stand over, in screen units.
+void GatherBubbles(const Object& object, const Transform& toScreen, std::vector<Rect>& boxes) {
+    for (const Object* child : object.Children()) {
+        if (!child->IsActive()) continue;
+        const Object* face = child->Name() == "hintBar" ? child->FindChild("face") : nullptr;
+        if (face && face->IsActive()) {
+            // The item or building under a bubble is asked for too.
+            boxes.push_back(toScreen(object.World()(BubbleBox(*child).Moved(child->LocalPosition()))));
+            boxes.push_back(DrawnBox(object, toScreen));
+        } else {
+            GatherBubbles(*child, toScreen, boxes);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Rect> FarPointers::KeptClear() const {
+    std::vector<Rect> boxes;
+    const Transform toScreen = camera->ToScreen();
+    for (const Sought& wanted : sought) {
+        if (wanted.thing && wanted.thing->IsActive()) boxes.push_back(DrawnBox(*wanted.thing, toScreen));
+    }
+    if (const Object* board = engine().FindByTag(BoardCastle::objectTag)) GatherBubbles(*board, toScreen, boxes);
+    return boxes;
+}
+
 void FarPointers::OnLateFrame() {
     shown.clear();
+    const bool isAnyFar = std::ranges::any_of(sought, [&](const Sought& wanted) {
+        return wanted.thing && wanted.thing->IsActive() &&
+               !view.Contains(camera->WorldToScreen(wanted.thing->Position()));
+    });
+    const std::vector<Rect> keptClear = isAnyFar ? KeptClear() : std::vector<Rect>{};
     const float unit = Length(object().World().y);
     // The badge touches the edge, and steps back from it along the way it points until its arrow fits in too.
     const Vec2 badge(badgeSize / 2 * unit);
@@ -377,12 +420,28 @@ void FarPointers::OnLateFrame() {
         const float apart = badgeSize * 1.1f * unit;
         const Vec2 aside{-way.y, way.x};
         const Vec2 edge = middle + way * std::max(along - stepBack, 0.0f);
-        Vec2 place = places.Clamp(edge);
-        for (const float turn : {1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f}) {
-            const auto isTaken = [&](const Shown& other) { return Distance(other.place, place) < apart; };
-            if (!std::ranges::any_of(shown, isTaken)) break;
-            place = places.Clamp(edge + aside * (turn * apart));
+        // So do those that would hide a bubble or an item that is asked for; where every place along the edge would,
+        // it is enough to stand clear of the other pointers.
+        const auto isCrowded = [&](Vec2 at) {
+            return std::ranges::any_of(shown, [&](const Shown& other) { return Distance(other.place, at) < apart; });
+        };
+        const auto hides = [&](Vec2 at) {
+            const Rect badgeBox = Rect::Around(at, badge * 2.0f);
+            return std::ranges::any_of(keptClear, [&](const Rect& box) { return box.Overlaps(badgeBox); });
+        };
+        const float halfStep = apart / 2;
+        Vec2 place = places.Clamp(edge), uncrowded = place;
+        bool isFound = false, isUncrowdedFound = false;
+        for (int step = 0; step <= 16 && !isFound; ++step) {
+            // Half steps from the edge's own place, to one side and then the other.
+            const int halfSteps = (step + 1) / 2;
+            const float turn = static_cast<float>(step % 2 == 1 ? halfSteps : -halfSteps);
+            const Vec2 candidate = places.Clamp(edge + aside * (turn * halfStep));
+            if (isCrowded(candidate)) continue;
+            if (!isUncrowdedFound) std::tie(uncrowded, isUncrowdedFound) = std::pair(candidate, true);
+            if (!hides(candidate)) std::tie(place, isFound) = std::pair(candidate, true);
         }
+        if (!isFound) place = uncrowded;
 
         const Vec2 towards = (seen - place) / std::max(Length(seen - place), 1.0f);
 

@@ -113,13 +113,16 @@ public:
     static FarPointers& AddTo(Object& canvas, Camera& camera);
     explicit FarPointers(Camera& camera);
 
-    /// What is wanted now, and the part of the screen, in screen units, where it should be seen. Nothing hides them.
+    /// What is wanted now, and the part of the screen, in screen units, where it should be seen. Nothing hides them,
+    /// and they step along the edge rather than hide a bubble or a thing that is sought.
     void Seek(std::vector<Sought> wanted, Rect inView);
     std::vector<Shown> ShownPointers() const;
 
 private:
     void OnLateFrame() override;
     Object& PointerAt(std::size_t index);
+    /// In screen units: what a pointer should not hide, the things sought and the bubbles over the castle.
+    std::vector<Rect> KeptClear() const;
 
     Ref<Camera> camera;
     std::vector<Sought> sought;

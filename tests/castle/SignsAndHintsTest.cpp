@@ -13,7 +13,18 @@
 namespace brisk {
 namespace {
 
-using SignsAndHints = CastleGame;
+struct SignsAndHints : CastleGame {
+    /// Six alike chairs, two rows of three, once the board has hinted at them.
+    const std::vector<Ref<MoveableInCastle>>& HintAClusterOfSix() {
+        std::vector<SavedItem> chairs;
+        for (int column = 34; column <= 36; ++column) {
+            for (int row = 27; row <= 28; ++row) chairs.push_back({"Castle_Chair_01", column, row});
+        }
+        Begin(chairs);
+        game.Wait(21);
+        return game.Get<BoardHintManager>().mergeFiveCombination;
+    }
+};
 
 TEST_F(SignsAndHints, FiveAlikeThingsAreHintedAtAndFourAreNot) {
     std::vector<SavedItem> chairs;
@@ -30,13 +41,7 @@ TEST_F(SignsAndHints, FiveAlikeThingsAreHintedAtAndFourAreNot) {
 }
 
 TEST_F(SignsAndHints, EachOfAClusterOfAlikeThingsHasABubbleOfItsOwnThatCanBeRead) {
-    std::vector<SavedItem> chairs;
-    for (int column = 34; column <= 36; ++column) {
-        for (int row = 27; row <= 28; ++row) chairs.push_back({"Castle_Chair_01", column, row});
-    }
-    Begin(chairs);
-    game.Wait(21);
-    const auto& hinted = game.Get<BoardHintManager>().mergeFiveCombination;
+    const auto& hinted = HintAClusterOfSix();
     ASSERT_THAT(hinted, testing::SizeIs(6));
     game.Wait(1);
 
@@ -58,13 +63,7 @@ TEST_F(SignsAndHints, EachOfAClusterOfAlikeThingsHasABubbleOfItsOwnThatCanBeRead
 }
 
 TEST_F(SignsAndHints, BubblesKeepTheirWordsLargeEnoughToReadAndApartWhenTheCameraDrawsBack) {
-    std::vector<SavedItem> chairs;
-    for (int column = 34; column <= 36; ++column) {
-        for (int row = 27; row <= 28; ++row) chairs.push_back({"Castle_Chair_01", column, row});
-    }
-    Begin(chairs);
-    game.Wait(21);
-    const auto& hinted = game.Get<BoardHintManager>().mergeFiveCombination;
+    const auto& hinted = HintAClusterOfSix();
     ASSERT_THAT(hinted, testing::SizeIs(6));
     const Camera& camera = *board().cameraMain;
     const Vec2 middle = game.engine().ScreenSize() * 0.5f;

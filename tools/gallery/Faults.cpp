@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/ScrollList.h"
+#include "platform/kit/Kit.h"
 #include "platform/services/Services.h"
 #include "story/views/Pointers.h"
 
@@ -32,21 +33,6 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 bool HasEnglishWord(std::string_view text) {
     const auto areLetters = [](unsigned char a, unsigned char b) { return std::isalpha(a) && std::isalpha(b); };
     return std::ranges::adjacent_find(text, areLetters) != text.end();
-}
-
-/// A card that takes touches of its own, under its buttons.
-bool HoldsAButton(const Object& object) {
-    return std::ranges::any_of(object.Children(), [](const Object* part) {
-        return part->IsActive() && (part->Get<Button>() || HoldsAButton(*part));
-    });
-}
-
-/// A bar's back, whose first child fills it.
-bool IsBar(const Object& object) {
-    const auto children = object.Children();
-    return object.Get<Image>() && !children.empty() && children.front()->Get<Image>() &&
-           children.front()->Size() == object.Size() &&
-           children.front()->Get<Image>()->PictureName().starts_with("ui/bar_");
 }
 
 /// It is in a list, and not wholly scrolled into view.
@@ -132,7 +118,7 @@ private:
         for (const Object* object : shown) {
             const auto* button = object->Get<Button>();
             // A card that holds buttons of its own is a row, not a button of the row.
-            if (!button || HoldsAButton(*object) || !object->Parent() || !object->Parent()->Parent()) continue;
+            if (!button || kit::HoldsAButton(*object) || !object->Parent() || !object->Parent()->Parent()) continue;
             const Object* list = object->Parent()->Parent();
             for (const Object* outer = object->Parent(); outer; outer = outer->Parent()) {
                 if (outer->Get<ScrollList>()) {
@@ -187,7 +173,7 @@ private:
                     const TextLayout layout =
                         typesetter.Set(text->GetText(), {part->Size(), text->style.size, text->style.align});
                     parts.emplace_back(WithoutIsolates(text->GetText()), part->World()(layout.extent));
-                } else if ((part->Get<Button>() && !HoldsAButton(*part)) || IsBar(*part)) {
+                } else if ((part->Get<Button>() && !kit::HoldsAButton(*part)) || kit::IsBar(*part)) {
                     parts.emplace_back(part->Name(), part->WorldBox());
                 }
                 self(self, *part);

@@ -1,5 +1,6 @@
 #include "platform/kit/Kit.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/engine/Engine.h"
@@ -242,6 +243,19 @@ Bar AddBar(Object& parent, std::string name, const Place& place, Hue hue) {
     Image& fill = AddImage(root, LookOf(hue).bar, Fill());
     fill.fillsFromRight = ReadingSide(root) == Align::right;
     return {root, fill, AddLabel(root, {}, Fill(8, 0, 8, 0), Outlined(root.Size().y * 0.66f))};
+}
+
+bool IsBar(const Object& object) {
+    const auto children = object.Children();
+    return object.Get<Image>() && !children.empty() && children.front()->Get<Image>() &&
+           children.front()->Size() == object.Size() &&
+           children.front()->Get<Image>()->PictureName().starts_with("ui/bar_");
+}
+
+bool HoldsAButton(const Object& object) {
+    return std::ranges::any_of(object.Children(), [](const Object* part) {
+        return part->IsActive() && (part->Get<Button>() || HoldsAButton(*part));
+    });
 }
 
 void Badge::SetCount(int count) const {

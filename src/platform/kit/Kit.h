@@ -122,6 +122,11 @@ struct Bar {
 };
 /// Green, blue, red, or orange for gold. It fills from the side where the player's language reads from.
 Bar AddBar(Object& parent, std::string name, const Place& place, Hue hue = Hue::green);
+/// The back of a bar as `AddBar` makes it, whose first child is the fill over the whole of it.
+bool IsBar(const Object& object);
+
+/// A card that takes touches of its own, under the buttons it holds.
+bool HoldsAButton(const Object& object);
 
 /// A red disc that pops up when shown. It starts hidden.
 struct Badge {

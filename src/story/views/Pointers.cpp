@@ -167,20 +167,6 @@ Vec2 WayOf(TutorialArrow::Side side) {
     return {-std::sin(turn), std::cos(turn)};
 }
 
-bool HoldsAButton(const Object& object) {
-    return std::ranges::any_of(object.Children(), [](const Object* part) {
-        return part->IsActive() && (part->Get<Button>() || HoldsAButton(*part));
-    });
-}
-
-/// A bar's back, which its fill covers.
-bool IsBar(const Object& object) {
-    const auto children = object.Children();
-    if (children.empty() || !object.Get<Image>()) return false;
-    const auto* first = children.front()->Get<Image>();
-    return first && first->PictureName().starts_with("ui/bar_");
-}
-
 /// About where a text's words lie in its box, which they need not fill: letters are about half as wide as high.
 Rect WordsOf(const Object& object, const Text& text) {
     const std::string& words = text.GetText();
@@ -271,7 +257,7 @@ std::vector<Rect> TutorialArrow::CardsBeside() const {
     const Object* list = card ? card->Parent() : nullptr;
     if (!list) return cards;
     for (const Object* other : list->Children()) {
-        if (other != card && other->IsActive() && other->Get<Button>() && HoldsAButton(*other)) {
+        if (other != card && other->IsActive() && other->Get<Button>() && kit::HoldsAButton(*other)) {
             cards.push_back(other->WorldBox());
         }
     }
@@ -288,10 +274,10 @@ std::vector<Rect> TutorialArrow::PartsOfTheCard(bool butTheCards) const {
             const auto* text = part->Get<Text>();
             // A card that is a button itself is what the arrow stands on; only the middle of the arrow keeps off the
             // cards beside it.
-            const bool isACard = part->Get<Button>() && HoldsAButton(*part);
+            const bool isACard = part->Get<Button>() && kit::HoldsAButton(*part);
             if (text && !text->GetText().empty()) {
                 parts.push_back(WordsOf(*part, *text));
-            } else if ((part->Get<Button>() && !isACard) || IsBar(*part)) {
+            } else if ((part->Get<Button>() && !isACard) || kit::IsBar(*part)) {
                 parts.push_back(part->WorldBox());
             } else if (isACard && part != target->Parent() && !butTheCards) {
                 parts.push_back(part->WorldBox().Grown(-margin));

@@ -7,6 +7,7 @@
 #include "castle/MoveableInCastle.h"
 #include "castle/creatures/CreatureInCastle.h"
 #include "castle/creatures/NPCInCastle.h"
+#include "castle/views/Signs.h"
 #include "platform/engine/Engine.h"
 
 namespace brisk {
@@ -44,8 +45,7 @@ Picked PickAt(const BoardCastle& board, Vec2 point) {
         if (!picked.character) picked.character = hit->Get<NPCInCastle>();
         offerItem(hit->Get<MoveableInCastle>());
         if (!hit->Parent()) continue;
-        // A sign whose face is hidden, at the screen's edge, under the interface or during a scene, is not there.
-        if (const Object* face = hit->FindChild("face"); face && !face->IsActiveSelf()) continue;
+        if (IsHiddenSign(*hit)) continue;
 
         // A press on a bubble or a bar counts for what it floats over, and a building's outweighs most else.
         offerItem(hit->Parent()->Get<MoveableInCastle>());

@@ -20,6 +20,9 @@ constexpr float worldUnitsPerWidgetUnit = 0.47f;
 
 enum class Motion { still, bobbing };
 
+/// What a sign shows stands below this child of its root, which it can put away and bring back.
+Object& FaceOf(const Object& sign) { return *sign.FindChild("face"); }
+
 /// A bubble's words and its tail, around its place.
 constexpr float faceScale = 0.62f, bubbleLetters = 32;
 const Rect bubbleExtent{Vec2(-88, 15) * faceScale, Vec2(88, 109) * faceScale};
@@ -118,7 +121,7 @@ private:
     }
 
     void ShowFace(bool shown) {
-        Object& face = *object().FindChild("face");
+        Object& face = FaceOf(object());
         if (face.IsActiveSelf() != shown) face.SetActive(shown);
     }
 
@@ -146,8 +149,6 @@ Object& AddSign(Object& parent, std::string name, Vec2 position, Motion motion, 
     return root;
 }
 
-Object& FaceOf(const Object& sign) { return *sign.FindChild("face"); }
-
 class Beacon final : public Component {
     void OnFrame() override {
         constexpr float cameraSizeOfLeastSign = 400;
@@ -172,6 +173,8 @@ class Legible final : public Component {
 };
 
 }  // namespace
+
+bool IsHiddenSign(const Object& object) { return object.Get<CoverDodger>() && !FaceOf(object).IsActiveSelf(); }
 
 ValueBar AddValueBar(Object& parent, Vec2 position, BarColor color, std::string_view icon) {
     constexpr kit::Hue hues[] = {kit::Hue::green, kit::Hue::blue, kit::Hue::orange};

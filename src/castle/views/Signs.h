@@ -49,6 +49,9 @@ Object& AddFloatingIcon(Object& parent, Vec2 position, std::string_view icon);
 void PlaceSign(Object& sign, Vec2 place);
 /// A sign slides in from the screen's edges unless it is one of a crowd, where it would slide over its neighbours.
 void LetComeInFromEdges(Object& sign, bool comesIn);
+/// A sign whose face is put away, at the screen's edge, under the interface or while a scene plays, is not there to
+/// be seen or pressed. Anything else is not a sign, and is not hidden by this.
+bool IsHiddenSign(const Object& object);
 
 /// Stops a sign from shrinking once the camera is far out, so that it can be found from across the castle.
 void KeepVisibleFromAfar(Object& sign);

@@ -149,19 +149,25 @@ INSTANTIATE_TEST_SUITE_P(EggsInTheTutorialAndChairsAfterIt, TheMergeHint,
                                                           std::pair(768, 1024))),
                          NameOfMergeHintCase);
 
+/// The first rooms open and the tutorial at that step, with no coins or gems to spend and the next door shut.
+void EnterAsAPlayerWithNothingToSpend(StoryGame& game, int tutorialStep) {
+    game.Graduate({4});
+    game.save().tutorialStep = tutorialStep;
+    game.save().roomStates[storyRoom::dragon] = RoomState::locked;
+    std::tie(game.save().coins, game.save().hardCurrency) = std::pair(0, 0);
+    game.EnterCastle();
+}
+
 // Four alike are asked for three at a time and five for five: the card, the bubbles and what is framed or pointed at
 // all speak of as many.
+
 struct TheMergeHintsCount : testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(TheMergeHintsCount, IsTheSameOnItsCardItsBubblesAndItsPointers) {
     const auto& [alike, asked] = GetParam();
     const std::string chair = "Castle_Chair_01";
     StoryGame game({.pixelWidth = 1080, .pixelHeight = 2520});
-    game.Graduate({4});
-    game.save().tutorialStep = step::finished;
-    game.save().roomStates[storyRoom::dragon] = RoomState::locked;
-    std::tie(game.save().coins, game.save().hardCurrency) = std::pair(0, 0);
-    game.EnterCastle();
+    EnterAsAPlayerWithNothingToSpend(game, step::finished);
     BoardCastle& board = game.board();
     for (MoveableInCastle* item : board.GetMoveabalesInUnlockedRooms()) item->object().Destroy();
     const TileCastle places[] = {{28, 40}, {40, 10}, {35, 22}, {29, 13}, {33, 33}};
@@ -205,11 +211,7 @@ TEST_P(TheMergeHintOnAWideCastle, PointsAtWhatStaysOutOfView) {
     const auto& [width, height] = GetParam();
     const std::string egg = "Random_Egg";
     StoryGame game({.pixelWidth = width, .pixelHeight = height});
-    game.Graduate({4});
-    game.save().tutorialStep = step::creatureMerge;
-    game.save().roomStates[storyRoom::dragon] = RoomState::locked;
-    std::tie(game.save().coins, game.save().hardCurrency) = std::pair(0, 0);
-    game.EnterCastle();
+    EnterAsAPlayerWithNothingToSpend(game, step::creatureMerge);
     BoardCastle& board = game.board();
     // The castle's own two eggs give way to three that lie as far apart as the open rooms allow.
     for (MoveableInCastle* item : board.GetMoveabalesInUnlockedRooms()) {
